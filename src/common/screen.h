@@ -1,0 +1,44 @@
+#pragma once
+
+// Base of the program's five screens: a fixed-size top-level window without minimise and maximise
+// buttons, centred on the screen when it is first shown. Closing the window calls the close
+// handler the screen set gives it (the exit sequence); a close is never refused.
+
+#include <QColor>
+#include <QWidget>
+
+#include <functional>
+
+namespace zorvane {
+
+class Screen : public QWidget
+{
+    Q_OBJECT
+public:
+    // clientWidthTwips / clientHeightTwips: the client area in twips.
+    Screen(const QString &name, const QString &title, int clientWidthTwips, int clientHeightTwips,
+           QColor background);
+
+    void setCloseHandler(std::function<void()> handler) { m_closeHandler = std::move(handler); }
+
+Q_SIGNALS:
+    // Emitted each time the screen becomes the active window (the activation event).
+    void activated();
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+    bool event(QEvent *event) override;
+
+private:
+    std::function<void()> m_closeHandler;
+    bool m_centred = false;
+};
+
+// Colours of the layouts, given there as RGB triples.
+inline QColor rgb(int red, int green, int blue)
+{
+    return QColor(red, green, blue);
+}
+
+} // namespace zorvane

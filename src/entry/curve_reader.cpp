@@ -1,0 +1,56 @@
+#include "curve_reader.h"
+
+#include "flow_control_method.h"
+#include "store/record_set.h"
+
+namespace zorvane {
+
+CurveReader::CurveReader(RecordSet &flowData)
+    : m_flowData(flowData)
+{
+}
+
+void CurveReader::bind(int listIndex)
+{
+    if (const auto column = presentMethodColumn(listIndex))
+        m_alternateColumn = *column;
+    if (const auto column = inverterColumnFor(listIndex))
+        m_driveColumn = *column;
+}
+
+void CurveReader::moveFirst()
+{
+    m_flowData.moveFirst();
+}
+
+void CurveReader::moveNext()
+{
+    m_flowData.moveNext();
+}
+
+bool CurveReader::atEnd() const
+{
+    return m_flowData.atEnd();
+}
+
+int CurveReader::rowCount() const
+{
+    return m_flowData.rowCount();
+}
+
+int CurveReader::position() const
+{
+    return m_flowData.position();
+}
+
+QString CurveReader::alternateValue() const
+{
+    return m_alternateColumn.isEmpty() ? QString() : m_flowData.field(m_alternateColumn);
+}
+
+QString CurveReader::driveValue() const
+{
+    return m_driveColumn.isEmpty() ? QString() : m_flowData.field(m_driveColumn);
+}
+
+} // namespace zorvane

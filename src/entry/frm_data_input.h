@@ -1,0 +1,86 @@
+#pragma once
+
+// The data-entry screen: where the user describes one project. It holds the project (its controls'
+// texts are the project, see ProjectRecord), checks the number boxes when the user leaves them,
+// keeps the duty-cycle total and bars, and binds the power curves when a method is chosen.
+//
+// The screen computes nothing beyond its own checks: saving, loading and the calculation are done
+// by their own subsystems, which listen to the button signals and use the functions below.
+
+#include "common/screen.h"
+#include "entry/project_record.h"
+
+#include <QStringList>
+
+#include <memory>
+#include <optional>
+
+namespace zorvane {
+
+class CurveReader;
+class Database;
+class Dialogs;
+class RecordSet;
+
+class FrmDataInput : public Screen
+{
+    Q_OBJECT
+public:
+    explicit FrmDataInput(Dialogs &dialogs);
+    ~FrmDataInput() override;
+
+    // The load handler: opens the curve table and resets the duty-cycle bars. Returns a
+    // description of the failure, or nothing.
+    std::optional<QString> load(Database &database);
+
+    // The items of the two unit lists, in list order.
+    static QStringList powerUnitItems();
+    static QStringList currencyItems();
+
+    // The project as the controls hold it at this moment.
+    ProjectRecord project() const;
+
+    // Writes a loaded project into the controls in the loader's order: texts as they are, the two
+    // unit lists by text (callers check first that the texts are items), the method by list index
+    // only (1..7 chooses that item, anything else the blank item), the hours with empty texts
+    // turned into "0", the total as given; then binds the curves for a chosen method and redraws
+    // the bars and the total's colour.
+    void applyLoadedProject(const ProjectRecord &project);
+
+    // Chooses the list item equal to text, as a user's pick would (the symbol labels follow).
+    // false, and nothing changes, when text is no item.
+    bool setPowerUnitsText(const QString &text);
+    bool setCurrencyText(const QString &text);
+
+    void setProjectDate(const QString &date);
+    void setUtilityRebateText(const QString &text);
+
+    // Rebuilds the method list from the seven translated names: the blank item, then the names;
+    // the earlier list index is chosen again, which re-runs the method binding.
+    void setMethodNames(const QStringList &sevenNames);
+
+    // Moves the input focus to the named control (warnings of the calculation).
+    void focusControl(const QString &objectName);
+
+    // The symbols shown beside the entries.
+    QString currencySymbol() const; // caption of LblCurrancySymbol0
+    QString powerSymbol() const;    // caption of LblPowerSymbol
+
+    // The curve binding of the chosen method over the curve table (valid after load()).
+    CurveReader &curveReader();
+
+Q_SIGNALS:
+    void saveRequested();      // CmdSave
+    void loadRequested();      // CmdLoad
+    void calculateRequested(); // CmdCalculate
+    void returnRequested();    // CmdReturn
+
+private:
+    struct Controls;
+    Dialogs &m_dialogs;
+    std::unique_ptr<Controls> m_controls;
+    std::unique_ptr<RecordSet> m_flowData;
+    std::unique_ptr<CurveReader> m_curveReader;
+};
+
+} // namespace zorvane

@@ -1,0 +1,36 @@
+#include "settings.h"
+
+#include "store/record_set.h"
+
+namespace zorvane {
+
+namespace {
+const QString kValue = QStringLiteral("Value");
+}
+
+RememberedSettings readSettings(RecordSet &userSettings)
+{
+    RememberedSettings settings;
+    // The freshly opened record set stands on row 1.
+    settings.language = userSettings.field(kValue);
+    userSettings.moveNext();
+    settings.powerUnits = userSettings.field(kValue);
+    userSettings.moveNext();
+    settings.currency = userSettings.field(kValue);
+    return settings;
+}
+
+bool writeSettings(RecordSet &userSettings, const RememberedSettings &settings)
+{
+    bool stored = userSettings.moveFirst();
+    userSettings.setField(kValue, settings.language);
+    stored = userSettings.moveNext() && stored;
+    userSettings.setField(kValue, settings.powerUnits);
+    stored = userSettings.moveNext() && stored;
+    userSettings.setField(kValue, settings.currency);
+    // A row's write is stored when the record set leaves it; this move stores row 3.
+    stored = userSettings.moveFirst() && stored;
+    return stored;
+}
+
+} // namespace zorvane

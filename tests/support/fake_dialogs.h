@@ -1,0 +1,52 @@
+#pragma once
+
+// Dialogs that answer from a script instead of a person, and remember what they were asked.
+
+#include "common/dialogs.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <deque>
+
+namespace zorvane::test {
+
+class FakeDialogs final : public Dialogs
+{
+public:
+    void warning(QWidget *, const QString &text) override { warnings << text; }
+    bool confirm(QWidget *, const QString &text) override
+    {
+        questions << text;
+        return confirmAnswer;
+    }
+    QString saveFileName(QWidget *, const QString &filter) override
+    {
+        filters << filter;
+        return next(saveAnswers);
+    }
+    QString openFileName(QWidget *, const QString &filter) override
+    {
+        filters << filter;
+        return next(openAnswers);
+    }
+
+    QStringList warnings;
+    QStringList questions;
+    QStringList filters;
+    bool confirmAnswer = true;
+    std::deque<QString> saveAnswers; // empty text: the user cancels
+    std::deque<QString> openAnswers;
+
+private:
+    static QString next(std::deque<QString> &answers)
+    {
+        if (answers.empty())
+            return {};
+        QString answer = answers.front();
+        answers.pop_front();
+        return answer;
+    }
+};
+
+} // namespace zorvane::test
