@@ -493,7 +493,6 @@ INSERT INTO "User_Settings" ("Value") VALUES ('$');
 -- the first row) is (10 × k) % flow. Every value is the electrical input power
 -- in % of the rated load power (the motor's input at full flow on the
 -- conventional method). Q below is the flow as a fraction (0 to 1), P the value.
---
 -- Fan - Hydraulic Coupling: P = 4 + 96*Q^2. A fluid coupling's efficiency
 --   equals its speed ratio (KSB Centrifugal Pump Lexicon, "Fluid coupling");
 --   fan torque goes with speed^2 while the motor runs at full speed, so the

@@ -1,0 +1,32 @@
+#pragma once
+
+// The program's pictures and icons, drawn in code so that no binary artwork has to be kept in step
+// with the program. Each picture is painted at the size it is asked for.
+
+#include <QPixmap>
+#include <QSize>
+
+namespace zorvane {
+
+enum class Art {
+    AppIcon,      // banknotes and coins: the windows' icon
+    Globe,        // office directory
+    StartCalc,    // title screen's start button
+    Exit,         // title screen's exit button
+    Save,         // data entry: save project
+    Load,         // data entry: load project
+    Calculate,    // data entry: calculate saving
+    PointingHand, // back to the start screen
+    Printer,      // results: print report
+    FormSheet,    // results: data entry screen
+    Logo,         // the maker's logo
+    Mascot,       // the drive mascot
+    Money,        // banknotes and coins, large
+    Decoration,   // a fan and a pump
+    Drive,        // the maker's drive
+    Country, Company, Address, Telephone, Fax, EMail, Web // office directory line icons
+};
+
+QPixmap artwork(Art art, QSize size);
+
+} // namespace zorvane
