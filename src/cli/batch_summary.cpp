@@ -1,0 +1,62 @@
+#include "batch_summary.h"
+
+#include "common/number_text.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace zorvane::cli {
+
+namespace {
+
+constexpr int kPaybackDaysDecimals = 0;
+constexpr int kPaybackYearsDecimals = 2;
+
+QString paybackText(double netInvestment, double saving, int decimals)
+{
+    if (saving == 0)
+        return QStringLiteral("N/A");
+    const double payback = roundDecimals(netInvestment / saving, decimals, TieRule::ToEven);
+    if (!std::isfinite(payback) || payback < 0)
+        return QStringLiteral("N/A");
+    return numberText(payback + 0.0); // + 0.0: no "-0"
+}
+
+} // namespace
+
+void BatchSummary::add(const ProjectOutcome &outcome)
+{
+    if (!outcome.evaluated()) {
+        ++m_refused;
+        return;
+    }
+    ++m_evaluated;
+    auto totals
+        = std::find_if(m_currencies.begin(), m_currencies.end(),
+                       [&](const CurrencyTotals &t) { return t.currency == outcome.currency; });
+    if (totals == m_currencies.end()) {
+        m_currencies.push_back({outcome.currency});
+        totals = m_currencies.end() - 1;
+    }
+    // A project counts in full or not at all, so that the payback sets like against like.
+    if (!outcome.dailySaving || !outcome.yearlySaving) {
+        ++totals->leftOut;
+        return;
+    }
+    ++totals->projects;
+    totals->dailySaving += *outcome.dailySaving;
+    totals->yearlySaving += *outcome.yearlySaving;
+    totals->netInvestment += outcome.netInvestment;
+}
+
+QString combinedPaybackDays(const CurrencyTotals &totals)
+{
+    return paybackText(totals.netInvestment, totals.dailySaving, kPaybackDaysDecimals);
+}
+
+QString combinedPaybackYears(const CurrencyTotals &totals)
+{
+    return paybackText(totals.netInvestment, totals.yearlySaving, kPaybackYearsDecimals);
+}
+
+} // namespace zorvane::cli

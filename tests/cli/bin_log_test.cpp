@@ -1,0 +1,260 @@
+// Logged flow to duty-cycle hours: reading the CSV (columns, bad rows, date-times) and binning
+// (time weights, gaps, values out of range, the rounding that makes the hours add up to 24).
+// Expected hours are worked out by hand from the sample times in each test; the epoch
+// milliseconds come from Python's datetime.
+
+#include "cli/duty_cycle_bins.h"
+#include "cli/flow_log.h"
+#include "common/number_text.h"
+
+#include <gtest/gtest.h>
+
+using namespace zorvane;
+using namespace zorvane::cli;
+
+namespace {
+
+struct DateTimeCase
+{
+    const char *text;
+    std::optional<qint64> ms;
+};
+
+void PrintTo(const DateTimeCase &c, std::ostream *os)
+{
+    *os << '"' << c.text << '"';
+}
+
+class CliIsoDateTimeTest : public ::testing::TestWithParam<DateTimeCase>
+{
+};
+
+TEST_P(CliIsoDateTimeTest, readsTheIsoFormsAndNothingElse)
+{
+    EXPECT_EQ(parseIsoDateTime(QString::fromUtf8(GetParam().text)), GetParam().ms)
+        << GetParam().text;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Forms, CliIsoDateTimeTest,
+    ::testing::Values(DateTimeCase {"1970-01-01T00:00:00Z", 0},
+                      DateTimeCase {"1969-12-31T23:59:59", -1000},
+                      DateTimeCase {"2024-03-01T08:15:00", 1709280900000},
+                      DateTimeCase {" 2024-03-01 08:15 ", 1709280900000},
+                      DateTimeCase {"2024-03-01T08:15:00.250+01:00", 1709277300250},
+                      DateTimeCase {"2024-03-01T08:15:00,25+01", 1709277300250},
+                      DateTimeCase {"2024-03-01T08:15:00-0530", 1709300700000},
+                      DateTimeCase {"2024-02-29", 1709164800000},
+                      DateTimeCase {"2023-02-29", std::nullopt},
+                      DateTimeCase {"2024-13-01T00:00", std::nullopt},
+                      DateTimeCase {"2024-03-01T24:00", std::nullopt},
+                      DateTimeCase {"2024-03-01T08:15:00+25:00", std::nullopt},
+                      DateTimeCase {"2024-03-01T08:15:00 CET", std::nullopt},
+                      DateTimeCase {"01/03/2024 08:15", std::nullopt},
+                      DateTimeCase {"12.5", std::nullopt}, DateTimeCase {"", std::nullopt}),
+    [](const auto &info) { return std::to_string(info.index); });
+
+FlowLog readOk(const std::variant<FlowLog, LogError> &reading)
+{
+    if (const auto *error = std::get_if<LogError>(&reading)) {
+        ADD_FAILURE() << error->reason.toStdString();
+        return {};
+    }
+    return std::get<FlowLog>(reading);
+}
+
+QString errorOf(const std::variant<FlowLog, LogError> &reading)
+{
+    const auto *error = std::get_if<LogError>(&reading);
+    return error ? error->reason : QStringLiteral("(read)");
+}
+
+} // namespace
+
+TEST(CliFlowLogTest, countsEveryRowItCannotUseWithItsLineAndReason)
+{
+    const auto reading = readFlowLog("time,flow,note\n"
+                                     "2024-03-01T00:00:00,50,ok\n"
+                                     "2024-03-01T00:10:00,abc,x\n"
+                                     "\n"
+                                     "not a date,40,\n"
+                                     "2024-03-01T00:00:00,40\n"
+                                     "\"2024-03-01T00:20:00,60\n"
+                                     "2024-03-01T00:30:00\n"
+                                     "2024-03-01T01:00:00,100,ok\n"
+                                     "2024-03-01T01:10:00,,\n",
+                                     QString());
+    const FlowLog log = readOk(reading);
+    EXPECT_EQ(log.timestampColumn, QStringLiteral("time"));
+    EXPECT_EQ(log.valueColumn, QStringLiteral("flow"));
+    ASSERT_EQ(log.samples.size(), 2u);
+    EXPECT_EQ(log.samples[1].value, 100);
+    EXPECT_EQ(log.badRowCount, 6);
+    ASSERT_EQ(log.firstBadRows.size(), static_cast<std::size_t>(kReportedBadRows));
+    const int lines[] = {3, 5, 6, 7, 8};
+    for (int i = 0; i < kReportedBadRows; ++i)
+        EXPECT_EQ(log.firstBadRows[static_cast<std::size_t>(i)].line, lines[i]);
+    EXPECT_TRUE(log.firstBadRows[0].reason.contains(QStringLiteral("\"abc\"")));
+    EXPECT_TRUE(log.firstBadRows[2].reason.contains(QStringLiteral("not after")));
+}
+
+TEST(CliFlowLogTest, findsColumnsByContentOrByNameInSemicolonLogs)
+{
+    // A spreadsheet export: byte order mark, CR LF, semicolons, quoted names, the timestamp not
+    // first, and a speed column before the flow column.
+    const QByteArray data = "\xEF\xBB\xBF\"Pump; speed\";\"Zeit\";\"Flow m3/h\"\r\n"
+                            "1450;2024-03-01 00:00;80\r\n"
+                            "1480;2024-03-01 00:15;90\r\n";
+    const FlowLog byContent = readOk(readFlowLog(data, QString()));
+    EXPECT_EQ(byContent.timestampColumn, QStringLiteral("Zeit"));
+    EXPECT_EQ(byContent.valueColumn, QStringLiteral("Pump; speed"));
+    EXPECT_EQ(byContent.samples.size(), 2u);
+
+    const FlowLog byName = readOk(readFlowLog(data, QStringLiteral("flow M3/H")));
+    EXPECT_EQ(byName.valueColumn, QStringLiteral("Flow m3/h"));
+    ASSERT_EQ(byName.samples.size(), 2u);
+    EXPECT_EQ(byName.samples[0].value, 80);
+    EXPECT_EQ(byName.samples[1].timeMs - byName.samples[0].timeMs, 15 * 60 * 1000);
+}
+
+TEST(CliFlowLogTest, refusesLogsItCannotUseAtAll)
+{
+    EXPECT_TRUE(errorOf(readFlowLog("", QString())).contains(QStringLiteral("empty")));
+    EXPECT_TRUE(errorOf(readFlowLog("time,flow\n", QString())).contains(QStringLiteral("no rows")));
+    EXPECT_TRUE(
+        errorOf(readFlowLog("flow\n2024-03-01,5\n", QString())).contains(QStringLiteral("header")));
+    EXPECT_TRUE(
+        errorOf(readFlowLog("a,b\n1,2\n3,4\n", QString())).contains(QStringLiteral("date-time")));
+    const QString missing
+        = errorOf(readFlowLog("time,flow\n2024-03-01,5\n", QStringLiteral("speed")));
+    EXPECT_TRUE(missing.contains(QStringLiteral("\"speed\""))) << missing.toStdString();
+    EXPECT_TRUE(missing.contains(QStringLiteral("\"time\", \"flow\""))) << missing.toStdString();
+}
+
+namespace {
+
+constexpr qint64 kMinuteMs = 60 * 1000;
+
+std::vector<LogSample> samplesAt(std::initializer_list<std::pair<qint64, double>> minutesAndValues)
+{
+    std::vector<LogSample> samples;
+    for (const auto &[minute, value] : minutesAndValues)
+        samples.push_back({minute * kMinuteMs, value});
+    return samples;
+}
+
+DutyCycleBins binned(const std::vector<LogSample> &samples, double flowMax)
+{
+    const auto result = binDutyCycle(samples, flowMax);
+    if (const auto *error = std::get_if<BinningError>(&result)) {
+        ADD_FAILURE() << error->reason.toStdString();
+        return {};
+    }
+    return std::get<DutyCycleBins>(result);
+}
+
+std::array<QString, kFlowLevels> hours(std::initializer_list<std::pair<int, const char *>> set)
+{
+    std::array<QString, kFlowLevels> texts;
+    texts.fill(QStringLiteral("0"));
+    for (const auto &[level, text] : set)
+        texts[static_cast<std::size_t>(level)] = QString::fromLatin1(text);
+    return texts;
+}
+
+} // namespace
+
+TEST(CliDutyCycleBinsTest, weighsEachSampleByTheTimeToTheNextAndTheLastByTheTypicalInterval)
+{
+    // Intervals 10, 20 and 30 minutes: median 20, which the last sample (level 0) gets.
+    // Level 5: 10 + 20, level 10: 30, level 0: 20; of 80 minutes that is 9, 9 and 6 hours.
+    const DutyCycleBins bins = binned(samplesAt({{0, 50}, {10, 52}, {30, 100}, {60, 0}}), 100);
+    EXPECT_EQ(bins.hourTexts, hours({{0, "6"}, {5, "9"}, {10, "9"}}));
+    EXPECT_EQ(bins.typicalIntervalMs, 20 * kMinuteMs);
+    EXPECT_EQ(bins.countedMs, 80 * kMinuteMs);
+    EXPECT_EQ(bins.cappedGaps, 0);
+}
+
+TEST(CliDutyCycleBinsTest, capsLongGapsAtThreeTypicalIntervalsAndReportsThem)
+{
+    // Every 10 minutes but one gap of 60: it counts as 30. Level 10: 20 minutes, level 0:
+    // 30 + 10, level 5: 10 (the last); 24 h x 20/70, 40/70, 10/70 = 6.857, 13.714, 3.429.
+    const DutyCycleBins bins
+        = binned(samplesAt({{0, 100}, {10, 100}, {20, 0}, {80, 0}, {90, 50}}), 100);
+    EXPECT_EQ(bins.hourTexts, hours({{0, "13.71"}, {5, "3.43"}, {10, "6.86"}}));
+    EXPECT_EQ(bins.cappedGaps, 1);
+    EXPECT_EQ(bins.leftOutMs, 30 * kMinuteMs);
+}
+
+TEST(CliDutyCycleBinsTest, takesFlowAgainstTheMaximumAndClampsValuesOutsideIt)
+{
+    // Of 250: 300 is above (level 10), -5 below (level 0), 125 is level 5, 112.5 halfway
+    // between 4 and 5 goes up; one hour each, so 4.8 hours per sample.
+    const DutyCycleBins bins
+        = binned(samplesAt({{0, 300}, {60, -5}, {120, 125}, {180, 112.5}, {240, 250}}), 250);
+    EXPECT_EQ(bins.hourTexts, hours({{0, "4.8"}, {5, "9.6"}, {10, "9.6"}}));
+    EXPECT_EQ(bins.aboveMaximum, 1);
+    EXPECT_EQ(bins.belowZero, 1);
+}
+
+TEST(CliDutyCycleBinsTest, needsTwoSamples)
+{
+    EXPECT_TRUE(std::holds_alternative<BinningError>(binDutyCycle(samplesAt({{0, 50}}), 100)));
+    EXPECT_TRUE(std::holds_alternative<BinningError>(binDutyCycle({}, 100)));
+}
+
+struct RoundingCase
+{
+    std::array<qint64, kFlowLevels> weights;
+    std::array<int, kFlowLevels> hundredths;
+};
+
+void PrintTo(const RoundingCase &c, std::ostream *os)
+{
+    for (const qint64 weight : c.weights)
+        *os << weight << ' ';
+}
+
+class CliHundredthsTest : public ::testing::TestWithParam<RoundingCase>
+{
+};
+
+TEST_P(CliHundredthsTest, roundsEachShareAndPutsTheRemainderOnTheLargest)
+{
+    EXPECT_EQ(hundredthsOfDay(GetParam().weights), GetParam().hundredths);
+}
+
+// 2400/7 = 342.86 rounds to 343, seven of them 2401: the first (largest of equals) gives one.
+// 2400/11 = 218.18 rounds to 218, eleven of them 2398: the first takes two more.
+// 2400 x 2/5 = 960 exactly; 2400 x 1/3 = 800 exactly.
+INSTANTIATE_TEST_SUITE_P(
+    Weights, CliHundredthsTest,
+    ::testing::Values(
+        RoundingCase {{1, 1, 1, 1, 1, 1, 1, 0, 0, 0, 0},
+                      {342, 343, 343, 343, 343, 343, 343, 0, 0, 0, 0}},
+        RoundingCase {{5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5},
+                      {220, 218, 218, 218, 218, 218, 218, 218, 218, 218, 218}},
+        RoundingCase {{0, 1, 0, 2, 0, 0, 0, 0, 0, 0, 2}, {0, 480, 0, 960, 0, 0, 0, 0, 0, 0, 960}},
+        RoundingCase {{0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}, {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}}),
+    [](const auto &info) { return std::to_string(info.index); });
+
+TEST(CliDutyCycleBinsTest, hourTextsAddUpToExactly24TheWayTheDayTotalIsKept)
+{
+    // The day total is kept as text: numberText(leadingNumber(total) + leadingNumber(hours)),
+    // box by box. Irregular, awkward weights must still come to "24".
+    std::vector<LogSample> samples;
+    qint64 time = 0;
+    for (int i = 0; i < 500; ++i) {
+        samples.push_back({time, (i * 37 % 101) * 1.0});
+        time += 1000 + (i * 7919 % 3001);
+    }
+    const DutyCycleBins bins = binned(samples, 100);
+    QString total = QStringLiteral("0");
+    for (const QString &text : bins.hourTexts) {
+        if (text.contains(u'.')) {
+            EXPECT_LE(text.size() - text.indexOf(u'.') - 1, 2) << text.toStdString();
+        }
+        total = numberText(leadingNumber(total) + leadingNumber(text));
+    }
+    EXPECT_EQ(total, QStringLiteral("24"));
+}
