@@ -9,22 +9,28 @@
 namespace zorvane {
 
 enum class Art {
-    AppIcon,      // banknotes and coins: the windows' icon
-    Globe,        // office directory
-    StartCalc,    // title screen's start button
-    Exit,         // title screen's exit button
-    Save,         // data entry: save project
-    Load,         // data entry: load project
-    Calculate,    // data entry: calculate saving
+    AppIcon, // banknotes and coins: the windows' icon
+    Globe, // office directory
+    StartCalc, // title screen's start button
+    Exit, // title screen's exit button
+    Save, // data entry: save project
+    Load, // data entry: load project
+    Calculate, // data entry: calculate saving
     PointingHand, // back to the start screen
-    Printer,      // results: print report
-    FormSheet,    // results: data entry screen
-    Logo,         // the maker's logo
-    Mascot,       // the drive mascot
-    Money,        // banknotes and coins, large
-    Decoration,   // a fan and a pump
-    Drive,        // the maker's drive
-    Country, Company, Address, Telephone, Fax, EMail, Web // office directory line icons
+    Printer, // results: print report
+    FormSheet, // results: data entry screen
+    Logo, // the maker's logo
+    Mascot, // the drive mascot
+    Money, // banknotes and coins, large
+    Decoration, // a fan and a pump
+    Drive, // the maker's drive
+    Country,
+    Company,
+    Address,
+    Telephone,
+    Fax,
+    EMail,
+    Web // office directory line icons
 };
 
 QPixmap artwork(Art art, QSize size);

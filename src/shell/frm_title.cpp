@@ -21,8 +21,7 @@ class ClickablePicture : public QLabel
 {
 public:
     ClickablePicture(QWidget *parent, std::function<void()> onClick)
-        : QLabel(parent)
-        , m_onClick(std::move(onClick))
+        : QLabel(parent), m_onClick(std::move(onClick))
     {
         setCursor(Qt::PointingHandCursor);
     }
@@ -66,8 +65,8 @@ QLabel *caption(QWidget *parent, const QString &name, const QString &text, QRect
     return label;
 }
 
-QToolButton *button(QWidget *parent, const QString &name, const QString &text, Art art,
-                    QRect twips, QColor background)
+QToolButton *button(QWidget *parent, const QString &name, const QString &text, Art art, QRect twips,
+                    QColor background)
 {
     auto *b = new QToolButton(parent);
     b->setObjectName(name);
