@@ -14,6 +14,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QToolButton>
 
 #include <unistd.h>
 
@@ -144,7 +145,7 @@ private Q_SLOTS:
         QVERIFY(f.dialogs.warnings.isEmpty());
         QVERIFY(f.dialogs.questions.isEmpty());
         QCOMPARE(f.dialogs.filters,
-                 QStringList(4, QStringLiteral("Zorvane Calculator (*.QRX);;Text File (*.Txt)")));
+                 QStringList(3, QStringLiteral("Zorvane Calculator (*.QRX);;Text File (*.Txt)")));
     }
 
     void shouldLoadTheExampleFile()
@@ -172,8 +173,16 @@ private Q_SLOTS:
         s.screen.applyLoadedProject(typedProject());
         const ProjectRecord before = s.screen.project();
 
-        Q_EMIT s.screen.saveRequested(); // no answer queued: the user cancels
-        Q_EMIT s.screen.loadRequested();
+        // Through the real buttons; no answer is queued, so the user cancels both dialogs.
+        s.screen.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&s.screen));
+        s.screen.activateWindow();
+        for (const char *name : {"CmdSave", "CmdLoad"}) {
+            auto *button = s.screen.findChild<QToolButton *>(QLatin1String(name));
+            QVERIFY(button);
+            QTest::mouseClick(s.screen.windowHandle(), Qt::LeftButton, {},
+                              button->mapTo(&s.screen, button->rect().center()));
+        }
 
         QCOMPARE(f.dialogs.filters.size(), 2);
         QVERIFY(entriesOf(f.folder.path()).isEmpty());
