@@ -16,7 +16,9 @@
 #include <QTest>
 #include <QToolButton>
 
+#ifdef Q_OS_UNIX
 #include <unistd.h>
+#endif
 
 #include <memory>
 
@@ -37,6 +39,16 @@ void writeBytes(const QString &path, const QByteArray &bytes)
     QFile file(path);
     QVERIFY(file.open(QIODevice::WriteOnly));
     QCOMPARE(file.write(bytes), bytes.size());
+}
+
+// Whether this run can take away its own right to write (Unix permissions, not the superuser).
+bool canLockFiles()
+{
+#ifdef Q_OS_UNIX
+    return ::geteuid() != 0;
+#else
+    return false;
+#endif
 }
 
 QStringList entriesOf(const QString &folder)
@@ -272,8 +284,8 @@ private Q_SLOTS:
         QFETCH(QString, target);
         QFETCH(bool, needsPermissions);
         QFETCH(QString, reason);
-        if (needsPermissions && ::geteuid() == 0)
-            QSKIP("the superuser writes whatever the permissions say");
+        if (needsPermissions && !canLockFiles())
+            QSKIP("read-only folders and files do not stop this user from writing");
 
         Fixture f;
         QDir root(f.folder.path());
