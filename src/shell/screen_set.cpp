@@ -7,6 +7,7 @@
 #include "entry/flow_control_method.h"
 #include "entry/frm_data_input.h"
 #include "localisation/translation.h"
+#include "projectfile/project_file_controller.h"
 #include "report/frm_print.h"
 #include "shell/frm_title.h"
 #include "shell/version_caption.h"
@@ -83,8 +84,10 @@ private:
 
 } // namespace
 
+// The actions behind the data-entry and results screens' buttons, created once at start-up.
 struct ScreenSet::Actions
 {
+    std::unique_ptr<ProjectFileController> projectFiles;
 };
 
 ScreenSet::ScreenSet(Dialogs &dialogs, UrlOpener &opener, QString programFolder)
@@ -153,6 +156,8 @@ std::optional<QString> ScreenSet::start()
     m_results->hide();
     m_directory->hide();
     wireNavigation();
+    m_actions = std::make_unique<Actions>();
+    m_actions->projectFiles = std::make_unique<ProjectFileController>(*m_dataInput, m_dialogs);
 
     // 4: the language list, in table order, duplicates kept.
     for (; !m_languageRows->atEnd(); m_languageRows->moveNext())
