@@ -53,6 +53,9 @@ struct LabelLook
     QColor background;
     bool border = false;
     QColor text = Qt::black;
+    // Centred both ways: the boxes are about one line high, and Arial's line is a little taller
+    // here than the boxes were drawn for, so a top-aligned text would lose its descenders.
+    Qt::Alignment alignment = Qt::AlignCenter;
 };
 
 QLabel *addLabel(QWidget *parent, const char *name, const QString &text, TwipsBox box,
@@ -61,7 +64,7 @@ QLabel *addLabel(QWidget *parent, const char *name, const QString &text, TwipsBo
     auto *label = new QLabel(text, parent);
     label->setObjectName(QLatin1String(name));
     label->setTextFormat(Qt::PlainText);
-    label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    label->setAlignment(look.alignment);
     label->setWordWrap(true);
     label->setFont(look.font);
     setBackground(label, look.background);
@@ -169,21 +172,25 @@ void FrmResults::buildPowerGraph()
 
     addShape(frame, "Shape1", QGuiApplication::palette().color(QPalette::Base),
              {120, 360, 9255, 4575});
-    m_graphTitle = addLabel(frame, "LblGraphTitle", QStringLiteral("Label1"), {240, 480, 8775, 255},
-                            {arialFont(12, true), Qt::white});
-
     m_graph = new QLabel(frame);
     m_graph->setObjectName(QStringLiteral("ImgPowerGraph"));
     m_graph->setScaledContents(true);
     place(m_graph, {240, 600, 7095, 4335});
+    // The title overlaps the picture's top edge and stays in front of it (the pictures leave
+    // that strip blank).
+    m_graphTitle = addLabel(frame, "LblGraphTitle", QStringLiteral("Label1"), {240, 480, 8775, 255},
+                            {arialFont(12, true), Qt::white});
 
     const QFont legendFont = arialFont(9.75, true);
+    const Qt::Alignment legendAlignment = Qt::AlignHCenter | Qt::AlignTop; // level with its key
     addShape(frame, "ShpInvTrace", kInverterGreen, {7200, 960, 375, 375});
-    m_inverterLegend = addLabel(frame, "LblInvTrace", QStringLiteral("InvTrace"),
-                                {7605, 960, 1695, 855}, {legendFont, Qt::white});
+    m_inverterLegend
+        = addLabel(frame, "LblInvTrace", QStringLiteral("InvTrace"), {7605, 960, 1695, 855},
+                   {legendFont, Qt::white, false, Qt::black, legendAlignment});
     addShape(frame, "ShpAltTrace", kPresentOrange, {7200, 2040, 375, 375});
-    m_alternateLegend = addLabel(frame, "LblAltTrace", QStringLiteral("AltTrace"),
-                                 {7605, 2040, 1695, 975}, {legendFont, Qt::white});
+    m_alternateLegend
+        = addLabel(frame, "LblAltTrace", QStringLiteral("AltTrace"), {7605, 2040, 1695, 975},
+                   {legendFont, Qt::white, false, Qt::black, legendAlignment});
 
     auto *decoration = new QLabel(frame);
     decoration->setObjectName(QStringLiteral("Image2"));

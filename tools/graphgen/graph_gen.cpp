@@ -40,10 +40,12 @@ constexpr double kPowerMaxPercent = 110.0;
 constexpr double kFlowStepPercent = 100.0 / (kFlowLevels - 1);
 constexpr double kTickPercent = 10.0;
 
-// Plot area margins within the picture, in pixels before scaling.
+// Plot area margins within the picture, in pixels before scaling. On the results screen the graph
+// title covers the picture's top 9 pixels and the colour keys its right 9, so nothing is drawn
+// there.
 constexpr double kLeftMargin = 46;
-constexpr double kRightMargin = 12;
-constexpr double kTopMargin = 10;
+constexpr double kRightMargin = 24;
+constexpr double kTopMargin = 20;
 constexpr double kBottomMargin = 34;
 
 const QColor kInverterGreen(0, 192, 0);
