@@ -51,9 +51,15 @@ SavingsInput SavingsController::gatherInput()
 
 void SavingsController::calculate()
 {
+    CurveReader &curves = m_dataInput.curveReader();
+    const int startRow = curves.position();
     const SavingsOutcome outcome = calculateSavings(gatherInput());
 
     if (const SavingsWarning *warning = outcome.warning()) {
+        // A refused project leaves the curve table where it stood, as if it had not been read.
+        curves.moveFirst();
+        for (int row = 0; row < startRow; ++row)
+            curves.moveNext();
         m_dialogs.warning(&m_dataInput, warning->text);
         if (!warning->focusControl.isEmpty())
             m_dataInput.focusControl(warning->focusControl);
