@@ -115,7 +115,7 @@ FrmResults::FrmResults()
 
 void FrmResults::buildButtons()
 {
-    struct ButtonSpec
+    struct ButtonLayout
     {
         const char *name;
         const char *caption;
@@ -124,7 +124,7 @@ void FrmResults::buildButtons()
         void (FrmResults::*signal)();
     };
     // Created in keyboard order, so the focus starts on the first.
-    const ButtonSpec buttons[] = {
+    const ButtonLayout buttons[] = {
         {"CmdReturn",
          "&Start Screen",
          Art::PointingHand,
@@ -147,18 +147,18 @@ void FrmResults::buildButtons()
          &FrmResults::dataEntryRequested},
     };
     QWidget *previous = nullptr;
-    for (const ButtonSpec &spec : buttons) {
+    for (const ButtonLayout &layout : buttons) {
         auto *button = new QToolButton(this);
-        button->setObjectName(QLatin1String(spec.name));
-        button->setText(QString::fromUtf8(spec.caption));
+        button->setObjectName(QLatin1String(layout.name));
+        button->setText(QString::fromUtf8(layout.caption));
         button->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
         button->setFocusPolicy(Qt::StrongFocus);
-        button->setIcon(QIcon(artwork(spec.icon, kButtonIconSize)));
+        button->setIcon(QIcon(artwork(layout.icon, kButtonIconSize)));
         button->setIconSize(kButtonIconSize);
         button->setFont(arialFont(9.75, true));
         setBackground(button, kLightGrey);
-        place(button, spec.box);
-        connect(button, &QToolButton::clicked, this, spec.signal);
+        place(button, layout.box);
+        connect(button, &QToolButton::clicked, this, layout.signal);
         if (previous)
             setTabOrder(previous, button);
         previous = button;

@@ -1,9 +1,9 @@
 // The savings calculation as plain logic: entry checks, the curve walk, the texts it produces.
 //
-// Expected texts come from the worked example in the product description (made-up curves 15/70
-// at 50 % flow and 100/100 at 100 % flow), from hand computation where noted, and otherwise from
-// the independent script tests/calculation/expected_values.py, which redoes the arithmetic in
-// Python (doubles, struct-packed 32-bit sums, decimal rounding).
+// Expected texts come from the calculation's reference example (made-up curves 15/70 at 50 % flow
+// and 100/100 at 100 % flow, worked out by hand), from hand computation where noted, and otherwise
+// from the independent script tests/calculation/expected_values.py, which redoes the arithmetic
+// in Python (doubles, struct-packed 32-bit sums, decimal rounding).
 
 #include "calculation/savings_calculation.h"
 
@@ -41,7 +41,7 @@ std::vector<CurveRow> curves(const char *const drive[], const char *const altern
     return rows;
 }
 
-// The worked example: rate 0.1, 10 kW, method 4, 365 days, cost 2000, no rebate, 12 h at 50 %
+// The reference example: rate 0.1, 10 kW, method 4, 365 days, cost 2000, no rebate, 12 h at 50 %
 // and 12 h at 100 % flow, with its made-up curves.
 SavingsInput workedExample()
 {
