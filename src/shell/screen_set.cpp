@@ -1,6 +1,7 @@
 #include "screen_set.h"
 
 #include "calculation/frm_results.h"
+#include "calculation/savings_controller.h"
 #include "common/captions.h"
 #include "common/dialogs.h"
 #include "directory/frm_tarvo_addresses.h"
@@ -88,6 +89,7 @@ private:
 struct ScreenSet::Actions
 {
     std::unique_ptr<ProjectFileController> projectFiles;
+    std::unique_ptr<SavingsController> savings;
 };
 
 ScreenSet::ScreenSet(Dialogs &dialogs, UrlOpener &opener, QString programFolder)
@@ -158,6 +160,9 @@ std::optional<QString> ScreenSet::start()
     wireNavigation();
     m_actions = std::make_unique<Actions>();
     m_actions->projectFiles = std::make_unique<ProjectFileController>(*m_dataInput, m_dialogs);
+    m_actions->savings = std::make_unique<SavingsController>(
+            *m_dataInput, *m_results, m_dialogs, m_shared,
+            QDir(m_programFolder).filePath(QStringLiteral("art work")));
 
     // 4: the language list, in table order, duplicates kept.
     for (; !m_languageRows->atEnd(); m_languageRows->moveNext())
