@@ -1,7 +1,25 @@
+// Zorvane Calculator: estimates the energy and money an inverter saves over a conventional
+// flow-control method on a fan or a pump. The program reads no command line; it finds its
+// database and pictures beside its executable.
+
+#include "common/dialogs.h"
+#include "common/url_opener.h"
+#include "shell/screen_set.h"
+
 #include <QApplication>
 
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
-    return 0;
+    QApplication::setApplicationName(QStringLiteral("Zorvane Calculator"));
+
+    zorvane::QtDialogs dialogs;
+    zorvane::DesktopUrlOpener opener;
+    zorvane::ScreenSet screens(dialogs, opener, QCoreApplication::applicationDirPath());
+    QObject::connect(&screens, &zorvane::ScreenSet::exited, &app, [] { QCoreApplication::exit(0); });
+    if (const auto failure = screens.start()) {
+        dialogs.warning(nullptr, *failure);
+        return 1;
+    }
+    return app.exec();
 }

@@ -1,0 +1,150 @@
+#include "frm_title.h"
+
+#include "common/artwork.h"
+#include "common/hyperlink_label.h"
+#include "common/twips.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QToolButton>
+
+namespace zorvane {
+
+namespace {
+
+const QColor kLinkBlue(0, 85, 163);
+
+// A picture that reports clicks (the globe).
+class ClickablePicture : public QLabel
+{
+public:
+    ClickablePicture(QWidget *parent, std::function<void()> onClick)
+        : QLabel(parent)
+        , m_onClick(std::move(onClick))
+    {
+        setCursor(Qt::PointingHandCursor);
+    }
+
+protected:
+    void mouseReleaseEvent(QMouseEvent *event) override
+    {
+        if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
+            m_onClick();
+        QLabel::mouseReleaseEvent(event);
+    }
+
+private:
+    std::function<void()> m_onClick;
+};
+
+QLabel *picture(QLabel *label, const QString &name, Art art, QRect twips)
+{
+    label->setObjectName(name);
+    placeTwips(label, twips.x(), twips.y(), twips.width(), twips.height());
+    label->setPixmap(artwork(art, label->size()));
+    label->setScaledContents(true);
+    return label;
+}
+
+QLabel *caption(QWidget *parent, const QString &name, const QString &text, QRect twips,
+                double points, QColor colour = Qt::black)
+{
+    auto *label = new QLabel(text, parent);
+    label->setObjectName(name);
+    label->setTextFormat(Qt::PlainText);
+    label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    label->setWordWrap(true);
+    label->setFont(arialFont(points, true));
+    label->setAutoFillBackground(true);
+    QPalette pal = label->palette();
+    pal.setColor(QPalette::Window, Qt::white);
+    pal.setColor(QPalette::WindowText, colour);
+    label->setPalette(pal);
+    placeTwips(label, twips.x(), twips.y(), twips.width(), twips.height());
+    return label;
+}
+
+QToolButton *button(QWidget *parent, const QString &name, const QString &text, Art art,
+                    QRect twips, QColor background)
+{
+    auto *b = new QToolButton(parent);
+    b->setObjectName(name);
+    b->setText(text);
+    b->setIcon(QIcon(artwork(art, QSize(32, 32))));
+    b->setIconSize(QSize(32, 32));
+    b->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    b->setFocusPolicy(Qt::StrongFocus);
+    b->setFont(arialFont(12, true));
+    b->setAutoRaise(false);
+    QPalette pal = b->palette();
+    pal.setColor(QPalette::Button, background);
+    b->setPalette(pal);
+    b->setAutoFillBackground(true);
+    placeTwips(b, twips.x(), twips.y(), twips.width(), twips.height());
+    return b;
+}
+
+} // namespace
+
+QString FrmTitle::makerWebAddress()
+{
+    return QStringLiteral("www.tarvo.example");
+}
+
+FrmTitle::FrmTitle(UrlOpener &opener)
+    : Screen(QStringLiteral("FrmTitle"), QStringLiteral("Zorvane Calculator"), 12870, 9840,
+             Qt::white)
+{
+    setWindowIcon(QIcon(artwork(Art::AppIcon, QSize(32, 32))));
+
+    picture(new QLabel(this), QStringLiteral("ImgTarvoLogo"), Art::Logo, {600, 720, 4530, 2280});
+    picture(new QLabel(this), QStringLiteral("ImgTikotheDrive"), Art::Mascot,
+            {6120, 480, 5940, 4875});
+    picture(new QLabel(this), QStringLiteral("ImgMoney"), Art::Money, {1800, 3360, 2475, 2025});
+    picture(new ClickablePicture(this, [this] { Q_EMIT officeDirectoryRequested(); }),
+            QStringLiteral("ImgGlobe"), Art::Globe, {12120, 120, 600, 600});
+
+    caption(this, QStringLiteral("LblTitle"), QStringLiteral("Fan and Pump Zorvane Calculator"),
+            {240, 5760, 12375, 1335}, 27.75);
+    caption(this, QStringLiteral("LblSubtitle"),
+            QStringLiteral("Inverter Energy Saving Estimation Tool"), {120, 7080, 12615, 735},
+            15.75, kLinkBlue);
+
+    m_webLink = new HyperlinkLabel(this, QStringLiteral("Lblwebaddress"), opener,
+                                   [] { return QStringLiteral("http://") + makerWebAddress(); });
+    m_webLink->setText(makerWebAddress());
+    m_webLink->setAlignment(Qt::AlignCenter);
+    m_webLink->setFont(arialFont(26.25, true));
+    placeTwips(m_webLink, 3848, 9120, 5175, 615);
+
+    auto *start = button(this, QStringLiteral("CmdStartCalc"),
+                         QStringLiteral("Fan and Pump Savings Calculator"), Art::StartCalc,
+                         {2520, 7920, 7695, 975}, QColor(192, 192, 192));
+    // Icon and caption side by side, centred together, as on a wide graphical button.
+    start->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    auto *exit = button(this, QStringLiteral("CmdExit"), QStringLiteral("Exit"), Art::Exit,
+                        {11400, 8640, 1335, 975}, QColor(143, 165, 173));
+    exit->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+    connect(start, &QToolButton::clicked, this, &FrmTitle::startRequested);
+    connect(exit, &QToolButton::clicked, this, &FrmTitle::exitRequested);
+
+    m_languages = new QComboBox(this);
+    m_languages->setObjectName(QStringLiteral("CboTranslationSelect"));
+    m_languages->setEditable(true);
+    m_languages->setInsertPolicy(QComboBox::NoInsert);
+    m_languages->setFont(arialFont(12, true));
+    m_languages->setEditText(QStringLiteral("Languages"));
+    placeTwips(m_languages, 120, 120, 3135, 405);
+    connect(m_languages, &QComboBox::activated, this, &FrmTitle::languagePicked);
+
+    setTabOrder(start, exit);
+    setTabOrder(exit, m_languages);
+    start->setFocus();
+
+    // The link returns to its plain look whenever the title screen is activated.
+    connect(this, &Screen::activated, m_webLink, &HyperlinkLabel::resetLook);
+}
+
+} // namespace zorvane

@@ -1,0 +1,39 @@
+#pragma once
+
+// The title screen: the language choice, the way into the calculator, the exit, the office
+// directory (the globe) and the maker's web link. Start-up and navigation live in ScreenSet; this
+// class is the screen's controls and the signals of its user actions.
+
+#include "common/screen.h"
+
+class QComboBox;
+
+namespace zorvane {
+
+class HyperlinkLabel;
+class UrlOpener;
+
+class FrmTitle : public Screen
+{
+    Q_OBJECT
+public:
+    explicit FrmTitle(UrlOpener &opener);
+
+    // The maker's web address that the link shows and opens.
+    static QString makerWebAddress();
+
+    QComboBox *languageList() const { return m_languages; }
+    HyperlinkLabel *webLink() const { return m_webLink; }
+
+Q_SIGNALS:
+    void startRequested();             // CmdStartCalc
+    void exitRequested();              // CmdExit
+    void officeDirectoryRequested();   // a click on ImgGlobe
+    void languagePicked();             // an item of CboTranslationSelect picked (not typing)
+
+private:
+    QComboBox *m_languages = nullptr;
+    HyperlinkLabel *m_webLink = nullptr;
+};
+
+} // namespace zorvane

@@ -1,0 +1,289 @@
+#include "screen_set.h"
+
+#include "calculation/frm_results.h"
+#include "common/captions.h"
+#include "common/dialogs.h"
+#include "directory/frm_tarvo_addresses.h"
+#include "entry/flow_control_method.h"
+#include "entry/frm_data_input.h"
+#include "localisation/translation.h"
+#include "report/frm_print.h"
+#include "shell/frm_title.h"
+#include "shell/version_caption.h"
+#include "store/database.h"
+#include "store/record_set.h"
+
+#include <QComboBox>
+#include <QDate>
+#include <QDir>
+#include <QLocale>
+
+namespace zorvane {
+
+namespace {
+
+// The columns each table must have for the program to run.
+struct RequiredTable
+{
+    QString table;
+    QStringList columns;
+};
+
+QList<RequiredTable> requiredTables()
+{
+    return {
+            {QStringLiteral("Languages"), {QStringLiteral("Language")}},
+            {QStringLiteral("Translation_Table"), {}},
+            {QStringLiteral("User_Settings"), {QStringLiteral("Value")}},
+            {QStringLiteral("Flow_Data_Table"), flowControlColumns()},
+            {QStringLiteral("Tarvo_Addresses_Table"),
+             {QStringLiteral("Country"), QStringLiteral("Company Name"),
+              QStringLiteral("Address 1"), QStringLiteral("Address 2"),
+              QStringLiteral("Address 3"), QStringLiteral("Phone"), QStringLiteral("Fax"),
+              QStringLiteral("E-Mail"), QStringLiteral("Web Address")}},
+    };
+}
+
+// Writes the translation into the live screens.
+class ScreenTargets final : public TranslationTargets
+{
+public:
+    explicit ScreenTargets(ScreenSet &screens)
+        : m_screens(screens)
+    {
+    }
+
+    void setCaption(ScreenId screen, const QString &control, const QString &text) override
+    {
+        setCaptionOf(widget(screen), control, text);
+    }
+    void setWindowTitle(ScreenId screen, const QString &text) override
+    {
+        widget(screen)->setWindowTitle(text);
+    }
+    void setMethodNames(const QStringList &names) override
+    {
+        m_screens.dataInput().setMethodNames(names);
+    }
+
+private:
+    QWidget *widget(ScreenId screen)
+    {
+        switch (screen) {
+        case ScreenId::Title:
+            return static_cast<QWidget *>(&m_screens.title());
+        case ScreenId::DataInput:
+            return static_cast<QWidget *>(&m_screens.dataInput());
+        case ScreenId::Results:
+            return static_cast<QWidget *>(&m_screens.results());
+        case ScreenId::Directory:
+            return static_cast<QWidget *>(&m_screens.officeDirectory());
+        }
+        return nullptr;
+    }
+
+    ScreenSet &m_screens;
+};
+
+} // namespace
+
+struct ScreenSet::Actions
+{
+};
+
+ScreenSet::ScreenSet(Dialogs &dialogs, UrlOpener &opener, QString programFolder)
+    : m_dialogs(dialogs)
+    , m_opener(opener)
+    , m_programFolder(std::move(programFolder))
+{
+}
+
+ScreenSet::~ScreenSet() = default;
+
+std::optional<QString> ScreenSet::openTables()
+{
+    m_database = std::make_unique<Database>();
+    if (auto error = m_database->open(QDir(m_programFolder).filePath(databaseFileName())))
+        return error;
+    for (const RequiredTable &required : requiredTables()) {
+        if (!m_database->hasTable(required.table))
+            return QStringLiteral("The database \"%1\" has no table \"%2\".")
+                    .arg(QDir::toNativeSeparators(m_database->path()), required.table);
+        const QStringList present = m_database->columns(required.table);
+        for (const QString &column : required.columns) {
+            if (!present.contains(column))
+                return QStringLiteral("The table \"%1\" of the database \"%2\" has no column \"%3\".")
+                        .arg(required.table, QDir::toNativeSeparators(m_database->path()), column);
+        }
+    }
+    QString error;
+    m_languageRows = RecordSet::open(*m_database, QStringLiteral("Languages"), &error);
+    if (m_languageRows)
+        m_translation = RecordSet::open(*m_database, QStringLiteral("Translation_Table"), &error);
+    if (m_translation)
+        m_userSettings = RecordSet::open(*m_database, QStringLiteral("User_Settings"), &error);
+    if (!m_userSettings)
+        return error;
+    return std::nullopt;
+}
+
+void ScreenSet::createScreens()
+{
+    m_title = std::make_unique<FrmTitle>(m_opener);
+    m_dataInput = std::make_unique<FrmDataInput>(m_dialogs);
+    m_directory = std::make_unique<FrmTarvoAddresses>(m_opener);
+    m_results = std::make_unique<FrmResults>();
+    m_print = std::make_unique<FrmPrint>();
+    for (Screen *screen : {static_cast<Screen *>(m_title.get()),
+                           static_cast<Screen *>(m_dataInput.get()),
+                           static_cast<Screen *>(m_results.get()),
+                           static_cast<Screen *>(m_directory.get())})
+        screen->setCloseHandler([this] { exitSequence(); });
+    // The print layout is never shown, so it has no close box to handle.
+}
+
+std::optional<QString> ScreenSet::start()
+{
+    // 1-2: the database and the title screen's three tables.
+    if (auto error = openTables())
+        return error;
+
+    // 3: the other screens, loaded hidden; their load handlers open their tables.
+    createScreens();
+    if (auto error = m_dataInput->load(*m_database))
+        return error;
+    if (auto error = m_directory->load(*m_database))
+        return error;
+    // The results screen's load handler shows the title screen and hides the others.
+    m_title->show();
+    m_dataInput->hide();
+    m_results->hide();
+    m_directory->hide();
+    wireNavigation();
+
+    // 4: the language list, in table order, duplicates kept.
+    for (; !m_languageRows->atEnd(); m_languageRows->moveNext())
+        m_languageNames << m_languageRows->field(QStringLiteral("Language"));
+    m_title->languageList()->addItems(m_languageNames);
+
+    // 5-8: the remembered language, the translation, the version caption, the units.
+    const RememberedSettings settings = readSettings(*m_userSettings);
+    m_title->languageList()->setCurrentIndex(-1);
+    m_title->languageList()->setEditText(settings.language);
+    translateScreens();
+    restoreSettings(settings);
+
+    // 9-11.
+    m_dataInput->hide();
+    m_results->hide();
+    m_print->hide();
+    m_directory->hide();
+    m_dataInput->setProjectDate(QLocale::system().toString(QDate::currentDate(), QLocale::ShortFormat));
+    m_title->show();
+    return std::nullopt;
+}
+
+void ScreenSet::translateScreens()
+{
+    QComboBox *list = m_title->languageList();
+    const QString language = list->currentText();
+    const QString column = languageColumn(*m_translation, language, m_languageNames);
+    if (column != language) {
+        // A stored or typed language the table does not have: show the one actually used.
+        list->setCurrentIndex(static_cast<int>(m_languageNames.indexOf(column)));
+        list->setEditText(column);
+    }
+    ScreenTargets targets(*this);
+    m_shared.inverterTraceName = applyTranslation(readTranslationRows(*m_translation, column), targets);
+    setVersionCaption();
+}
+
+void ScreenSet::setVersionCaption()
+{
+    // Row 10 has just reset the title, so the version is never appended twice.
+    m_title->setWindowTitle(versionCaption(m_title->windowTitle()));
+}
+
+void ScreenSet::restoreSettings(const RememberedSettings &settings)
+{
+    // A stored text that is no item falls back to the first item; the stored rows stay as they
+    // are until the exit sequence writes what the lists then show.
+    if (!m_dataInput->setPowerUnitsText(settings.powerUnits))
+        m_dataInput->setPowerUnitsText(FrmDataInput::powerUnitItems().first());
+    if (!m_dataInput->setCurrencyText(settings.currency))
+        m_dataInput->setCurrencyText(FrmDataInput::currencyItems().first());
+}
+
+void ScreenSet::wireNavigation()
+{
+    FrmTitle *title = m_title.get();
+    FrmDataInput *dataInput = m_dataInput.get();
+    FrmResults *results = m_results.get();
+    FrmTarvoAddresses *directory = m_directory.get();
+
+    connect(title, &FrmTitle::startRequested, this, [=] {
+        dataInput->show();
+        title->hide();
+    });
+    connect(title, &FrmTitle::officeDirectoryRequested, this, [=, this] {
+        m_shared.officeDirectoryCaller = 0;
+        title->hide();
+        directory->show();
+    });
+    connect(title, &FrmTitle::exitRequested, this, &ScreenSet::exitSequence);
+    connect(title, &FrmTitle::languagePicked, this, &ScreenSet::translateScreens);
+
+    connect(dataInput, &FrmDataInput::returnRequested, this, [=] {
+        dataInput->hide();
+        title->show();
+    });
+
+    connect(results, &FrmResults::dataEntryRequested, this, [=] {
+        results->hide();
+        dataInput->show();
+    });
+    connect(results, &FrmResults::returnRequested, this, [=] {
+        results->hide();
+        title->show();
+    });
+    connect(results, &FrmResults::contactRequested, this, [=, this] {
+        m_shared.officeDirectoryCaller = 1;
+        results->hide();
+        directory->show();
+    });
+
+    connect(directory, &FrmTarvoAddresses::closeRequested, this, [=, this] {
+        if (m_shared.officeDirectoryCaller == 0)
+            title->show();
+        else
+            results->show();
+        directory->hide();
+    });
+}
+
+void ScreenSet::exitSequence()
+{
+    if (m_exiting)
+        return;
+    m_exiting = true;
+    if (m_userSettings) {
+        const ProjectRecord project = m_dataInput->project();
+        const RememberedSettings settings{m_title->languageList()->currentText(),
+                                          project.powerUnits, project.currencyUnits};
+        if (!writeSettings(*m_userSettings, settings))
+            m_dialogs.warning(m_title.get(),
+                              QStringLiteral("The settings could not be stored in the database: %1")
+                                      .arg(m_userSettings->lastError()));
+    }
+    for (QWidget *screen : {static_cast<QWidget *>(m_dataInput.get()),
+                            static_cast<QWidget *>(m_directory.get()),
+                            static_cast<QWidget *>(m_print.get()),
+                            static_cast<QWidget *>(m_results.get()),
+                            static_cast<QWidget *>(m_title.get())}) {
+        if (screen)
+            screen->close();
+    }
+    Q_EMIT exited();
+}
+
+} // namespace zorvane

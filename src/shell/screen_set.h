@@ -1,0 +1,88 @@
+#pragma once
+
+// The program's five screens and the moves between them.
+//
+// ScreenSet is the spine of the program: start() opens the database, loads the five screens once
+// (they are only ever shown and hidden afterwards), fills the language list, restores the
+// remembered settings, translates the screens and shows the title screen; exitSequence() stores
+// the settings and ends the run. Every screen's close box leads to the exit sequence. The screens
+// themselves know nothing of each other: the moves between them are wired here.
+
+#include "common/shared_state.h"
+#include "localisation/settings.h"
+
+#include <QObject>
+#include <QString>
+
+#include <memory>
+#include <optional>
+
+namespace zorvane {
+
+class Database;
+class Dialogs;
+class FrmDataInput;
+class FrmPrint;
+class FrmResults;
+class FrmTarvoAddresses;
+class FrmTitle;
+class RecordSet;
+class UrlOpener;
+
+class ScreenSet : public QObject
+{
+    Q_OBJECT
+public:
+    // programFolder: where the database and the "art work" folder lie (beside the executable).
+    ScreenSet(Dialogs &dialogs, UrlOpener &opener, QString programFolder);
+    ~ScreenSet() override;
+
+    // Start-up. Returns a description of what stopped it (the database file missing or
+    // unusable, a table or column missing), or nothing when the title screen is shown.
+    std::optional<QString> start();
+
+    // Stores the three remembered settings, closes every screen and ends the run (exited()).
+    // Runs once; later calls do nothing.
+    void exitSequence();
+
+    // The language list's text is translated into the screens; then the version caption.
+    void translateScreens();
+
+    FrmTitle &title() { return *m_title; }
+    FrmDataInput &dataInput() { return *m_dataInput; }
+    FrmResults &results() { return *m_results; }
+    FrmPrint &printLayout() { return *m_print; }
+    FrmTarvoAddresses &officeDirectory() { return *m_directory; }
+    const SharedState &shared() const { return m_shared; }
+
+Q_SIGNALS:
+    // The exit sequence has run: the event loop should end.
+    void exited();
+
+private:
+    std::optional<QString> openTables();
+    void createScreens();
+    void wireNavigation();
+    void setVersionCaption();
+    void restoreSettings(const RememberedSettings &settings);
+
+    Dialogs &m_dialogs;
+    UrlOpener &m_opener;
+    QString m_programFolder;
+    SharedState m_shared;
+    std::unique_ptr<Database> m_database;
+    std::unique_ptr<RecordSet> m_languageRows;
+    std::unique_ptr<RecordSet> m_translation;
+    std::unique_ptr<RecordSet> m_userSettings;
+    QStringList m_languageNames;
+    std::unique_ptr<FrmTitle> m_title;
+    std::unique_ptr<FrmDataInput> m_dataInput;
+    std::unique_ptr<FrmResults> m_results;
+    std::unique_ptr<FrmPrint> m_print;
+    std::unique_ptr<FrmTarvoAddresses> m_directory;
+    struct Actions;
+    std::unique_ptr<Actions> m_actions;
+    bool m_exiting = false;
+};
+
+} // namespace zorvane
