@@ -9,6 +9,7 @@
 
 #include <QGroupBox>
 #include <QLabel>
+#include <QPainter>
 
 namespace zorvane {
 
@@ -78,13 +79,33 @@ QLabel *addLabel(QWidget *parent, const QString &name, Place place, const QStrin
     return label;
 }
 
+// A picture stretched to its box. Unlike a label with scaled contents it hands the whole
+// oversampled pixmap to the painter, so the printer receives it at full resolution.
+class Picture : public QWidget
+{
+public:
+    Picture(QWidget *parent, const QString &name, Art art, Place place) : QWidget(parent)
+    {
+        setObjectName(name);
+        placeTwips(this, place.left, place.top, place.width, place.height);
+        m_pixmap = artwork(art, size() * kPictureOversampling);
+    }
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter painter(this);
+        painter.setRenderHint(QPainter::SmoothPixmapTransform);
+        painter.drawPixmap(rect(), m_pixmap);
+    }
+
+private:
+    QPixmap m_pixmap;
+};
+
 void addPicture(QWidget *parent, const QString &name, Art art, Place place)
 {
-    auto *picture = new QLabel(parent);
-    picture->setObjectName(name);
-    placeTwips(picture, place.left, place.top, place.width, place.height);
-    picture->setScaledContents(true);
-    picture->setPixmap(artwork(art, picture->size() * kPictureOversampling));
+    new Picture(parent, name, art, place);
 }
 
 QGroupBox *addFrame(QWidget *parent, const QString &name, Place place, const QString &title,

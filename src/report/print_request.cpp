@@ -11,6 +11,7 @@
 
 #include <QDir>
 #include <QPainter>
+#include <QPicture>
 #include <QPrinter>
 
 namespace zorvane {
@@ -75,14 +76,22 @@ std::optional<QString> printOnePage(QWidget &page, QPrinter &printer)
         return QStringLiteral("The printer \"%1\" cannot start the print job.")
             .arg(printer.printerName());
     }
-    // The widgets paint themselves straight onto the printer, so text and lines keep the
-    // printer's resolution instead of being an enlarged screen image.
+    // Qt paints widgets for a printer into one bitmap at the printer's resolution, which makes
+    // the page's text an image and the job hundreds of megabytes. Recording the page as drawing
+    // commands first keeps text and lines as they are: sharp at any resolution, and small.
+    QPicture recording;
+    page.render(&recording, QPoint(), QRegion(),
+                QWidget::DrawWindowBackground | QWidget::DrawChildren);
     const QRectF target
         = fitCentred(QSizeF(page.size()), QSizeF(printer.width(), printer.height()));
     painter.translate(target.topLeft());
-    painter.scale(target.width() / page.width(), target.height() / page.height());
-    page.render(&painter, QPoint(), QRegion(),
-                QWidget::DrawWindowBackground | QWidget::DrawChildren);
+    // A picture plays back at its physical size: it scales itself by the printer's resolution
+    // over its own, so only the rest of the fit is applied here.
+    const double playbackX = double(printer.logicalDpiX()) / recording.logicalDpiX();
+    const double playbackY = double(printer.logicalDpiY()) / recording.logicalDpiY();
+    painter.scale(target.width() / (page.width() * playbackX),
+                  target.height() / (page.height() * playbackY));
+    painter.drawPicture(0, 0, recording);
     if (!painter.end() || printer.printerState() == QPrinter::Error)
         return QStringLiteral("The printer \"%1\" could not finish the print job.")
             .arg(printer.printerName());
