@@ -16,7 +16,8 @@ int main(int argc, char *argv[])
     zorvane::QtDialogs dialogs;
     zorvane::DesktopUrlOpener opener;
     zorvane::ScreenSet screens(dialogs, opener, QCoreApplication::applicationDirPath());
-    QObject::connect(&screens, &zorvane::ScreenSet::exited, &app, [] { QCoreApplication::exit(0); });
+    QObject::connect(&screens, &zorvane::ScreenSet::exited, &app,
+                     [] { QCoreApplication::exit(0); });
     if (const auto failure = screens.start()) {
         dialogs.warning(nullptr, *failure);
         return 1;

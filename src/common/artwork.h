@@ -1,7 +1,9 @@
 #pragma once
 
 // The program's pictures and icons, drawn in code so that no binary artwork has to be kept in step
-// with the program. Each picture is painted at the size it is asked for.
+// with the program. Each picture is painted at the size it is asked for: its shapes are scaled to
+// fill the whole box, stretched as the screens stretch their pictures. The logo, the mascot and the
+// drive stand on white like photographs; the others have a transparent background.
 
 #include <QPixmap>
 #include <QSize>
@@ -9,24 +11,35 @@
 namespace zorvane {
 
 enum class Art {
-    AppIcon,      // banknotes and coins: the windows' icon
-    Globe,        // office directory
-    StartCalc,    // title screen's start button
-    Exit,         // title screen's exit button
-    Save,         // data entry: save project
-    Load,         // data entry: load project
-    Calculate,    // data entry: calculate saving
+    AppIcon, // banknotes and coins: the windows' icon
+    Globe, // office directory
+    StartCalc, // title screen's start button
+    Exit, // title screen's exit button
+    Save, // data entry: save project
+    Load, // data entry: load project
+    Calculate, // data entry: calculate saving
     PointingHand, // back to the start screen
-    Printer,      // results: print report
-    FormSheet,    // results: data entry screen
-    Logo,         // the maker's logo
-    Mascot,       // the drive mascot
-    Money,        // banknotes and coins, large
-    Decoration,   // a fan and a pump
-    Drive,        // the maker's drive
-    Country, Company, Address, Telephone, Fax, EMail, Web // office directory line icons
+    Printer, // results: print report
+    FormSheet, // results: data entry screen
+    Logo, // the maker's logo
+    Mascot, // the drive mascot
+    Money, // banknotes and coins, large
+    Decoration, // a fan and a pump
+    Drive, // the maker's drive
+    // office directory line icons
+    Country,
+    Company,
+    Address,
+    Telephone,
+    Fax,
+    EMail,
+    Web,
 };
 
+// How many pictures there are, for code that walks all of them; Web stays the last value.
+inline constexpr int kArtCount = static_cast<int>(Art::Web) + 1;
+
+// The picture drawn at exactly the given size; an empty size gives an empty pixmap.
 QPixmap artwork(Art art, QSize size);
 
 } // namespace zorvane

@@ -12,9 +12,7 @@ const QColor kLinkHoverColour(0, 85, 163);
 
 HyperlinkLabel::HyperlinkLabel(QWidget *parent, const QString &name, UrlOpener &opener,
                                std::function<QString()> address)
-    : QLabel(parent)
-    , m_opener(opener)
-    , m_address(std::move(address))
+    : QLabel(parent), m_opener(opener), m_address(std::move(address))
 {
     setObjectName(name);
     setMouseTracking(true);
@@ -82,7 +80,7 @@ void HyperlinkLabel::mousePressEvent(QMouseEvent *event)
 void HyperlinkLabel::mouseReleaseEvent(QMouseEvent *event)
 {
     const bool click = m_pressed && event->button() == Qt::LeftButton
-            && rect().contains(event->position().toPoint());
+        && rect().contains(event->position().toPoint());
     m_pressed = false;
     if (click) {
         const QString address = m_address();

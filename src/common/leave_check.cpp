@@ -26,9 +26,7 @@ QWidget *actionTarget(QWidget *widget, QWidget *screen)
 
 } // namespace
 
-LeaveCheck::LeaveCheck(QWidget *screen)
-    : QObject(screen)
-    , m_screen(screen)
+LeaveCheck::LeaveCheck(QWidget *screen) : QObject(screen), m_screen(screen)
 {
     qApp->installEventFilter(this);
 }

@@ -94,7 +94,8 @@ double leadingNumber(QStringView text)
     if (ec == std::errc::result_out_of_range) {
         // from_chars leaves the value untouched; tell overflow from underflow by the exponent.
         const auto e = unsignedPart.find('e');
-        const bool underflow = e != std::string::npos && unsignedPart.find('-', e) != std::string::npos;
+        const bool underflow
+            = e != std::string::npos && unsignedPart.find('-', e) != std::string::npos;
         value = underflow ? 0.0 : std::numeric_limits<double>::infinity();
     } else if (ec != std::errc()) {
         return 0.0;
@@ -112,8 +113,8 @@ QString numberText(double value)
     if (value == 0.0)
         return QStringLiteral("0"); // also for -0
     char buffer[64];
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value,
-                                      std::chars_format::general, 15);
+    const auto result
+        = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general, 15);
     QString text = QString::fromLatin1(buffer, static_cast<qsizetype>(result.ptr - buffer));
     // to_chars writes "1.5e+20"; the exponent is shown upper-case.
     text.replace(u'e', u'E');
@@ -141,8 +142,8 @@ double roundDecimals(double value, int decimals, TieRule ties)
         return std::copysign(0.0, value);
 
     const char cutDigit = digits[static_cast<std::size_t>(kept)];
-    const bool restNonZero = digits.find_first_not_of('0', static_cast<std::size_t>(kept) + 1)
-            != std::string::npos;
+    const bool restNonZero
+        = digits.find_first_not_of('0', static_cast<std::size_t>(kept) + 1) != std::string::npos;
     std::string keptDigits = digits.substr(0, static_cast<std::size_t>(kept));
     if (keptDigits.empty())
         keptDigits = "0";

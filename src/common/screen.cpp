@@ -11,8 +11,8 @@ namespace zorvane {
 Screen::Screen(const QString &name, const QString &title, int clientWidthTwips,
                int clientHeightTwips, QColor background)
     : QWidget(nullptr,
-              Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
-                      | Qt::WindowCloseButtonHint | Qt::WindowSystemMenuHint)
+              Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint
+                  | Qt::WindowSystemMenuHint)
 {
     setObjectName(name);
     setWindowTitle(title);

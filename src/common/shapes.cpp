@@ -7,9 +7,7 @@
 namespace zorvane {
 
 ShapeWidget::ShapeWidget(QWidget *parent, const QString &name, QColor fill, bool border)
-    : QWidget(parent)
-    , m_fill(fill)
-    , m_border(border)
+    : QWidget(parent), m_fill(fill), m_border(border)
 {
     setObjectName(name);
     setAttribute(Qt::WA_TransparentForMouseEvents);
@@ -62,9 +60,7 @@ void ShapeWidget::paintEvent(QPaintEvent *)
 
 LineWidget::LineWidget(QWidget *parent, const QString &name, double x1, double y1, double x2,
                        double y2, QColor colour)
-    : QWidget(parent)
-    , m_colour(colour)
-    , m_vertical(x1 == x2)
+    : QWidget(parent), m_colour(colour), m_vertical(x1 == x2)
 {
     setObjectName(name);
     setAttribute(Qt::WA_TransparentForMouseEvents);

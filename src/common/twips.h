@@ -20,8 +20,7 @@ inline int twipsToPixels(double twips)
 
 inline QRect twipsRect(double left, double top, double width, double height)
 {
-    return {twipsToPixels(left), twipsToPixels(top), twipsToPixels(width),
-            twipsToPixels(height)};
+    return {twipsToPixels(left), twipsToPixels(top), twipsToPixels(width), twipsToPixels(height)};
 }
 
 // Sets a control's geometry relative to its parent, in twips.

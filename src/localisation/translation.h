@@ -24,9 +24,9 @@ inline constexpr int kInverterNameRow = 50;
 enum class ScreenId { Title, DataInput, Results, Directory };
 
 enum class TargetKind {
-    Caption,     // a label's, button's or frame's caption
+    Caption, // a label's, button's or frame's caption
     WindowTitle, // the screen's title bar
-    MethodItem,  // an item of the data-entry screen's method list
+    MethodItem, // an item of the data-entry screen's method list
     InverterName // the inverter curve's name, kept for the calculation
 };
 

@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QPushButton>
 #include <QToolButton>
 
 namespace zorvane {
@@ -21,8 +22,7 @@ class ClickablePicture : public QLabel
 {
 public:
     ClickablePicture(QWidget *parent, std::function<void()> onClick)
-        : QLabel(parent)
-        , m_onClick(std::move(onClick))
+        : QLabel(parent), m_onClick(std::move(onClick))
     {
         setCursor(Qt::PointingHandCursor);
     }
@@ -66,15 +66,15 @@ QLabel *caption(QWidget *parent, const QString &name, const QString &text, QRect
     return label;
 }
 
-QToolButton *button(QWidget *parent, const QString &name, const QString &text, Art art,
-                    QRect twips, QColor background)
+QToolButton *button(QWidget *parent, const QString &name, const QString &text, Art art, QRect twips,
+                    QColor background)
 {
     auto *b = new QToolButton(parent);
     b->setObjectName(name);
     b->setText(text);
     b->setIcon(QIcon(artwork(art, QSize(32, 32))));
     b->setIconSize(QSize(32, 32));
-    b->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    b->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
     b->setFocusPolicy(Qt::StrongFocus);
     b->setFont(arialFont(12, true));
     b->setAutoRaise(false);
@@ -119,15 +119,19 @@ FrmTitle::FrmTitle(UrlOpener &opener)
     m_webLink->setFont(arialFont(26.25, true));
     placeTwips(m_webLink, 3848, 9120, 5175, 615);
 
-    auto *start = button(this, QStringLiteral("CmdStartCalc"),
-                         QStringLiteral("Fan and Pump Savings Calculator"), Art::StartCalc,
-                         {2520, 7920, 7695, 975}, QColor(192, 192, 192));
-    // Icon and caption side by side, centred together, as on a wide graphical button.
-    start->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    // A wide button: icon and caption centred together.
+    auto *start = new QPushButton(QIcon(artwork(Art::StartCalc, QSize(32, 32))),
+                                  QStringLiteral("Fan and Pump Savings Calculator"), this);
+    start->setObjectName(QStringLiteral("CmdStartCalc"));
+    start->setIconSize(QSize(32, 32));
+    start->setFont(arialFont(12, true));
+    QPalette startPalette = start->palette();
+    startPalette.setColor(QPalette::Button, QColor(192, 192, 192));
+    start->setPalette(startPalette);
+    placeTwips(start, 2520, 7920, 7695, 975);
     auto *exit = button(this, QStringLiteral("CmdExit"), QStringLiteral("Exit"), Art::Exit,
                         {11400, 8640, 1335, 975}, QColor(143, 165, 173));
-    exit->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
-    connect(start, &QToolButton::clicked, this, &FrmTitle::startRequested);
+    connect(start, &QPushButton::clicked, this, &FrmTitle::startRequested);
     connect(exit, &QToolButton::clicked, this, &FrmTitle::exitRequested);
 
     m_languages = new QComboBox(this);

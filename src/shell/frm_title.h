@@ -26,10 +26,10 @@ public:
     HyperlinkLabel *webLink() const { return m_webLink; }
 
 Q_SIGNALS:
-    void startRequested();             // CmdStartCalc
-    void exitRequested();              // CmdExit
-    void officeDirectoryRequested();   // a click on ImgGlobe
-    void languagePicked();             // an item of CboTranslationSelect picked (not typing)
+    void startRequested(); // CmdStartCalc
+    void exitRequested(); // CmdExit
+    void officeDirectoryRequested(); // a click on ImgGlobe
+    void languagePicked(); // an item of CboTranslationSelect picked (not typing)
 
 private:
     QComboBox *m_languages = nullptr;

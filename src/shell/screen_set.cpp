@@ -32,15 +32,14 @@ struct RequiredTable
 QList<RequiredTable> requiredTables()
 {
     return {
-            {QStringLiteral("Languages"), {QStringLiteral("Language")}},
-            {QStringLiteral("Translation_Table"), {}},
-            {QStringLiteral("User_Settings"), {QStringLiteral("Value")}},
-            {QStringLiteral("Flow_Data_Table"), flowControlColumns()},
-            {QStringLiteral("Tarvo_Addresses_Table"),
-             {QStringLiteral("Country"), QStringLiteral("Company Name"),
-              QStringLiteral("Address 1"), QStringLiteral("Address 2"),
-              QStringLiteral("Address 3"), QStringLiteral("Phone"), QStringLiteral("Fax"),
-              QStringLiteral("E-Mail"), QStringLiteral("Web Address")}},
+        {QStringLiteral("Languages"), {QStringLiteral("Language")}},
+        {QStringLiteral("Translation_Table"), {}},
+        {QStringLiteral("User_Settings"), {QStringLiteral("Value")}},
+        {QStringLiteral("Flow_Data_Table"), flowControlColumns()},
+        {QStringLiteral("Tarvo_Addresses_Table"),
+         {QStringLiteral("Country"), QStringLiteral("Company Name"), QStringLiteral("Address 1"),
+          QStringLiteral("Address 2"), QStringLiteral("Address 3"), QStringLiteral("Phone"),
+          QStringLiteral("Fax"), QStringLiteral("E-Mail"), QStringLiteral("Web Address")}},
     };
 }
 
@@ -48,10 +47,7 @@ QList<RequiredTable> requiredTables()
 class ScreenTargets final : public TranslationTargets
 {
 public:
-    explicit ScreenTargets(ScreenSet &screens)
-        : m_screens(screens)
-    {
-    }
+    explicit ScreenTargets(ScreenSet &screens) : m_screens(screens) { }
 
     void setCaption(ScreenId screen, const QString &control, const QString &text) override
     {
@@ -92,11 +88,8 @@ struct ScreenSet::Actions
 };
 
 ScreenSet::ScreenSet(Dialogs &dialogs, UrlOpener &opener, QString programFolder)
-    : m_dialogs(dialogs)
-    , m_opener(opener)
-    , m_programFolder(std::move(programFolder))
-{
-}
+    : m_dialogs(dialogs), m_opener(opener), m_programFolder(std::move(programFolder))
+{ }
 
 ScreenSet::~ScreenSet() = default;
 
@@ -108,12 +101,13 @@ std::optional<QString> ScreenSet::openTables()
     for (const RequiredTable &required : requiredTables()) {
         if (!m_database->hasTable(required.table))
             return QStringLiteral("The database \"%1\" has no table \"%2\".")
-                    .arg(QDir::toNativeSeparators(m_database->path()), required.table);
+                .arg(QDir::toNativeSeparators(m_database->path()), required.table);
         const QStringList present = m_database->columns(required.table);
         for (const QString &column : required.columns) {
             if (!present.contains(column))
-                return QStringLiteral("The table \"%1\" of the database \"%2\" has no column \"%3\".")
-                        .arg(required.table, QDir::toNativeSeparators(m_database->path()), column);
+                return QStringLiteral(
+                           "The table \"%1\" of the database \"%2\" has no column \"%3\".")
+                    .arg(required.table, QDir::toNativeSeparators(m_database->path()), column);
         }
     }
     QString error;
@@ -134,10 +128,9 @@ void ScreenSet::createScreens()
     m_directory = std::make_unique<FrmTarvoAddresses>(m_opener);
     m_results = std::make_unique<FrmResults>();
     m_print = std::make_unique<FrmPrint>();
-    for (Screen *screen : {static_cast<Screen *>(m_title.get()),
-                           static_cast<Screen *>(m_dataInput.get()),
-                           static_cast<Screen *>(m_results.get()),
-                           static_cast<Screen *>(m_directory.get())})
+    for (Screen *screen :
+         {static_cast<Screen *>(m_title.get()), static_cast<Screen *>(m_dataInput.get()),
+          static_cast<Screen *>(m_results.get()), static_cast<Screen *>(m_directory.get())})
         screen->setCloseHandler([this] { exitSequence(); });
     // The print layout is never shown, so it has no close box to handle.
 }
@@ -178,7 +171,8 @@ std::optional<QString> ScreenSet::start()
     m_results->hide();
     m_print->hide();
     m_directory->hide();
-    m_dataInput->setProjectDate(QLocale::system().toString(QDate::currentDate(), QLocale::ShortFormat));
+    m_dataInput->setProjectDate(
+        QLocale::system().toString(QDate::currentDate(), QLocale::ShortFormat));
     m_title->show();
     return std::nullopt;
 }
@@ -194,7 +188,8 @@ void ScreenSet::translateScreens()
         list->setEditText(column);
     }
     ScreenTargets targets(*this);
-    m_shared.inverterTraceName = applyTranslation(readTranslationRows(*m_translation, column), targets);
+    m_shared.inverterTraceName
+        = applyTranslation(readTranslationRows(*m_translation, column), targets);
     setVersionCaption();
 }
 
@@ -268,18 +263,17 @@ void ScreenSet::exitSequence()
     m_exiting = true;
     if (m_userSettings) {
         const ProjectRecord project = m_dataInput->project();
-        const RememberedSettings settings{m_title->languageList()->currentText(),
-                                          project.powerUnits, project.currencyUnits};
+        const RememberedSettings settings {m_title->languageList()->currentText(),
+                                           project.powerUnits, project.currencyUnits};
         if (!writeSettings(*m_userSettings, settings))
             m_dialogs.warning(m_title.get(),
                               QStringLiteral("The settings could not be stored in the database: %1")
-                                      .arg(m_userSettings->lastError()));
+                                  .arg(m_userSettings->lastError()));
     }
-    for (QWidget *screen : {static_cast<QWidget *>(m_dataInput.get()),
-                            static_cast<QWidget *>(m_directory.get()),
-                            static_cast<QWidget *>(m_print.get()),
-                            static_cast<QWidget *>(m_results.get()),
-                            static_cast<QWidget *>(m_title.get())}) {
+    for (QWidget *screen :
+         {static_cast<QWidget *>(m_dataInput.get()), static_cast<QWidget *>(m_directory.get()),
+          static_cast<QWidget *>(m_print.get()), static_cast<QWidget *>(m_results.get()),
+          static_cast<QWidget *>(m_title.get())}) {
         if (screen)
             screen->close();
     }

@@ -22,8 +22,7 @@ QString quoteIdentifier(const QString &name)
 
 Database::Database()
     : m_connectionName(QStringLiteral("zorvane-%1").arg(connectionCounter.fetchAndAddRelaxed(1)))
-{
-}
+{ }
 
 Database::~Database()
 {
@@ -40,7 +39,7 @@ std::optional<QString> Database::open(const QString &path)
 {
     const QFileInfo info(path);
     const QString where = QStringLiteral("\"%1\" in the folder \"%2\"")
-                                  .arg(info.fileName(), QDir::toNativeSeparators(info.absolutePath()));
+                              .arg(info.fileName(), QDir::toNativeSeparators(info.absolutePath()));
     if (!info.exists())
         return QStringLiteral("The database file %1 was not found.").arg(where);
     if (!info.isFile() || !info.isReadable())
@@ -50,12 +49,12 @@ std::optional<QString> Database::open(const QString &path)
     db.setDatabaseName(info.absoluteFilePath());
     if (!db.open())
         return QStringLiteral("The database file %1 cannot be opened: %2")
-                .arg(where, db.lastError().text());
+            .arg(where, db.lastError().text());
     // A file that is not a database opens fine and fails at the first read.
     QSqlQuery probe(db);
     if (!probe.exec(QStringLiteral("SELECT count(*) FROM sqlite_master")))
         return QStringLiteral("The file %1 is not a usable database: %2")
-                .arg(where, probe.lastError().text());
+            .arg(where, probe.lastError().text());
     m_path = info.absoluteFilePath();
     return std::nullopt;
 }

@@ -10,13 +10,10 @@
 namespace zorvane {
 
 RecordSet::RecordSet(Database &database, QString table)
-    : m_database(database)
-    , m_table(std::move(table))
-{
-}
+    : m_database(database), m_table(std::move(table))
+{ }
 
-std::unique_ptr<RecordSet> RecordSet::open(Database &database, const QString &table,
-                                           QString *error)
+std::unique_ptr<RecordSet> RecordSet::open(Database &database, const QString &table, QString *error)
 {
     auto fail = [&](const QString &text) {
         if (error)
@@ -30,10 +27,10 @@ std::unique_ptr<RecordSet> RecordSet::open(Database &database, const QString &ta
     set->m_columns = database.columns(table);
     QSqlQuery query(database.connection());
     query.setForwardOnly(true);
-    if (!query.exec(QStringLiteral("SELECT rowid, * FROM %1 ORDER BY rowid")
-                            .arg(quoteIdentifier(table))))
+    if (!query.exec(
+            QStringLiteral("SELECT rowid, * FROM %1 ORDER BY rowid").arg(quoteIdentifier(table))))
         return fail(QStringLiteral("The table \"%1\" cannot be read: %2")
-                            .arg(table, query.lastError().text()));
+                        .arg(table, query.lastError().text()));
     const int columnCount = static_cast<int>(set->m_columns.size());
     while (query.next()) {
         set->m_rowIds << query.value(0).toLongLong();
@@ -99,7 +96,7 @@ bool RecordSet::storePendingWrites()
         assignments << quoteIdentifier(column) + QStringLiteral(" = ?");
     QSqlQuery query(m_database.connection());
     query.prepare(QStringLiteral("UPDATE %1 SET %2 WHERE rowid = ?")
-                          .arg(quoteIdentifier(m_table), assignments.join(QStringLiteral(", "))));
+                      .arg(quoteIdentifier(m_table), assignments.join(QStringLiteral(", "))));
     for (const QString &column : columns)
         query.addBindValue(m_rows[m_position][m_columns.indexOf(column)]);
     query.addBindValue(m_rowIds[m_position]);

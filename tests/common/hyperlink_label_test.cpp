@@ -41,7 +41,7 @@ private Q_SLOTS:
                              [] { return QStringLiteral("http://www.tarvo.example"); });
         label.resize(100, 20);
         QTest::mouseClick(&label, Qt::LeftButton, {}, QPoint(5, 5));
-        QCOMPARE(opener.opened, QStringList{QStringLiteral("http://www.tarvo.example")});
+        QCOMPARE(opener.opened, QStringList {QStringLiteral("http://www.tarvo.example")});
         QVERIFY(!label.font().underline());
     }
 

@@ -23,7 +23,7 @@ private:
         QLineEdit *box = new QLineEdit(&screen);
         QLineEdit *other = new QLineEdit(&screen);
         QPushButton *button = new QPushButton(QStringLiteral("&Go"), &screen);
-        LeaveCheck check{&screen};
+        LeaveCheck check {&screen};
         bool accept = false;
         int checks = 0;
 
@@ -51,13 +51,15 @@ private Q_SLOTS:
     {
         Fixture f;
         QSignalSpy clicked(f.button, &QPushButton::clicked);
-        QTest::mouseClick(f.screen.windowHandle(), Qt::LeftButton, {}, f.button->geometry().center());
+        QTest::mouseClick(f.screen.windowHandle(), Qt::LeftButton, {},
+                          f.button->geometry().center());
         QCOMPARE(clicked.count(), 0);
         QCOMPARE(f.checks, 1);
         QVERIFY(f.box->hasFocus());
 
         f.accept = true;
-        QTest::mouseClick(f.screen.windowHandle(), Qt::LeftButton, {}, f.button->geometry().center());
+        QTest::mouseClick(f.screen.windowHandle(), Qt::LeftButton, {},
+                          f.button->geometry().center());
         QCOMPARE(clicked.count(), 1);
         QCOMPARE(f.checks, 2);
     }
@@ -67,7 +69,8 @@ private Q_SLOTS:
         Fixture f;
         QTest::keyClick(f.box, Qt::Key_Tab);
         QVERIFY(f.box->hasFocus());
-        QTest::mouseClick(f.screen.windowHandle(), Qt::LeftButton, {}, f.other->geometry().center());
+        QTest::mouseClick(f.screen.windowHandle(), Qt::LeftButton, {},
+                          f.other->geometry().center());
         QVERIFY(f.box->hasFocus());
         QCOMPARE(f.checks, 2);
 

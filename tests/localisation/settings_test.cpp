@@ -32,8 +32,9 @@ TEST(Settings, writtenTextsComeBackAsTheyWere)
         auto table = RecordSet::open(db, QStringLiteral("User_Settings"));
         readSettings(*table); // as at start-up: the record set then stands on row 3
         // A typed language is stored exactly as typed, quotes and blanks included.
-        EXPECT_TRUE(writeSettings(*table, {QStringLiteral(" Fran\"çais'); --"),
-                                           QStringLiteral("Hp"), QStringLiteral("€")}));
+        EXPECT_TRUE(writeSettings(
+            *table,
+            {QStringLiteral(" Fran\"çais'); --"), QStringLiteral("Hp"), QStringLiteral("€")}));
     }
     const RememberedSettings back = readFrom(copy.path());
     EXPECT_EQ(back.language, QStringLiteral(" Fran\"çais'); --"));
@@ -50,7 +51,8 @@ TEST(Settings, missingRowsReadEmptyAndAreNotCreated)
         Database db;
         ASSERT_FALSE(db.open(copy.path()).has_value());
         auto table = RecordSet::open(db, QStringLiteral("User_Settings"));
-        writeSettings(*table, {QStringLiteral("Deutsch"), QStringLiteral("Hp"), QStringLiteral("$")});
+        writeSettings(*table,
+                      {QStringLiteral("Deutsch"), QStringLiteral("Hp"), QStringLiteral("$")});
         EXPECT_EQ(table->rowCount(), 1);
     }
     EXPECT_EQ(readFrom(copy.path()).language, QStringLiteral("Deutsch"));

@@ -56,8 +56,8 @@ protected:
 TEST_F(TranslationTest, englishRowsReachTheirPlaces)
 {
     RecordingTargets targets;
-    const QString inverter =
-            applyTranslation(readTranslationRows(*m_table, QStringLiteral("English")), targets);
+    const QString inverter
+        = applyTranslation(readTranslationRows(*m_table, QStringLiteral("English")), targets);
     using enum ScreenId;
     EXPECT_EQ(targets.captions.at({Title, QStringLiteral("LblTitle")}),
               QStringLiteral("Fan and Pump Zorvane Calculator"));
@@ -67,7 +67,8 @@ TEST_F(TranslationTest, englishRowsReachTheirPlaces)
               QStringLiteral("S&tart Screen"));
     EXPECT_EQ(targets.captions.at({Results, QStringLiteral("CmdReturn")}),
               QStringLiteral("&Start Screen"));
-    EXPECT_EQ(targets.captions.at({Directory, QStringLiteral("CmdClose")}), QStringLiteral("&Close"));
+    EXPECT_EQ(targets.captions.at({Directory, QStringLiteral("CmdClose")}),
+              QStringLiteral("&Close"));
     EXPECT_EQ(targets.titles.at(DataInput), QStringLiteral("Data Entry Screen"));
     EXPECT_EQ(targets.titles.at(Title), QStringLiteral("Zorvane Calculator"));
     EXPECT_EQ(targets.captions.size(), 40u); // 50 rows: 40 captions, 2 titles, 7 methods, 1 name
@@ -90,7 +91,7 @@ TEST_F(TranslationTest, anotherLanguageReadsItsOwnColumn)
 
 TEST_F(TranslationTest, unknownLanguageFallsBackToTheFirstKnownOne)
 {
-    const QStringList languages{QStringLiteral("Klingon"), QStringLiteral("Deutsch")};
+    const QStringList languages {QStringLiteral("Klingon"), QStringLiteral("Deutsch")};
     EXPECT_EQ(languageColumn(*m_table, QStringLiteral("Italiano"), languages),
               QStringLiteral("Italiano"));
     EXPECT_EQ(languageColumn(*m_table, QStringLiteral("Klingon"), languages),

@@ -39,10 +39,7 @@ RememberedSettings storedSettings(const QString &path)
 
 struct Program
 {
-    explicit Program(const test::TestDatabase &copy)
-        : screens(dialogs, opener, copy.folder())
-    {
-    }
+    explicit Program(const test::TestDatabase &copy) : screens(dialogs, opener, copy.folder()) { }
     test::FakeDialogs dialogs;
     test::FakeUrlOpener opener;
     ScreenSet screens;
@@ -74,12 +71,12 @@ private Q_SLOTS:
     void shouldStartOnTheTitleScreenWithTheRememberedChoices()
     {
         test::TestDatabase copy;
-        QVERIFY(copy.exec(QStringLiteral(
-                "UPDATE \"User_Settings\" SET \"Value\" = 'Deutsch' WHERE rowid = 1")));
-        QVERIFY(copy.exec(QStringLiteral(
-                "UPDATE \"User_Settings\" SET \"Value\" = 'Hp' WHERE rowid = 2")));
-        QVERIFY(copy.exec(QStringLiteral(
-                "UPDATE \"User_Settings\" SET \"Value\" = '€' WHERE rowid = 3")));
+        QVERIFY(copy.exec(
+            QStringLiteral("UPDATE \"User_Settings\" SET \"Value\" = 'Deutsch' WHERE rowid = 1")));
+        QVERIFY(copy.exec(
+            QStringLiteral("UPDATE \"User_Settings\" SET \"Value\" = 'Hp' WHERE rowid = 2")));
+        QVERIFY(copy.exec(
+            QStringLiteral("UPDATE \"User_Settings\" SET \"Value\" = '€' WHERE rowid = 3")));
         Program program(copy);
         QVERIFY(!program.screens.start().has_value());
 
@@ -111,13 +108,15 @@ private Q_SLOTS:
         test::TestDatabase copy;
         Program program(copy);
         QVERIFY(!program.screens.start().has_value());
-        QCOMPARE(program.screens.title().windowTitle(), QStringLiteral("Zorvane Calculator : 1.04"));
+        QCOMPARE(program.screens.title().windowTitle(),
+                 QStringLiteral("Zorvane Calculator : 1.04"));
         pickLanguage(program.screens, QStringLiteral("Français"));
         const QString french = program.screens.title().windowTitle();
         pickLanguage(program.screens, QStringLiteral("Français"));
         pickLanguage(program.screens, QStringLiteral("Deutsch"));
         pickLanguage(program.screens, QStringLiteral("English"));
-        QCOMPARE(program.screens.title().windowTitle(), QStringLiteral("Zorvane Calculator : 1.04"));
+        QCOMPARE(program.screens.title().windowTitle(),
+                 QStringLiteral("Zorvane Calculator : 1.04"));
         QCOMPARE(french.count(QStringLiteral(" : ")), 1);
         QCOMPARE(captionOf(&program.screens.dataInput(), QStringLiteral("LblEnergyRate")),
                  QStringLiteral("Energy Rate (Cost)"));
@@ -199,10 +198,10 @@ private Q_SLOTS:
     void shouldFallBackToFirstItemsForStoredTextsThatAreNoItems()
     {
         test::TestDatabase copy;
-        QVERIFY(copy.exec(QStringLiteral(
-                "UPDATE \"User_Settings\" SET \"Value\" = 'kw' WHERE rowid = 2")));
-        QVERIFY(copy.exec(QStringLiteral(
-                "UPDATE \"User_Settings\" SET \"Value\" = 'EUR' WHERE rowid = 3")));
+        QVERIFY(copy.exec(
+            QStringLiteral("UPDATE \"User_Settings\" SET \"Value\" = 'kw' WHERE rowid = 2")));
+        QVERIFY(copy.exec(
+            QStringLiteral("UPDATE \"User_Settings\" SET \"Value\" = 'EUR' WHERE rowid = 3")));
         Program program(copy);
         QVERIFY(!program.screens.start().has_value());
         QCOMPARE(program.screens.dataInput().project().powerUnits, QStringLiteral("kW"));
@@ -258,7 +257,7 @@ private Q_SLOTS:
         HyperlinkLabel *link = program.screens.title().webLink();
         QTest::mouseClick(link, Qt::LeftButton, {}, link->rect().center());
         QCOMPARE(program.opener.opened,
-                 QStringList{QStringLiteral("http://") + FrmTitle::makerWebAddress()});
+                 QStringList {QStringLiteral("http://") + FrmTitle::makerWebAddress()});
         QVERIFY(!link->font().underline());
     }
 
@@ -267,15 +266,14 @@ private Q_SLOTS:
         QTest::addColumn<QString>("damage");
         QTest::addColumn<QString>("named");
         QTest::newRow("no file") << QString() << QStringLiteral("Zorvane Database.mdb");
-        QTest::newRow("no table")
-                << QStringLiteral("DROP TABLE \"Tarvo_Addresses_Table\"")
-                << QStringLiteral("Tarvo_Addresses_Table");
+        QTest::newRow("no table") << QStringLiteral("DROP TABLE \"Tarvo_Addresses_Table\"")
+                                  << QStringLiteral("Tarvo_Addresses_Table");
         QTest::newRow("no column")
-                << QStringLiteral("ALTER TABLE \"Flow_Data_Table\" DROP COLUMN \"Pump - Inverter\"")
-                << QStringLiteral("Pump - Inverter");
+            << QStringLiteral("ALTER TABLE \"Flow_Data_Table\" DROP COLUMN \"Pump - Inverter\"")
+            << QStringLiteral("Pump - Inverter");
         QTest::newRow("no settings column")
-                << QStringLiteral("ALTER TABLE \"User_Settings\" RENAME COLUMN \"Value\" TO \"V\"")
-                << QStringLiteral("Value");
+            << QStringLiteral("ALTER TABLE \"User_Settings\" RENAME COLUMN \"Value\" TO \"V\"")
+            << QStringLiteral("Value");
     }
 
     void shouldRefuseToStartWithoutAUsableDatabase()

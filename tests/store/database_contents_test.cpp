@@ -39,15 +39,15 @@ TEST_F(DatabaseContentsTest, everyLanguageIsAFullyTranslatedColumn)
         names << languages->field(QStringLiteral("Language"));
     ASSERT_GE(names.size(), 5);
     EXPECT_EQ(names.mid(0, 5),
-              (QStringList{QStringLiteral("English"), QStringLiteral("Deutsch"),
-                           QStringLiteral("Français"), QStringLiteral("Español"),
-                           QStringLiteral("Italiano")}));
+              (QStringList {QStringLiteral("English"), QStringLiteral("Deutsch"),
+                            QStringLiteral("Français"), QStringLiteral("Español"),
+                            QStringLiteral("Italiano")}));
     EXPECT_EQ(translation->columns(), names);
     EXPECT_EQ(translation->rowCount(), 50);
     for (int row = 1; !translation->atEnd(); translation->moveNext(), ++row) {
         for (const QString &language : names)
             EXPECT_FALSE(translation->field(language).isEmpty())
-                    << language.toStdString() << " row " << row;
+                << language.toStdString() << " row " << row;
     }
 }
 
@@ -65,12 +65,11 @@ TEST_F(DatabaseContentsTest, englishTextsAreTheDefaultTexts)
     EXPECT_EQ(english.at(26), QStringLiteral("S&tart Screen"));
     EXPECT_EQ(english.at(41), QStringLiteral("&Close"));
     EXPECT_EQ(english.mid(42, 7),
-              (QStringList{QStringLiteral("Fan - Hydraulic Coupling"),
-                           QStringLiteral("Fan - Blade Pitch"), QStringLiteral("Fan - Inlet Vane"),
-                           QStringLiteral("Fan - Outlet Damper"),
-                           QStringLiteral("Pump - Cyclic Valve"),
-                           QStringLiteral("Pump - Throttling"),
-                           QStringLiteral("Pump - Recirculation Valve")}));
+              (QStringList {
+                  QStringLiteral("Fan - Hydraulic Coupling"), QStringLiteral("Fan - Blade Pitch"),
+                  QStringLiteral("Fan - Inlet Vane"), QStringLiteral("Fan - Outlet Damper"),
+                  QStringLiteral("Pump - Cyclic Valve"), QStringLiteral("Pump - Throttling"),
+                  QStringLiteral("Pump - Recirculation Valve")}));
 }
 
 TEST_F(DatabaseContentsTest, settingsCurvesAndOfficesHaveTheirRows)
@@ -84,13 +83,12 @@ TEST_F(DatabaseContentsTest, settingsCurvesAndOfficesHaveTheirRows)
     ASSERT_TRUE(curves);
     EXPECT_EQ(curves->rowCount(), 11);
     EXPECT_EQ(curves->columns(),
-              (QStringList{QStringLiteral("Fan - Hydraulic Coupling"),
-                           QStringLiteral("Fan - Blade Pitch"), QStringLiteral("Fan - Inlet Vane"),
-                           QStringLiteral("Fan - Outlet Damper"),
-                           QStringLiteral("Pump - Cyclic Valve"),
-                           QStringLiteral("Pump - Throttling"),
-                           QStringLiteral("Pump - Recirculation Valve"),
-                           QStringLiteral("Fan - Inverter"), QStringLiteral("Pump - Inverter")}));
+              (QStringList {
+                  QStringLiteral("Fan - Hydraulic Coupling"), QStringLiteral("Fan - Blade Pitch"),
+                  QStringLiteral("Fan - Inlet Vane"), QStringLiteral("Fan - Outlet Damper"),
+                  QStringLiteral("Pump - Cyclic Valve"), QStringLiteral("Pump - Throttling"),
+                  QStringLiteral("Pump - Recirculation Valve"), QStringLiteral("Fan - Inverter"),
+                  QStringLiteral("Pump - Inverter")}));
     // Spot values from the curve data: 0 % and 100 % flow of the inverters.
     EXPECT_EQ(curves->field(QStringLiteral("Fan - Inverter")), QStringLiteral("0.5"));
     for (int i = 0; i < 10; ++i)

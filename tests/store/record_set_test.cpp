@@ -35,7 +35,8 @@ protected:
     void run(const QStringList &statements)
     {
         {
-            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("setup"));
+            QSqlDatabase db
+                = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("setup"));
             db.setDatabaseName(path());
             ASSERT_TRUE(db.open());
             QSqlQuery query(db);
@@ -92,7 +93,7 @@ TEST_F(RecordSetTest, writeIsStoredWhenTheRowIsLeft)
         EXPECT_TRUE(set->moveFirst());
     }
     EXPECT_EQ(values(QStringLiteral("Value")),
-              (QStringList{QStringLiteral("English"), QStringLiteral("Hp"), QStringLiteral("$")}));
+              (QStringList {QStringLiteral("English"), QStringLiteral("Hp"), QStringLiteral("$")}));
 }
 
 TEST_F(RecordSetTest, namesNeverChangeTheSql)
@@ -105,7 +106,8 @@ TEST_F(RecordSetTest, namesNeverChangeTheSql)
         EXPECT_FALSE(set->setField(hostile, QStringLiteral("y")));
         EXPECT_EQ(set->field(hostile), QString());
         // A real column whose name holds a quote is written safely.
-        EXPECT_TRUE(set->setField(QStringLiteral("we\"ird"), QStringLiteral("'); DROP TABLE x; --")));
+        EXPECT_TRUE(
+            set->setField(QStringLiteral("we\"ird"), QStringLiteral("'); DROP TABLE x; --")));
         EXPECT_TRUE(set->moveNext());
         EXPECT_FALSE(RecordSet::open(db, hostile));
     }

@@ -9,8 +9,7 @@
 
 namespace zorvane::test {
 
-TestDatabase::TestDatabase()
-    : m_dir(std::make_unique<QTemporaryDir>())
+TestDatabase::TestDatabase() : m_dir(std::make_unique<QTemporaryDir>())
 {
     QFile::copy(QStringLiteral(ZORVANE_TEST_DATABASE), path());
     QFile(path()).setPermissions(QFile::ReadOwner | QFile::WriteOwner);
@@ -30,8 +29,8 @@ bool TestDatabase::exec(const QString &sql) const
 {
     bool ok = false;
     {
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"),
-                                                    QStringLiteral("test-exec"));
+        QSqlDatabase db
+            = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("test-exec"));
         db.setDatabaseName(path());
         if (db.open()) {
             QSqlQuery query(db);

@@ -77,7 +77,8 @@ int main(int argc, char *argv[])
     QFile::remove(temporary);
     int status = 0;
     {
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("make"));
+        QSqlDatabase db
+            = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("make"));
         db.setDatabaseName(temporary);
         if (!db.open())
             return fail(db.lastError().text());
@@ -86,7 +87,7 @@ int main(int argc, char *argv[])
         for (const QString &statement : splitStatements(script)) {
             if (!query.exec(statement)) {
                 status = fail(QStringLiteral("%1\n  in: %2")
-                                      .arg(query.lastError().text(), statement.left(200)));
+                                  .arg(query.lastError().text(), statement.left(200)));
                 break;
             }
         }
