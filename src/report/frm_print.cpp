@@ -108,13 +108,43 @@ void addPicture(QWidget *parent, const QString &name, Art art, Place place)
     new Picture(parent, name, art, place);
 }
 
+// A frame drawn for paper: white inside, a thin grey outline, the title breaking the top line.
+// The desktop style's frame would tint the inside and set the white labels off from it.
+class PaperFrame : public QGroupBox
+{
+public:
+    using QGroupBox::QGroupBox;
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter painter(this);
+        painter.fillRect(rect(), Qt::white);
+        const QFontMetrics metrics(font());
+        const int titleHeight = title().isEmpty() ? 0 : metrics.height();
+        painter.setPen(kLineGrey);
+        painter.drawRect(rect().adjusted(0, titleHeight / 2, -1, -1));
+        if (title().isEmpty())
+            return;
+        const QRect label(kTitleIndentPixels, 0,
+                          metrics.horizontalAdvance(title()) + 2 * kTitlePaddingPixels,
+                          titleHeight);
+        painter.fillRect(label, Qt::white);
+        painter.setPen(Qt::black);
+        painter.drawText(label, Qt::AlignCenter, title());
+    }
+
+private:
+    static constexpr int kTitleIndentPixels = 6;
+    static constexpr int kTitlePaddingPixels = 2;
+};
+
 QGroupBox *addFrame(QWidget *parent, const QString &name, Place place, const QString &title,
                     const QFont &titleFont)
 {
-    auto *frame = new QGroupBox(title, parent);
+    auto *frame = new PaperFrame(title, parent);
     frame->setObjectName(name);
     frame->setFont(titleFont);
-    frame->setFlat(false);
     paintBackground(frame, Qt::white);
     placeTwips(frame, place.left, place.top, place.width, place.height);
     return frame;
