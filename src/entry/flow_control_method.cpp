@@ -31,4 +31,9 @@ std::optional<QString> inverterColumnFor(int listIndex)
     return std::nullopt;
 }
 
+QStringList methodListItems(const QStringList &sevenNames)
+{
+    return QStringList {kBlankMethodItem} + sevenNames;
+}
+
 } // namespace zorvane

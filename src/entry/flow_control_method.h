@@ -31,4 +31,8 @@ std::optional<QString> presentMethodColumn(int listIndex);
 // "Fan - Inverter" for 1..4, "Pump - Inverter" for 5..7, nothing otherwise.
 std::optional<QString> inverterColumnFor(int listIndex);
 
+// The items of the method list for the translated names of the seven methods: the blank item,
+// then the names in list-index order.
+QStringList methodListItems(const QStringList &sevenNames);
+
 } // namespace zorvane

@@ -1,24 +1,77 @@
 #include "frm_data_input.h"
 
 #include "common/dialogs.h"
+#include "common/leave_check.h"
+#include "common/shapes.h"
 #include "entry/curve_reader.h"
+#include "entry/data_input_controls.h"
+#include "entry/duty_cycle.h"
+#include "entry/entry_checks.h"
+#include "entry/flow_control_method.h"
 #include "store/database.h"
 #include "store/record_set.h"
 
-// Placeholder until the screen's controls are built.
+#include <QComboBox>
+#include <QFocusEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QSignalBlocker>
+#include <QToolButton>
 
 namespace zorvane {
 
-struct FrmDataInput::Controls
-{
-};
+namespace {
+
+const QColor kFullDayBackground = rgb(128, 255, 128);
+const QColor kOtherTotalBackground = rgb(255, 255, 255);
+
+} // namespace
 
 FrmDataInput::FrmDataInput(Dialogs &dialogs)
     : Screen(QStringLiteral("FrmDataInput"), QStringLiteral("Data Entry Screen"), 12360, 9330,
              rgb(170, 170, 170))
     , m_dialogs(dialogs)
-    , m_controls(std::make_unique<Controls>())
+    , m_controls(std::make_unique<Controls>(this))
 {
+    Controls &c = *m_controls;
+    auto *leaveCheck = new LeaveCheck(this);
+
+    auto watchNumberBox = [this, &c, leaveCheck](QLineEdit *box, QLabel *label, NumberBox kind) {
+        leaveCheck->watch(box, [this, &c, box, label, kind] {
+            const EntryCheck check = checkNumberEntry(kind, box->text(), label->text());
+            if (check.warning)
+                m_dialogs.warning(this, *check.warning);
+            if (check.text != box->text())
+                c.setBoxText(box, check.text);
+            return check.accepted;
+        });
+    };
+    watchNumberBox(c.txtEnergyRate, c.lblEnergyRate, NumberBox::EnergyRate);
+    watchNumberBox(c.txtLoadPower, c.lblLoadPower, NumberBox::LoadPower);
+    watchNumberBox(c.txtOperation, c.lblOperation, NumberBox::Operation);
+    watchNumberBox(c.txtInverterCost, c.lblInverterCost, NumberBox::InverterCost);
+    watchNumberBox(c.txtUtilityRebate, c.lblUtilityRebate, NumberBox::UtilityRebate);
+
+    for (int i = 0; i < kFlowLevels; ++i) {
+        QLineEdit *box = c.txtHourEntry[std::size_t(i)];
+        box->installEventFilter(this);
+        leaveCheck->watch(box, [this, i] { return checkHourBox(i); });
+    }
+
+    connect(c.cboPowerUnits, &QComboBox::currentIndexChanged, this, &FrmDataInput::showPowerSymbol);
+    connect(c.cboCurrancyUnits, &QComboBox::currentIndexChanged, this,
+            &FrmDataInput::showCurrencySymbols);
+    // A new choice, by the user or by code, changes the index; picking the chosen method again
+    // only activates it, and must still take the curves back to their first row. A user's pick
+    // of another method thus binds twice, which changes nothing.
+    connect(c.cboFlowControl, &QComboBox::currentIndexChanged, this,
+            &FrmDataInput::bindChosenMethod);
+    connect(c.cboFlowControl, &QComboBox::activated, this, &FrmDataInput::bindChosenMethod);
+
+    connect(c.cmdSave, &QToolButton::clicked, this, &FrmDataInput::saveRequested);
+    connect(c.cmdLoad, &QToolButton::clicked, this, &FrmDataInput::loadRequested);
+    connect(c.cmdCalculate, &QToolButton::clicked, this, &FrmDataInput::calculateRequested);
+    connect(c.cmdReturn, &QToolButton::clicked, this, &FrmDataInput::returnRequested);
 }
 
 FrmDataInput::~FrmDataInput() = default;
@@ -26,10 +79,15 @@ FrmDataInput::~FrmDataInput() = default;
 std::optional<QString> FrmDataInput::load(Database &database)
 {
     QString error;
-    m_flowData = RecordSet::open(database, QStringLiteral("Flow_Data_Table"), &error);
-    if (!m_flowData)
+    std::unique_ptr<RecordSet> flowData
+        = RecordSet::open(database, QStringLiteral("Flow_Data_Table"), &error);
+    if (!flowData)
         return error;
+    m_curveReader.reset();
+    m_flowData = std::move(flowData);
     m_curveReader = std::make_unique<CurveReader>(*m_flowData);
+    for (int i = 0; i < kFlowLevels; ++i)
+        drawBar(i, kInitialBar);
     return std::nullopt;
 }
 
@@ -46,22 +104,209 @@ QStringList FrmDataInput::currencyItems()
 
 ProjectRecord FrmDataInput::project() const
 {
-    return {};
+    const Controls &c = *m_controls;
+    ProjectRecord p;
+    p.projectName = c.txtProjectName->text();
+    p.projectEngineer = c.txtProjectEngineer->text();
+    p.projectDate = c.txtProjectDate->text();
+    p.powerUnits = c.cboPowerUnits->currentText();
+    p.currencyUnits = c.cboCurrancyUnits->currentText();
+    p.energyRate = c.txtEnergyRate->text();
+    p.loadPower = c.txtLoadPower->text();
+    p.flowControlText = c.cboFlowControl->currentText();
+    p.flowControlIndex = c.cboFlowControl->currentIndex();
+    p.operation = c.txtOperation->text();
+    p.inverterCost = c.txtInverterCost->text();
+    p.utilityRebate = c.txtUtilityRebate->text();
+    for (int i = 0; i < kFlowLevels; ++i)
+        p.hourEntries[std::size_t(i)] = c.txtHourEntry[std::size_t(i)]->text();
+    p.totalHours = c.txtTotalHours->text();
+    return p;
 }
 
-void FrmDataInput::applyLoadedProject(const ProjectRecord &) { }
-bool FrmDataInput::setPowerUnitsText(const QString &) { return true; }
-bool FrmDataInput::setCurrencyText(const QString &) { return true; }
-void FrmDataInput::setProjectDate(const QString &) { }
-void FrmDataInput::setUtilityRebateText(const QString &) { }
-void FrmDataInput::setMethodNames(const QStringList &) { }
-void FrmDataInput::focusControl(const QString &) { }
-QString FrmDataInput::currencySymbol() const { return {}; }
-QString FrmDataInput::powerSymbol() const { return {}; }
+void FrmDataInput::applyLoadedProject(const ProjectRecord &project)
+{
+    Controls &c = *m_controls;
+    c.setBoxText(c.txtProjectName, project.projectName);
+    c.setBoxText(c.txtProjectEngineer, project.projectEngineer);
+    c.setBoxText(c.txtProjectDate, project.projectDate);
+    setPowerUnitsText(project.powerUnits);
+    setCurrencyText(project.currencyUnits);
+    c.setBoxText(c.txtEnergyRate, project.energyRate);
+    c.setBoxText(c.txtLoadPower, project.loadPower);
+
+    // The method by its index only: the stored name may be in another language.
+    const bool present
+        = project.flowControlIndex >= 1 && project.flowControlIndex <= kPresentMethodCount;
+    c.cboFlowControl->setCurrentIndex(present ? project.flowControlIndex : 0);
+
+    c.setBoxText(c.txtOperation, project.operation);
+    c.setBoxText(c.txtInverterCost, project.inverterCost);
+    c.setBoxText(c.txtUtilityRebate, project.utilityRebate);
+    for (int i = 0; i < kFlowLevels; ++i)
+        c.setBoxText(c.txtHourEntry[std::size_t(i)], project.hourEntries[std::size_t(i)]);
+    c.txtTotalHours->setText(project.totalHours);
+
+    if (m_curveReader && c.cboFlowControl->currentText() != kBlankMethodItem)
+        m_curveReader->bind(c.cboFlowControl->currentIndex());
+    for (int i = 0; i < kFlowLevels; ++i) {
+        QLineEdit *box = c.txtHourEntry[std::size_t(i)];
+        if (box->text().isEmpty())
+            c.setBoxText(box, QStringLiteral("0"));
+        drawBar(i, barForHours(box->text()));
+    }
+    // From the stored total, not from the hours.
+    colourTotal(isFullDay(project.totalHours));
+}
+
+bool FrmDataInput::setPowerUnitsText(const QString &text)
+{
+    const int index = m_controls->cboPowerUnits->findText(text);
+    if (index < 0)
+        return false;
+    m_controls->cboPowerUnits->setCurrentIndex(index);
+    return true;
+}
+
+bool FrmDataInput::setCurrencyText(const QString &text)
+{
+    const int index = m_controls->cboCurrancyUnits->findText(text);
+    if (index < 0)
+        return false;
+    m_controls->cboCurrancyUnits->setCurrentIndex(index);
+    return true;
+}
+
+void FrmDataInput::setProjectDate(const QString &date)
+{
+    m_controls->setBoxText(m_controls->txtProjectDate, date);
+}
+
+void FrmDataInput::setUtilityRebateText(const QString &text)
+{
+    m_controls->setBoxText(m_controls->txtUtilityRebate, text);
+}
+
+void FrmDataInput::setMethodNames(const QStringList &sevenNames)
+{
+    QComboBox *list = m_controls->cboFlowControl;
+    const int remembered = list->currentIndex();
+    {
+        // Filling an empty list would choose its first item on the way; the only choice that
+        // counts is the remembered one, handled below as a pick of that item.
+        const QSignalBlocker quiet(list);
+        list->clear();
+        list->addItems(methodListItems(sevenNames));
+        list->setCurrentIndex(remembered);
+    }
+    if (list->currentIndex() >= 0)
+        bindChosenMethod();
+}
+
+void FrmDataInput::focusControl(const QString &objectName)
+{
+    if (auto *control = findChild<QWidget *>(objectName))
+        control->setFocus(Qt::OtherFocusReason);
+}
+
+QString FrmDataInput::currencySymbol() const
+{
+    return m_controls->lblCurrancySymbol[0]->text();
+}
+
+QString FrmDataInput::powerSymbol() const
+{
+    return m_controls->lblPowerSymbol->text();
+}
 
 CurveReader &FrmDataInput::curveReader()
 {
+    Q_ASSERT(m_curveReader);
     return *m_curveReader;
+}
+
+bool FrmDataInput::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::FocusIn) {
+        // Coming back from another window or a message box is not a new visit to the box.
+        const Qt::FocusReason reason = static_cast<QFocusEvent *>(event)->reason();
+        if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason) {
+            for (int i = 0; i < kFlowLevels; ++i) {
+                if (watched == m_controls->txtHourEntry[std::size_t(i)])
+                    hourBoxFocused(i);
+            }
+        }
+    }
+    return Screen::eventFilter(watched, event);
+}
+
+void FrmDataInput::showPowerSymbol()
+{
+    const QComboBox *list = m_controls->cboPowerUnits;
+    if (list->currentIndex() >= 0)
+        m_controls->lblPowerSymbol->setText(list->currentText());
+}
+
+void FrmDataInput::showCurrencySymbols()
+{
+    const QComboBox *list = m_controls->cboCurrancyUnits;
+    if (list->currentIndex() < 0)
+        return;
+    for (QLabel *symbol : m_controls->lblCurrancySymbol)
+        symbol->setText(list->currentText());
+}
+
+void FrmDataInput::bindChosenMethod()
+{
+    const QComboBox *list = m_controls->cboFlowControl;
+    // The blank item keeps the earlier binding and leaves the curves where they stand.
+    if (!m_curveReader || list->currentText() == kBlankMethodItem)
+        return;
+    m_curveReader->bind(list->currentIndex());
+    m_curveReader->moveFirst();
+}
+
+void FrmDataInput::hourBoxFocused(int index)
+{
+    QLineEdit *box = m_controls->txtHourEntry[std::size_t(index)];
+    const QString text = hourTextOnFocus(box->text());
+    if (text != box->text())
+        m_controls->setBoxText(box, text);
+    m_rememberedHourText = text;
+}
+
+bool FrmDataInput::checkHourBox(int index)
+{
+    Controls &c = *m_controls;
+    HourTexts texts;
+    for (int i = 0; i < kFlowLevels; ++i)
+        texts[std::size_t(i)] = c.txtHourEntry[std::size_t(i)]->text();
+    const HourLeave leave = leaveHourBox(texts, index, m_rememberedHourText);
+
+    QLineEdit *box = c.txtHourEntry[std::size_t(index)];
+    if (leave.hourText != box->text())
+        c.setBoxText(box, leave.hourText);
+    c.txtTotalHours->setText(leave.totalText);
+    if (leave.bar)
+        drawBar(index, *leave.bar);
+    if (leave.look != TotalLook::Unchanged)
+        colourTotal(leave.look == TotalLook::FullDay);
+    return leave.accepted;
+}
+
+void FrmDataInput::drawBar(int index, const BarGeometry &bar)
+{
+    ShapeWidget *shape = m_controls->shpDutyBar[std::size_t(index)];
+    shape->setHeightTwips(bar.heightTwips);
+    shape->setTopTwips(bar.topTwips);
+}
+
+void FrmDataInput::colourTotal(bool fullDay)
+{
+    QLabel *total = m_controls->txtTotalHours;
+    QPalette pal = total->palette();
+    pal.setColor(QPalette::Window, fullDay ? kFullDayBackground : kOtherTotalBackground);
+    total->setPalette(pal);
 }
 
 } // namespace zorvane

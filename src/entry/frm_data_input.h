@@ -6,6 +6,9 @@
 //
 // The screen computes nothing beyond its own checks: saving, loading and the calculation are done
 // by their own subsystems, which listen to the button signals and use the functions below.
+// The checks themselves are plain functions of texts (entry_checks.h, duty_cycle.h); the screen
+// gathers the texts, calls them and writes the outcome back. Its controls are built and placed in
+// data_input_controls.cpp.
 
 #include "common/screen.h"
 #include "entry/project_record.h"
@@ -17,6 +20,7 @@
 
 namespace zorvane {
 
+struct BarGeometry;
 class CurveReader;
 class Database;
 class Dialogs;
@@ -64,23 +68,41 @@ public:
 
     // The symbols shown beside the entries.
     QString currencySymbol() const; // caption of LblCurrancySymbol0
-    QString powerSymbol() const;    // caption of LblPowerSymbol
+    QString powerSymbol() const; // caption of LblPowerSymbol
 
     // The curve binding of the chosen method over the curve table (valid after load()).
     CurveReader &curveReader();
 
 Q_SIGNALS:
-    void saveRequested();      // CmdSave
-    void loadRequested();      // CmdLoad
+    void saveRequested(); // CmdSave
+    void loadRequested(); // CmdLoad
     void calculateRequested(); // CmdCalculate
-    void returnRequested();    // CmdReturn
+    void returnRequested(); // CmdReturn
+
+protected:
+    // Focus entering an hour box.
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     struct Controls;
+
+    // The handlers of a changed choice in the three lists, whoever made it.
+    void showPowerSymbol();
+    void showCurrencySymbols();
+    void bindChosenMethod();
+
+    void hourBoxFocused(int index);
+    bool checkHourBox(int index); // the leave check; true lets the focus go
+    void drawBar(int index, const BarGeometry &bar);
+    void colourTotal(bool fullDay);
+
     Dialogs &m_dialogs;
     std::unique_ptr<Controls> m_controls;
     std::unique_ptr<RecordSet> m_flowData;
     std::unique_ptr<CurveReader> m_curveReader;
+    // What the hour box with the focus showed once it took it; an entry that pushes the day over
+    // 24 hours is put back to it.
+    QString m_rememberedHourText;
 };
 
 } // namespace zorvane

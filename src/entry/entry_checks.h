@@ -1,0 +1,44 @@
+#pragma once
+
+// The checks that run when the user leaves one of the data-entry screen's number boxes.
+//
+// validateNumber() is the character test shared by the five number boxes and the eleven hour
+// boxes (duty_cycle.h). checkNumberEntry() is the whole check of one number box: the character
+// test, the box's range limit with its warning, and the rounding of an accepted entry. Both are
+// plain functions of texts, so the screen only hands over the box's text and its label's caption
+// and writes back what comes out.
+
+#include <QString>
+#include <QStringView>
+
+#include <optional>
+
+namespace zorvane {
+
+enum class CheckMode {
+    Digits, // "0" to "9" only
+    DigitsAndPoint // the digits and "."
+};
+
+// true when every character of text is allowed by mode; an empty text passes. The order of the
+// characters is not looked at, so "1.2.3" and a lone "." pass with DigitsAndPoint.
+bool validateNumber(QStringView text, CheckMode mode);
+
+enum class NumberBox { EnergyRate, LoadPower, Operation, InverterCost, UtilityRebate };
+
+inline constexpr double kMaxEnergyRate = 10; // currency per kWh, in any currency
+inline constexpr double kMaxLoadPower = 250; // kW or hp alike: the limit is on the number typed
+inline constexpr double kMaxOperationDays = 365; // days per year
+
+struct EntryCheck
+{
+    bool accepted = true;
+    QString text; // the box's text afterwards (rounded when accepted)
+    std::optional<QString> warning; // a message box to show before refusing
+};
+
+// caption: the current caption of the box's label, so that a warning follows the chosen language.
+// A refused entry stays exactly as typed.
+EntryCheck checkNumberEntry(NumberBox box, const QString &text, const QString &caption);
+
+} // namespace zorvane

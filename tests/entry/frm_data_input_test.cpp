@@ -1,0 +1,491 @@
+// The data-entry screen as the user meets it: the leave checks of the number and hour boxes
+// against clicks, Tab and access keys; the duty-cycle total and bars; the method list and its
+// curve binding; the unit symbols; a loaded project; and where the controls stand.
+
+#include "common/captions.h"
+#include "common/shapes.h"
+#include "common/twips.h"
+#include "entry/curve_reader.h"
+#include "entry/flow_control_method.h"
+#include "entry/frm_data_input.h"
+#include "store/database.h"
+#include "support/fake_dialogs.h"
+#include "support/test_database.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QSignalSpy>
+#include <QTest>
+#include <QToolButton>
+#include <QWindow>
+
+using namespace zorvane;
+
+namespace {
+
+const QColor kGreen(128, 255, 128);
+const QColor kWhite(255, 255, 255);
+
+QStringList englishMethods()
+{
+    return flowControlColumns().mid(0, kPresentMethodCount);
+}
+
+QStringList otherLanguageMethods()
+{
+    return {QStringLiteral("Ventilator - Hydraulikkupplung"),
+            QStringLiteral("Ventilator - Schaufelverstellung"),
+            QStringLiteral("Ventilator - Drallregler"),
+            QStringLiteral("Ventilator - Drosselklappe"),
+            QStringLiteral("Pumpe - Taktventil"),
+            QStringLiteral("Pumpe - Drosselung"),
+            QStringLiteral("Pumpe - Bypassventil")};
+}
+
+struct Fixture
+{
+    test::FakeDialogs dialogs;
+    test::TestDatabase copy;
+    Database database;
+    FrmDataInput screen {dialogs};
+
+    Fixture()
+    {
+        QVERIFY(!database.open(copy.path()));
+        QVERIFY(!screen.load(database));
+        screen.setMethodNames(englishMethods());
+        screen.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&screen));
+        screen.activateWindow();
+        QTRY_VERIFY(screen.isActiveWindow());
+    }
+
+    template<typename T = QWidget> T *child(const QString &name)
+    {
+        T *found = screen.findChild<T *>(name);
+        if (!found)
+            qWarning() << "no control" << name;
+        return found;
+    }
+    QLineEdit *box(const QString &name) { return child<QLineEdit>(name); }
+    QLineEdit *hourBox(int i) { return box(QStringLiteral("TxtHourEntry%1").arg(i)); }
+    ShapeWidget *bar(int i) { return child<ShapeWidget>(QStringLiteral("ShpDutyBar%1").arg(i)); }
+    QLabel *total() { return child<QLabel>(QStringLiteral("TxtTotalHours")); }
+    QComboBox *methods() { return child<QComboBox>(QStringLiteral("CboFlowControl")); }
+    QString focusName() const
+    {
+        return QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString();
+    }
+
+    // Through the window, as a user's click: the leave check sees it before the focus moves.
+    void click(QWidget *control)
+    {
+        QTest::mouseClick(screen.windowHandle(), Qt::LeftButton, {},
+                          control->mapTo(&screen, control->rect().center()));
+    }
+    // Clicks into a box and replaces its text by typing.
+    void enter(QLineEdit *target, const QString &text)
+    {
+        click(target);
+        QTest::keyClick(target, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(target, Qt::Key_Delete);
+        QTest::keyClicks(target, text);
+    }
+    void tab() { QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab); }
+};
+
+} // namespace
+
+class FrmDataInputTest : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void shouldKeepTheFocusInARefusedBoxWhicheverWayTheUserLeaves_data()
+    {
+        QTest::addColumn<QString>("way");
+        QTest::newRow("click on Calculate") << QStringLiteral("click");
+        QTest::newRow("Tab") << QStringLiteral("tab");
+        QTest::newRow("Alt+C") << QStringLiteral("access key");
+    }
+
+    void shouldKeepTheFocusInARefusedBoxWhicheverWayTheUserLeaves()
+    {
+        QFETCH(QString, way);
+        Fixture f;
+        QLineEdit *rate = f.box(QStringLiteral("TxtEnergyRate"));
+        auto *calculate = f.child<QToolButton>(QStringLiteral("CmdCalculate"));
+        QSignalSpy calculateRequested(&f.screen, &FrmDataInput::calculateRequested);
+        auto leave = [&] {
+            if (way == u"click")
+                f.click(calculate);
+            else if (way == u"tab")
+                f.tab();
+            else
+                QTest::keyClick(rate, Qt::Key_C, Qt::AltModifier);
+            QTest::qWait(300); // an access key's click is animated
+        };
+
+        f.enter(rate, QStringLiteral("10.01"));
+        leave();
+        QCOMPARE(f.dialogs.warnings, QStringList {QStringLiteral("! Energy Rate (Cost) > 10")});
+        QCOMPARE(calculateRequested.count(), 0);
+        QVERIFY(rate->hasFocus());
+        QCOMPARE(rate->text(), QStringLiteral("10.01"));
+
+        QTest::keyClick(rate, Qt::Key_Backspace); // "10.0"
+        leave();
+        QCOMPARE(f.dialogs.warnings.size(), 1);
+        QCOMPARE(rate->text(), QStringLiteral("10.0"));
+        if (way == u"tab")
+            QCOMPARE(f.focusName(), QStringLiteral("TxtLoadPower"));
+        else
+            QTRY_COMPARE(calculateRequested.count(), 1);
+    }
+
+    void shouldBuildTheWarningFromTheCurrentCaption()
+    {
+        Fixture f;
+        QVERIFY(
+            setCaptionOf(&f.screen, QStringLiteral("LblLoadPower"), QStringLiteral("Leistung")));
+        QLineEdit *power = f.box(QStringLiteral("TxtLoadPower"));
+        f.enter(power, QStringLiteral("251"));
+        f.tab();
+        QCOMPARE(f.dialogs.warnings, QStringList {QStringLiteral("! Leistung > 250")});
+        QVERIFY(power->hasFocus());
+
+        // A silent refusal: the days are whole numbers.
+        f.enter(power, QStringLiteral("07.5"));
+        f.tab();
+        QCOMPARE(power->text(), QStringLiteral("7.5"));
+        QLineEdit *days = f.box(QStringLiteral("TxtOperation"));
+        f.enter(days, QStringLiteral("36.5"));
+        f.tab();
+        QVERIFY(days->hasFocus());
+        QCOMPARE(f.dialogs.warnings.size(), 1);
+    }
+
+    void shouldFollowTheKeyboardOrder()
+    {
+        Fixture f;
+        f.click(f.box(QStringLiteral("TxtProjectName")));
+        QStringList visited {f.focusName()};
+        for (int i = 0; i < 21; ++i) {
+            f.tab();
+            visited << f.focusName();
+        }
+        QStringList expected {
+            QStringLiteral("TxtProjectName"),  QStringLiteral("TxtProjectEngineer"),
+            QStringLiteral("CboPowerUnits"),   QStringLiteral("CboCurrancyUnits"),
+            QStringLiteral("TxtEnergyRate"),   QStringLiteral("TxtLoadPower"),
+            QStringLiteral("CboFlowControl"),  QStringLiteral("TxtOperation"),
+            QStringLiteral("TxtInverterCost"), QStringLiteral("TxtUtilityRebate")};
+        for (int i = 0; i < kFlowLevels; ++i)
+            expected << QStringLiteral("TxtHourEntry%1").arg(i);
+        expected << QStringLiteral("CmdSave");
+        QCOMPARE(visited, expected);
+        // Each hour box was emptied on the way in and given its "0" back on the way out.
+        QCOMPARE(f.hourBox(10)->text(), QStringLiteral("0"));
+    }
+
+    void shouldTurnTheTotalGreenAtExactlyADay()
+    {
+        Fixture f;
+        for (int i : {3, 4, 5}) {
+            f.enter(f.hourBox(i), QStringLiteral("8"));
+            f.tab();
+        }
+        QCOMPARE(f.total()->text(), QStringLiteral("24"));
+        QCOMPARE(f.total()->palette().color(QPalette::Window), kGreen);
+        for (int i : {3, 4, 5}) {
+            QCOMPARE(f.bar(i)->heightTwips(), 1285.0f);
+            QCOMPARE(f.bar(i)->topTwips(), 3290.0f);
+        }
+        // Untouched bars keep their first look, 5 twips above a drawn empty bar.
+        QCOMPARE(f.bar(0)->topTwips(), 4540.0f);
+        QCOMPARE(f.bar(0)->heightTwips(), 30.0f);
+
+        f.enter(f.hourBox(5), QStringLiteral("7.5"));
+        f.tab();
+        QCOMPARE(f.total()->text(), QStringLiteral("23.5"));
+        QCOMPARE(f.total()->palette().color(QPalette::Window), kWhite);
+    }
+
+    void shouldPutBackAnEntryThatPushesTheDayOver24_data()
+    {
+        QTest::addColumn<QString>("entry");
+        QTest::newRow("5 onto 20") << QStringLiteral("5");
+        QTest::newRow("25") << QStringLiteral("25");
+    }
+
+    void shouldPutBackAnEntryThatPushesTheDayOver24()
+    {
+        QFETCH(QString, entry);
+        Fixture f;
+        f.enter(f.hourBox(0), QStringLiteral("20"));
+        f.tab();
+        QCOMPARE(f.total()->text(), QStringLiteral("20"));
+
+        f.click(f.hourBox(1));
+        QCOMPARE(f.hourBox(1)->text(), QString()); // emptied on the way in
+        QTest::keyClicks(f.hourBox(1), entry);
+        f.tab();
+        QCOMPARE(f.hourBox(1)->text(), QStringLiteral("0"));
+        QCOMPARE(f.total()->text(), QStringLiteral("20"));
+        QVERIFY(f.hourBox(1)->hasFocus());
+        QCOMPARE(f.bar(1)->topTwips(), 4545.0f);
+        QCOMPARE(f.bar(1)->heightTwips(), 30.0f);
+        QVERIFY(f.dialogs.warnings.isEmpty());
+    }
+
+    void shouldZeroTheTotalWhileALetterStands()
+    {
+        Fixture f;
+        f.enter(f.hourBox(0), QStringLiteral("8"));
+        f.tab();
+        f.enter(f.hourBox(2), QStringLiteral("5a"));
+        f.click(f.child(QStringLiteral("CmdSave")));
+        QCOMPARE(f.total()->text(), QStringLiteral("0"));
+        QVERIFY(f.hourBox(2)->hasFocus());
+        QCOMPARE(f.bar(2)->topTwips(), 4540.0f); // not redrawn
+
+        QTest::keyClick(f.hourBox(2), Qt::Key_Backspace);
+        f.tab();
+        QCOMPARE(f.total()->text(), QStringLiteral("13"));
+        QCOMPARE(f.focusName(), QStringLiteral("TxtHourEntry3"));
+    }
+
+    void shouldBindTheCurvesOfTheChosenMethod_data()
+    {
+        QTest::addColumn<int>("index");
+        QTest::addColumn<QString>("alternateColumn");
+        QTest::addColumn<QString>("driveColumn");
+        QTest::addColumn<QString>("alternateAtNoFlow");
+        QTest::addColumn<QString>("driveAtNoFlow");
+        // Values of the first row of the curve table.
+        QTest::newRow("fan") << 4 << "Fan - Outlet Damper"
+                             << "Fan - Inverter"
+                             << "63"
+                             << "0.5";
+        QTest::newRow("pump") << 5 << "Pump - Cyclic Valve"
+                              << "Pump - Inverter"
+                              << "0"
+                              << "0.5";
+    }
+
+    void shouldBindTheCurvesOfTheChosenMethod()
+    {
+        QFETCH(int, index);
+        QFETCH(QString, alternateColumn);
+        QFETCH(QString, driveColumn);
+        QFETCH(QString, alternateAtNoFlow);
+        QFETCH(QString, driveAtNoFlow);
+        Fixture f;
+        CurveReader &curves = f.screen.curveReader();
+        curves.moveNext();
+        curves.moveNext();
+
+        f.methods()->setCurrentIndex(index);
+        QCOMPARE(curves.alternateColumn(), alternateColumn);
+        QCOMPARE(curves.driveColumn(), driveColumn);
+        QCOMPARE(curves.position(), 0);
+        QCOMPARE(curves.alternateValue(), alternateAtNoFlow);
+        QCOMPARE(curves.driveValue(), driveAtNoFlow);
+        QCOMPARE(f.screen.project().flowControlText, englishMethods().at(index - 1));
+    }
+
+    void shouldKeepTheBindingAndTheRowWhenTheBlankItemIsChosen()
+    {
+        Fixture f;
+        CurveReader &curves = f.screen.curveReader();
+        f.methods()->setCurrentIndex(4);
+        curves.moveNext();
+        curves.moveNext();
+        f.methods()->setCurrentIndex(0);
+        QCOMPARE(f.methods()->currentText(), QStringLiteral("     "));
+        QCOMPARE(curves.alternateColumn(), QStringLiteral("Fan - Outlet Damper"));
+        QCOMPARE(curves.driveColumn(), QStringLiteral("Fan - Inverter"));
+        QCOMPARE(curves.position(), 2);
+    }
+
+    void shouldKeepTheChosenMethodAcrossALanguageChange()
+    {
+        Fixture f;
+        CurveReader &curves = f.screen.curveReader();
+        f.methods()->setCurrentIndex(6);
+        curves.moveNext();
+
+        f.screen.setMethodNames(otherLanguageMethods());
+        QCOMPARE(f.methods()->count(), 8);
+        QCOMPARE(f.methods()->currentIndex(), 6);
+        QCOMPARE(f.methods()->currentText(), QStringLiteral("Pumpe - Drosselung"));
+        QCOMPARE(curves.alternateColumn(), QStringLiteral("Pump - Throttling"));
+        QCOMPARE(curves.driveColumn(), QStringLiteral("Pump - Inverter"));
+        QCOMPARE(curves.position(), 0); // the choice ran again as a pick
+    }
+
+    void shouldLeaveTheMethodListUnchosenBeforeAnyPick()
+    {
+        Fixture f;
+        f.screen.setMethodNames(otherLanguageMethods());
+        QComboBox *list = f.methods();
+        QCOMPARE(list->count(), 8);
+        QCOMPARE(list->itemText(0), QStringLiteral("     "));
+        QCOMPARE(list->itemText(7), QStringLiteral("Pumpe - Bypassventil"));
+        QCOMPARE(list->currentIndex(), -1);
+        QCOMPARE(f.screen.project().flowControlText, QString());
+        QCOMPARE(f.screen.curveReader().alternateColumn(), QString());
+        QCOMPARE(f.screen.curveReader().driveColumn(), QString());
+    }
+
+    void shouldShowTheChosenUnitsBesideTheEntries_data()
+    {
+        QTest::addColumn<int>("codePoint");
+        // Checked by code point, so a wrongly encoded item cannot pass.
+        for (char16_t c : {u'~', u'\u00A3', u'$', u'\u20AC', u'\u00A5', u'\u00A4'})
+            QTest::newRow(QByteArray::number(int(c), 16).constData()) << int(c);
+    }
+
+    void shouldShowTheChosenUnitsBesideTheEntries()
+    {
+        QFETCH(int, codePoint);
+        const QString currency {QChar(char16_t(codePoint))};
+        Fixture f;
+        QCOMPARE(f.screen.currencySymbol(), QStringLiteral("~"));
+        QCOMPARE(f.screen.powerSymbol(), QStringLiteral("kW"));
+        f.enter(f.box(QStringLiteral("TxtLoadPower")), QStringLiteral("100"));
+
+        f.child<QComboBox>(QStringLiteral("CboPowerUnits"))->setCurrentIndex(1);
+        QCOMPARE(f.screen.powerSymbol(), QStringLiteral("Hp"));
+        QCOMPARE(f.box(QStringLiteral("TxtLoadPower"))->text(), QStringLiteral("100"));
+
+        QVERIFY(f.screen.setCurrencyText(currency));
+        for (int i = 0; i < 3; ++i)
+            QCOMPARE(captionOf(&f.screen, QStringLiteral("LblCurrancySymbol%1").arg(i)), currency);
+        QCOMPARE(f.screen.project().currencyUnits, currency);
+    }
+
+    void shouldRefuseUnitTextsThatAreNoListItems()
+    {
+        Fixture f;
+        QVERIFY(f.screen.setPowerUnitsText(QStringLiteral("Hp")));
+        QVERIFY(f.screen.setCurrencyText(QStringLiteral("$")));
+        QVERIFY(!f.screen.setPowerUnitsText(QStringLiteral("hp")));
+        QVERIFY(!f.screen.setPowerUnitsText(QString()));
+        QVERIFY(!f.screen.setCurrencyText(QStringLiteral("EUR")));
+        QCOMPARE(f.screen.project().powerUnits, QStringLiteral("Hp"));
+        QCOMPARE(f.screen.project().currencyUnits, QStringLiteral("$"));
+        QCOMPARE(f.screen.powerSymbol(), QStringLiteral("Hp"));
+        QCOMPARE(f.screen.currencySymbol(), QStringLiteral("$"));
+    }
+
+    void shouldApplyALoadedProject()
+    {
+        Fixture f;
+        ProjectRecord loaded;
+        loaded.projectName = QString(70, u'N'); // longer than a user may type; kept whole
+        loaded.projectEngineer = QStringLiteral("A. Engineer");
+        loaded.projectDate = QStringLiteral("01/02/2024");
+        loaded.powerUnits = QStringLiteral("Hp");
+        loaded.currencyUnits = QStringLiteral("\u20AC");
+        loaded.energyRate = QStringLiteral("0.1");
+        loaded.loadPower = QStringLiteral("10");
+        loaded.flowControlText = QStringLiteral("ignored");
+        loaded.flowControlIndex = 7;
+        loaded.operation = QStringLiteral("365");
+        loaded.inverterCost = QStringLiteral("2000");
+        loaded.utilityRebate = QString();
+        loaded.hourEntries
+            = {QString(),           QStringLiteral("12"), QStringLiteral("11"), QStringLiteral("0"),
+               QStringLiteral("0"), QStringLiteral("0"),  QStringLiteral("0"),  QStringLiteral("0"),
+               QStringLiteral("0"), QStringLiteral("0"),  QStringLiteral("0")};
+        loaded.totalHours = QStringLiteral("24"); // green, though the hours make 23
+        f.screen.applyLoadedProject(loaded);
+
+        ProjectRecord expected = loaded;
+        expected.flowControlText = QStringLiteral("Pump - Recirculation Valve");
+        expected.hourEntries[0] = QStringLiteral("0");
+        QCOMPARE(f.screen.project(), expected);
+        QCOMPARE(f.screen.powerSymbol(), QStringLiteral("Hp"));
+        QCOMPARE(f.screen.currencySymbol(), QStringLiteral("\u20AC"));
+        QCOMPARE(f.screen.curveReader().alternateColumn(),
+                 QStringLiteral("Pump - Recirculation Valve"));
+        QCOMPARE(f.screen.curveReader().driveColumn(), QStringLiteral("Pump - Inverter"));
+        QCOMPARE(f.total()->palette().color(QPalette::Window), kGreen);
+        // 12 hours: 12 * 3855 / 24 = 1927.5 tall, top 4575 - 1927.5.
+        QCOMPARE(f.bar(1)->heightTwips(), 1927.5f);
+        QCOMPARE(f.bar(1)->topTwips(), 2647.5f);
+        QCOMPARE(f.bar(0)->topTwips(), 4545.0f);
+        QCOMPARE(f.bar(0)->heightTwips(), 30.0f);
+    }
+
+    void shouldLoadAnUnusableMethodIndexAsTheBlankItem_data()
+    {
+        QTest::addColumn<int>("index");
+        QTest::newRow("none") << -1;
+        QTest::newRow("blank") << 0;
+        QTest::newRow("beyond the list") << 8;
+    }
+
+    void shouldLoadAnUnusableMethodIndexAsTheBlankItem()
+    {
+        QFETCH(int, index);
+        Fixture f;
+        f.methods()->setCurrentIndex(2);
+        ProjectRecord loaded = f.screen.project();
+        loaded.flowControlIndex = index;
+        loaded.totalHours = QStringLiteral("23");
+        f.screen.applyLoadedProject(loaded);
+        QCOMPARE(f.methods()->currentIndex(), 0);
+        QCOMPARE(f.screen.curveReader().alternateColumn(), QStringLiteral("Fan - Blade Pitch"));
+        QCOMPARE(f.total()->palette().color(QPalette::Window), kWhite);
+    }
+
+    void shouldPlaceTheControlsWhereTheLayoutSays_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QRect>("twips"); // relative to the frame or the screen that holds it
+        QTest::newRow("FraApplicationDuty")
+            << "FraApplicationDuty" << QRect(120, 3720, 10455, 5475);
+        QTest::newRow("TxtEnergyRate") << "TxtEnergyRate" << QRect(3600, 1080, 1335, 285);
+        QTest::newRow("LblCurrancySymbol2") << "LblCurrancySymbol2" << QRect(8760, 1455, 375, 255);
+        QTest::newRow("TxtOperation") << "TxtOperation" << QRect(9240, 700, 2775, 330);
+        QTest::newRow("TxtTotalHours") << "TxtTotalHours" << QRect(9600, 360, 735, 255);
+        QTest::newRow("LblGraphHours7") << "LblGraphHours7" << QRect(240, 600, 495, 255);
+        QTest::newRow("TxtHourEntry10") << "TxtHourEntry10" << QRect(9600, 4680, 735, 315);
+        QTest::newRow("LblFlowValue10") << "LblFlowValue10" << QRect(9600, 5040, 735, 255);
+        QTest::newRow("ShpDutyBar10") << "ShpDutyBar10" << QRect(9720, 4540, 495, 30);
+        QTest::newRow("CmdReturn") << "CmdReturn" << QRect(10680, 8040, 1575, 975);
+    }
+
+    void shouldPlaceTheControlsWhereTheLayoutSays()
+    {
+        QFETCH(QString, name);
+        QFETCH(QRect, twips);
+        Fixture f;
+        QCOMPARE(f.screen.size(), QSize(824, 622)); // 12360 x 9330 twips
+        QWidget *control = f.child(name);
+        QVERIFY(control);
+        QCOMPARE(control->geometry(),
+                 twipsRect(twips.x(), twips.y(), twips.width(), twips.height()));
+    }
+
+    void shouldLimitWhatTheUserCanType()
+    {
+        Fixture f;
+        const std::pair<const char *, int> limits[]
+            = {{"TxtProjectName", 60},  {"TxtProjectEngineer", 60}, {"TxtEnergyRate", 5},
+               {"TxtLoadPower", 4},     {"TxtOperation", 3},        {"TxtInverterCost", 5},
+               {"TxtUtilityRebate", 5}, {"TxtHourEntry0", 4},       {"TxtHourEntry10", 4}};
+        for (const auto &[name, limit] : limits)
+            QCOMPARE(f.box(QString::fromLatin1(name))->maxLength(), limit);
+        QVERIFY(!f.box(QStringLiteral("TxtProjectDate"))->isEnabled());
+        QCOMPARE(captionOf(&f.screen, QStringLiteral("LblFlowValue10")), QStringLiteral("100%"));
+        QCOMPARE(captionOf(&f.screen, QStringLiteral("LblGraphHours0")), QStringLiteral("3"));
+    }
+};
+
+QTEST_MAIN(FrmDataInputTest)
+#include "frm_data_input_test.moc"
