@@ -10,6 +10,7 @@
 #include "localisation/translation.h"
 #include "projectfile/project_file_controller.h"
 #include "report/frm_print.h"
+#include "report/print_request.h"
 #include "shell/frm_title.h"
 #include "shell/version_caption.h"
 #include "store/database.h"
@@ -90,10 +91,15 @@ struct ScreenSet::Actions
 {
     std::unique_ptr<ProjectFileController> projectFiles;
     std::unique_ptr<SavingsController> savings;
+    std::unique_ptr<PrintRequest> print;
 };
 
-ScreenSet::ScreenSet(Dialogs &dialogs, UrlOpener &opener, QString programFolder)
-    : m_dialogs(dialogs), m_opener(opener), m_programFolder(std::move(programFolder))
+ScreenSet::ScreenSet(Dialogs &dialogs, UrlOpener &opener, PrintDialogs &printDialogs,
+                     QString programFolder)
+    : m_dialogs(dialogs)
+    , m_opener(opener)
+    , m_printDialogs(printDialogs)
+    , m_programFolder(std::move(programFolder))
 { }
 
 ScreenSet::~ScreenSet() = default;
@@ -161,8 +167,11 @@ std::optional<QString> ScreenSet::start()
     m_actions = std::make_unique<Actions>();
     m_actions->projectFiles = std::make_unique<ProjectFileController>(*m_dataInput, m_dialogs);
     m_actions->savings = std::make_unique<SavingsController>(
-            *m_dataInput, *m_results, m_dialogs, m_shared,
-            QDir(m_programFolder).filePath(QStringLiteral("art work")));
+        *m_dataInput, *m_results, m_dialogs, m_shared,
+        QDir(m_programFolder).filePath(QStringLiteral("art work")));
+    m_actions->print = std::make_unique<PrintRequest>(*m_print, m_dialogs, m_printDialogs);
+    connect(m_results.get(), &FrmResults::printRequested, this,
+            [this] { m_actions->print->run(*m_title, *m_dataInput, *m_results); });
 
     // 4: the language list, in table order, duplicates kept.
     for (; !m_languageRows->atEnd(); m_languageRows->moveNext())

@@ -3,7 +3,7 @@
 
 #include "report/print_request.h"
 
-#include "fake_print_dialogs.h"
+#include "support/fake_print_dialogs.h"
 
 #include "common/captions.h"
 #include "common/shapes.h"
@@ -100,7 +100,8 @@ class PrintRequestTest : public QObject
     // The program as the user leaves it on the results screen.
     struct Fixture
     {
-        Fixture() : screens(dialogs, opener, database.folder()), results(resultsStandIn())
+        Fixture()
+            : screens(dialogs, opener, printDialogs, database.folder()), results(resultsStandIn())
         {
             if (const auto failure = screens.start())
                 qFatal("start-up failed: %s", qPrintable(*failure));

@@ -14,6 +14,7 @@
 #include "store/record_set.h"
 
 #include "support/fake_dialogs.h"
+#include "support/fake_print_dialogs.h"
 #include "support/fake_url_opener.h"
 #include "support/test_database.h"
 
@@ -39,9 +40,12 @@ RememberedSettings storedSettings(const QString &path)
 
 struct Program
 {
-    explicit Program(const test::TestDatabase &copy) : screens(dialogs, opener, copy.folder()) { }
+    explicit Program(const test::TestDatabase &copy)
+        : screens(dialogs, opener, printDialogs, copy.folder())
+    { }
     test::FakeDialogs dialogs;
     test::FakeUrlOpener opener;
+    test::FakePrintDialogs printDialogs;
     ScreenSet screens;
 };
 
