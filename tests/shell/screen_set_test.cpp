@@ -21,7 +21,9 @@
 #include <QComboBox>
 #include <QDate>
 #include <QLocale>
+#include <QRegularExpression>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
 
@@ -263,6 +265,46 @@ private Q_SLOTS:
         QCOMPARE(program.opener.opened,
                  QStringList {QStringLiteral("http://") + FrmTitle::makerWebAddress()});
         QVERIFY(!link->font().underline());
+    }
+
+    void shouldCalculateAndPrintTheReportFromTheResultsScreen()
+    {
+        test::TestDatabase copy;
+        Program program(copy);
+        QVERIFY(!program.screens.start().has_value());
+        auto &s = program.screens;
+        ProjectRecord project = s.dataInput().project();
+        project.energyRate = QStringLiteral("0.1");
+        project.loadPower = QStringLiteral("10");
+        project.flowControlIndex = 4;
+        project.operation = QStringLiteral("365");
+        project.inverterCost = QStringLiteral("2000");
+        project.hourEntries.fill(QStringLiteral("0"));
+        project.hourEntries[5] = QStringLiteral("12");
+        project.hourEntries[10] = QStringLiteral("12");
+        project.totalHours = QStringLiteral("24");
+        s.dataInput().applyLoadedProject(project);
+        s.title().hide();
+        s.dataInput().show();
+
+        Q_EMIT s.dataInput().calculateRequested();
+        QVERIFY(program.dialogs.warnings.isEmpty());
+        QVERIFY(s.results().isVisible() && !s.dataInput().isVisible());
+        QCOMPARE(s.dataInput().project().utilityRebate, QStringLiteral("0"));
+        const QString yearlySaving
+            = captionOf(&s.results(), QStringLiteral("LblYearlySavingValue"));
+        QVERIFY(yearlySaving.startsWith(QStringLiteral("$ ")));
+
+        QTemporaryDir out;
+        program.printDialogs.pdfPath = out.filePath(QStringLiteral("report.pdf"));
+        Q_EMIT s.results().printRequested();
+        QVERIFY(program.dialogs.warnings.isEmpty());
+        QCOMPARE(program.printDialogs.owners, QList<QWidget *> {&s.results()});
+        QFile pdf(program.printDialogs.pdfPath);
+        QVERIFY(pdf.open(QIODevice::ReadOnly));
+        const QString bytes = QString::fromLatin1(pdf.readAll());
+        QCOMPARE(bytes.count(QRegularExpression(QStringLiteral("/Type\\s*/Page\\b"))), 1);
+        QCOMPARE(captionOf(&s.printLayout(), QStringLiteral("LblYearlySavingValue")), yearlySaving);
     }
 
     void shouldRefuseToStartWithoutAUsableDatabase_data()
