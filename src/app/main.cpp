@@ -4,6 +4,7 @@
 
 #include "common/dialogs.h"
 #include "common/url_opener.h"
+#include "report/print_dialogs.h"
 #include "shell/screen_set.h"
 
 #include <QApplication>
@@ -15,7 +16,9 @@ int main(int argc, char *argv[])
 
     zorvane::QtDialogs dialogs;
     zorvane::DesktopUrlOpener opener;
-    zorvane::ScreenSet screens(dialogs, opener, QCoreApplication::applicationDirPath());
+    zorvane::QtPrintDialogs printDialogs;
+    zorvane::ScreenSet screens(dialogs, opener, printDialogs,
+                               QCoreApplication::applicationDirPath());
     QObject::connect(&screens, &zorvane::ScreenSet::exited, &app,
                      [] { QCoreApplication::exit(0); });
     if (const auto failure = screens.start()) {

@@ -144,9 +144,8 @@ double roundDecimals(double value, int decimals, TieRule ties)
     const char cutDigit = digits[static_cast<std::size_t>(kept)];
     const bool restNonZero
         = digits.find_first_not_of('0', static_cast<std::size_t>(kept) + 1) != std::string::npos;
-    std::string keptDigits = digits.substr(0, static_cast<std::size_t>(kept));
-    if (keptDigits.empty())
-        keptDigits = "0";
+    const std::string keptDigits
+        = kept > 0 ? digits.substr(0, static_cast<std::size_t>(kept)) : std::string(1, '0');
     bool up = false;
     if (cutDigit > '5' || (cutDigit == '5' && restNonZero)) {
         up = true;
@@ -157,9 +156,13 @@ double roundDecimals(double value, int decimals, TieRule ties)
     unsigned long long whole = std::stoull(keptDigits);
     if (up)
         ++whole;
-    const std::string text = std::to_string(whole) + "e" + std::to_string(-decimals);
+    // whole * 10^-decimals, parsed from text so the result is the double nearest the decimal.
+    char text[48];
+    char *end = std::to_chars(text, text + 24, whole).ptr;
+    *end++ = 'e';
+    end = std::to_chars(end, text + sizeof text, -decimals).ptr;
     double rounded = 0.0;
-    std::from_chars(text.data(), text.data() + text.size(), rounded);
+    std::from_chars(text, end, rounded);
     return std::copysign(rounded, value);
 }
 

@@ -1,1 +1,330 @@
 #include "project_file.h"
+
+#include "windows1252.h"
+
+#include <array>
+#include <vector>
+
+namespace zorvane {
+
+namespace {
+
+// Keys are the label's name blank-padded to this width, then ": ".
+constexpr qsizetype kKeyNameWidth = 19;
+constexpr char kQuote = '"';
+constexpr char kSeparator = ',';
+constexpr char kUnencodableByte = '?';
+constexpr int kFirstMethodIndex = 1;
+constexpr int kLastMethodIndex = 7;
+
+// One line of the file for each field, in this order.
+constexpr std::array<ProjectField, kProjectFileLines> kLines = {
+    ProjectField::ProjectName,  ProjectField::ProjectEngineer, ProjectField::ProjectDate,
+    ProjectField::PowerUnits,   ProjectField::CurrencyUnits,   ProjectField::EnergyRate,
+    ProjectField::LoadPower,    ProjectField::FlowControl,     ProjectField::Operation,
+    ProjectField::InverterCost, ProjectField::UtilityRebate,   ProjectField::HourEntry,
+    ProjectField::TotalHours,
+};
+
+// Every text of a project in file order; the method's list index is the only other value.
+std::vector<ProjectText> textsInFileOrder()
+{
+    std::vector<ProjectText> texts;
+    for (const ProjectField field : kLines) {
+        if (field == ProjectField::HourEntry) {
+            for (int i = 0; i < kFlowLevels; ++i)
+                texts.push_back({field, i});
+        } else {
+            texts.push_back({field, 0});
+        }
+    }
+    return texts;
+}
+
+// Record is ProjectRecord or const ProjectRecord.
+template<typename Record> auto &textOf(Record &project, const ProjectText &where)
+{
+    switch (where.field) {
+    case ProjectField::ProjectName:
+        return project.projectName;
+    case ProjectField::ProjectEngineer:
+        return project.projectEngineer;
+    case ProjectField::ProjectDate:
+        return project.projectDate;
+    case ProjectField::PowerUnits:
+        return project.powerUnits;
+    case ProjectField::CurrencyUnits:
+        return project.currencyUnits;
+    case ProjectField::EnergyRate:
+        return project.energyRate;
+    case ProjectField::LoadPower:
+        return project.loadPower;
+    case ProjectField::FlowControl:
+        return project.flowControlText;
+    case ProjectField::Operation:
+        return project.operation;
+    case ProjectField::InverterCost:
+        return project.inverterCost;
+    case ProjectField::UtilityRebate:
+        return project.utilityRebate;
+    case ProjectField::HourEntry:
+        return project.hourEntries.at(static_cast<std::size_t>(where.hourIndex));
+    case ProjectField::TotalHours:
+        break;
+    }
+    return project.totalHours;
+}
+
+// Calls visit(codePoint, text of that character) for each character of text until visit returns
+// false; a lone surrogate counts as a character of its own, which no byte can hold.
+template<typename Visit> void eachCodePoint(const QString &text, Visit visit)
+{
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text.at(i);
+        if (c.isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate()) {
+            if (!visit(QChar::surrogateToUcs4(c, text.at(i + 1)), text.mid(i, 2)))
+                return;
+            ++i;
+        } else if (!visit(char32_t(c.unicode()), QString(c))) {
+            return;
+        }
+    }
+}
+
+void appendQuoted(QByteArray &out, const QString &text)
+{
+    out += kQuote;
+    eachCodePoint(text, [&out](char32_t codePoint, const QString &) {
+        out += encodeWindows1252(codePoint).value_or(kUnencodableByte);
+        return true;
+    });
+    out += kQuote;
+}
+
+QString keyOf(ProjectField field)
+{
+    return labelNameOf(field).leftJustified(kKeyNameWidth, u' ') + QStringLiteral(": ");
+}
+
+bool isBlank(char c)
+{
+    return c == ' ' || c == '\t';
+}
+
+bool isLineEnd(char c)
+{
+    return c == '\r' || c == '\n';
+}
+
+struct Field
+{
+    QByteArrayView bytes;
+    bool quoted = false;
+};
+
+// Splits data into fields: a comma and a line end (CR LF, CR or LF) both end a field.
+class FieldReader
+{
+public:
+    explicit FieldReader(QByteArrayView data) : m_data(data) { }
+
+    std::optional<Field> next()
+    {
+        while (m_pos < m_data.size() && isBlank(m_data[m_pos]))
+            ++m_pos;
+        if (m_pos >= m_data.size())
+            return std::nullopt;
+
+        Field field;
+        if (m_data[m_pos] == kQuote) {
+            // The text runs to the next double quote (to the end when there is none); whatever
+            // stands between the closing quote and the separator is dropped.
+            const qsizetype start = m_pos + 1;
+            qsizetype end = m_data.indexOf(kQuote, start);
+            if (end < 0)
+                end = m_data.size();
+            field = {m_data.sliced(start, end - start), true};
+            m_pos = std::min(end + 1, m_data.size());
+            while (m_pos < m_data.size() && !isSeparator(m_data[m_pos]))
+                ++m_pos;
+        } else {
+            const qsizetype start = m_pos;
+            while (m_pos < m_data.size() && !isSeparator(m_data[m_pos]))
+                ++m_pos;
+            qsizetype end = m_pos;
+            while (end > start && isBlank(m_data[end - 1]))
+                --end;
+            field = {m_data.sliced(start, end - start), false};
+        }
+        skipSeparator();
+        ++m_fieldsRead;
+        return field;
+    }
+
+    int fieldsRead() const { return m_fieldsRead; }
+
+private:
+    static bool isSeparator(char c) { return c == kSeparator || isLineEnd(c); }
+
+    void skipSeparator()
+    {
+        if (m_pos >= m_data.size())
+            return;
+        const bool carriageReturn = m_data[m_pos] == '\r';
+        ++m_pos;
+        if (carriageReturn && m_pos < m_data.size() && m_data[m_pos] == '\n')
+            ++m_pos;
+    }
+
+    QByteArrayView m_data;
+    qsizetype m_pos = 0;
+    int m_fieldsRead = 0;
+};
+
+// A bare whole number from 1 to 7 chooses that method; anything else (a quoted text, a fraction,
+// another number) the blank item.
+int methodIndexOf(const Field &field)
+{
+    if (field.quoted)
+        return 0;
+    QByteArrayView digits = field.bytes;
+    if (!digits.isEmpty() && (digits.front() == '+' || digits.front() == '-'))
+        digits = digits.sliced(1);
+    if (digits.isEmpty())
+        return 0;
+    for (const char c : digits) {
+        if (c < '0' || c > '9')
+            return 0;
+    }
+    bool ok = false;
+    const int index = field.bytes.toByteArray().toInt(&ok);
+    return (ok && index >= kFirstMethodIndex && index <= kLastMethodIndex) ? index : 0;
+}
+
+} // namespace
+
+QString labelNameOf(ProjectField field)
+{
+    switch (field) {
+    case ProjectField::ProjectName:
+        return QStringLiteral("LblProjectName");
+    case ProjectField::ProjectEngineer:
+        return QStringLiteral("LblProjectEngineer");
+    case ProjectField::ProjectDate:
+        return QStringLiteral("LblProjectDate");
+    case ProjectField::PowerUnits:
+        return QStringLiteral("LblPowerUnits");
+    case ProjectField::CurrencyUnits:
+        return QStringLiteral("LblCurrancyUnits");
+    case ProjectField::EnergyRate:
+        return QStringLiteral("LblEnergyRate");
+    case ProjectField::LoadPower:
+        return QStringLiteral("LblLoadPower");
+    case ProjectField::FlowControl:
+        return QStringLiteral("LblFlowControl");
+    case ProjectField::Operation:
+        return QStringLiteral("LblOperation");
+    case ProjectField::InverterCost:
+        return QStringLiteral("LblInverterCost");
+    case ProjectField::UtilityRebate:
+        return QStringLiteral("LblUtilityRebate");
+    case ProjectField::HourEntry:
+        return QStringLiteral("LblFlow");
+    case ProjectField::TotalHours:
+        break;
+    }
+    return QStringLiteral("LblTotalHours");
+}
+
+QByteArray writeProjectFile(const ProjectRecord &project)
+{
+    QByteArray out;
+    for (const ProjectField field : kLines) {
+        appendQuoted(out, keyOf(field));
+        if (field == ProjectField::HourEntry) {
+            for (const QString &hours : project.hourEntries) {
+                out += kSeparator;
+                appendQuoted(out, hours);
+            }
+        } else {
+            out += kSeparator;
+            appendQuoted(out, textOf(project, {field, 0}));
+        }
+        if (field == ProjectField::FlowControl) {
+            out += kSeparator;
+            out += QByteArray::number(project.flowControlIndex);
+        }
+        out += "\r\n";
+    }
+    return out;
+}
+
+std::optional<UnencodableCharacter> findUnencodableCharacter(const ProjectRecord &project)
+{
+    for (const ProjectText &where : textsInFileOrder()) {
+        QString found;
+        eachCodePoint(textOf(project, where), [&found](char32_t codePoint, const QString &text) {
+            if (encodeWindows1252(codePoint))
+                return true;
+            found = text;
+            return false;
+        });
+        if (!found.isEmpty())
+            return UnencodableCharacter {where, found};
+    }
+    return std::nullopt;
+}
+
+std::optional<ProjectText> findDoubleQuote(const ProjectRecord &project)
+{
+    for (const ProjectText &where : textsInFileOrder()) {
+        if (textOf(project, where).contains(QLatin1Char(kQuote)))
+            return where;
+    }
+    return std::nullopt;
+}
+
+std::variant<ProjectRecord, ProjectFileError> readProjectFile(QByteArrayView data)
+{
+    FieldReader reader(data);
+    ProjectRecord project;
+    bool ended = false;
+    auto take = [&reader, &ended]() -> Field {
+        std::optional<Field> field = reader.next();
+        if (!field)
+            ended = true;
+        return field.value_or(Field {});
+    };
+    auto takeText = [&take]() { return decodeWindows1252(take().bytes); };
+
+    for (const ProjectField field : kLines) {
+        take(); // the key
+        if (field == ProjectField::HourEntry) {
+            for (QString &hours : project.hourEntries)
+                hours = takeText();
+        } else {
+            textOf(project, {field, 0}) = takeText();
+        }
+        if (field == ProjectField::FlowControl)
+            project.flowControlIndex = methodIndexOf(take());
+        if (ended) {
+            return ProjectFileError {reader.fieldsRead(),
+                                     QStringLiteral("the file ended before all %1 fields were read")
+                                         .arg(kProjectFileFields)};
+        }
+    }
+    return project;
+}
+
+std::optional<QString> checkListTexts(const ProjectRecord &project,
+                                      const QStringList &powerUnitItems,
+                                      const QStringList &currencyItems)
+{
+    if (!powerUnitItems.contains(project.powerUnits, Qt::CaseSensitive))
+        return QStringLiteral("\"%1\" is not a power unit").arg(project.powerUnits);
+    if (!currencyItems.contains(project.currencyUnits, Qt::CaseSensitive))
+        return QStringLiteral("\"%1\" is not a currency").arg(project.currencyUnits);
+    return std::nullopt;
+}
+
+} // namespace zorvane

@@ -1,13 +1,16 @@
 #include "screen_set.h"
 
 #include "calculation/frm_results.h"
+#include "calculation/savings_controller.h"
 #include "common/captions.h"
 #include "common/dialogs.h"
 #include "directory/frm_tarvo_addresses.h"
 #include "entry/flow_control_method.h"
 #include "entry/frm_data_input.h"
 #include "localisation/translation.h"
+#include "projectfile/project_file_controller.h"
 #include "report/frm_print.h"
+#include "report/print_request.h"
 #include "shell/frm_title.h"
 #include "shell/version_caption.h"
 #include "store/database.h"
@@ -83,12 +86,20 @@ private:
 
 } // namespace
 
+// The actions behind the data-entry and results screens' buttons, created once at start-up.
 struct ScreenSet::Actions
 {
+    std::unique_ptr<ProjectFileController> projectFiles;
+    std::unique_ptr<SavingsController> savings;
+    std::unique_ptr<PrintRequest> print;
 };
 
-ScreenSet::ScreenSet(Dialogs &dialogs, UrlOpener &opener, QString programFolder)
-    : m_dialogs(dialogs), m_opener(opener), m_programFolder(std::move(programFolder))
+ScreenSet::ScreenSet(Dialogs &dialogs, UrlOpener &opener, PrintDialogs &printDialogs,
+                     QString programFolder)
+    : m_dialogs(dialogs)
+    , m_opener(opener)
+    , m_printDialogs(printDialogs)
+    , m_programFolder(std::move(programFolder))
 { }
 
 ScreenSet::~ScreenSet() = default;
@@ -153,6 +164,14 @@ std::optional<QString> ScreenSet::start()
     m_results->hide();
     m_directory->hide();
     wireNavigation();
+    m_actions = std::make_unique<Actions>();
+    m_actions->projectFiles = std::make_unique<ProjectFileController>(*m_dataInput, m_dialogs);
+    m_actions->savings = std::make_unique<SavingsController>(
+        *m_dataInput, *m_results, m_dialogs, m_shared,
+        QDir(m_programFolder).filePath(QStringLiteral("art work")));
+    m_actions->print = std::make_unique<PrintRequest>(*m_print, m_dialogs, m_printDialogs);
+    connect(m_results.get(), &FrmResults::printRequested, this,
+            [this] { m_actions->print->run(*m_title, *m_dataInput, *m_results); });
 
     // 4: the language list, in table order, duplicates kept.
     for (; !m_languageRows->atEnd(); m_languageRows->moveNext())

@@ -26,6 +26,7 @@ class FrmPrint;
 class FrmResults;
 class FrmTarvoAddresses;
 class FrmTitle;
+class PrintDialogs;
 class RecordSet;
 class UrlOpener;
 
@@ -34,7 +35,8 @@ class ScreenSet : public QObject
     Q_OBJECT
 public:
     // programFolder: where the database and the "art work" folder lie (beside the executable).
-    ScreenSet(Dialogs &dialogs, UrlOpener &opener, QString programFolder);
+    ScreenSet(Dialogs &dialogs, UrlOpener &opener, PrintDialogs &printDialogs,
+              QString programFolder);
     ~ScreenSet() override;
 
     // Start-up. Returns a description of what stopped it (the database file missing or
@@ -68,6 +70,7 @@ private:
 
     Dialogs &m_dialogs;
     UrlOpener &m_opener;
+    PrintDialogs &m_printDialogs;
     QString m_programFolder;
     SharedState m_shared;
     std::unique_ptr<Database> m_database;

@@ -14,13 +14,16 @@
 #include "store/record_set.h"
 
 #include "support/fake_dialogs.h"
+#include "support/fake_print_dialogs.h"
 #include "support/fake_url_opener.h"
 #include "support/test_database.h"
 
 #include <QComboBox>
 #include <QDate>
 #include <QLocale>
+#include <QRegularExpression>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
 
@@ -39,9 +42,12 @@ RememberedSettings storedSettings(const QString &path)
 
 struct Program
 {
-    explicit Program(const test::TestDatabase &copy) : screens(dialogs, opener, copy.folder()) { }
+    explicit Program(const test::TestDatabase &copy)
+        : screens(dialogs, opener, printDialogs, copy.folder())
+    { }
     test::FakeDialogs dialogs;
     test::FakeUrlOpener opener;
+    test::FakePrintDialogs printDialogs;
     ScreenSet screens;
 };
 
@@ -259,6 +265,46 @@ private Q_SLOTS:
         QCOMPARE(program.opener.opened,
                  QStringList {QStringLiteral("http://") + FrmTitle::makerWebAddress()});
         QVERIFY(!link->font().underline());
+    }
+
+    void shouldCalculateAndPrintTheReportFromTheResultsScreen()
+    {
+        test::TestDatabase copy;
+        Program program(copy);
+        QVERIFY(!program.screens.start().has_value());
+        auto &s = program.screens;
+        ProjectRecord project = s.dataInput().project();
+        project.energyRate = QStringLiteral("0.1");
+        project.loadPower = QStringLiteral("10");
+        project.flowControlIndex = 4;
+        project.operation = QStringLiteral("365");
+        project.inverterCost = QStringLiteral("2000");
+        project.hourEntries.fill(QStringLiteral("0"));
+        project.hourEntries[5] = QStringLiteral("12");
+        project.hourEntries[10] = QStringLiteral("12");
+        project.totalHours = QStringLiteral("24");
+        s.dataInput().applyLoadedProject(project);
+        s.title().hide();
+        s.dataInput().show();
+
+        Q_EMIT s.dataInput().calculateRequested();
+        QVERIFY(program.dialogs.warnings.isEmpty());
+        QVERIFY(s.results().isVisible() && !s.dataInput().isVisible());
+        QCOMPARE(s.dataInput().project().utilityRebate, QStringLiteral("0"));
+        const QString yearlySaving
+            = captionOf(&s.results(), QStringLiteral("LblYearlySavingValue"));
+        QVERIFY(yearlySaving.startsWith(QStringLiteral("$ ")));
+
+        QTemporaryDir out;
+        program.printDialogs.pdfPath = out.filePath(QStringLiteral("report.pdf"));
+        Q_EMIT s.results().printRequested();
+        QVERIFY(program.dialogs.warnings.isEmpty());
+        QCOMPARE(program.printDialogs.owners, QList<QWidget *> {&s.results()});
+        QFile pdf(program.printDialogs.pdfPath);
+        QVERIFY(pdf.open(QIODevice::ReadOnly));
+        const QString bytes = QString::fromLatin1(pdf.readAll());
+        QCOMPARE(bytes.count(QRegularExpression(QStringLiteral("/Type\\s*/Page\\b"))), 1);
+        QCOMPARE(captionOf(&s.printLayout(), QStringLiteral("LblYearlySavingValue")), yearlySaving);
     }
 
     void shouldRefuseToStartWithoutAUsableDatabase_data()

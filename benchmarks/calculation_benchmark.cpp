@@ -1,0 +1,63 @@
+// Time of one savings calculation: checks, the eleven-level curve walk and the eight result texts
+// for one project. The project is the worked example (0.1 per kWh, 10 kW, 365 days, 12 h at 50 %
+// and 12 h at 100 % flow) on the database's Fan - Outlet Damper and Fan - Inverter curves.
+// Reported as time per iteration, which is time per project.
+
+#include "calculation/savings_calculation.h"
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+using namespace zorvane;
+
+SavingsInput workedExampleProject()
+{
+    // Flow_Data_Table, rows 0 % .. 100 % flow.
+    const char *const fanInverter[kFlowLevels]
+        = {"0.5", "0.8", "1.8", "3.9", "7.9", "14.2", "23.5", "36.5", "53.6", "75.7", "103.2"};
+    const char *const outletDamper[kFlowLevels]
+        = {"63", "66", "69", "72", "76", "79", "83", "87", "91", "95", "100"};
+    SavingsInput input;
+    ProjectRecord &p = input.project;
+    p.powerUnits = QStringLiteral("kW");
+    p.currencyUnits = QStringLiteral("$");
+    p.energyRate = QStringLiteral("0.1");
+    p.loadPower = QStringLiteral("10");
+    p.flowControlText = QStringLiteral("Fan - Outlet Damper");
+    p.flowControlIndex = 4;
+    p.operation = QStringLiteral("365");
+    p.inverterCost = QStringLiteral("2000");
+    p.hourEntries.fill(QStringLiteral("0"));
+    p.hourEntries[5] = QStringLiteral("12");
+    p.hourEntries[10] = QStringLiteral("12");
+    p.totalHours = QStringLiteral("24");
+    input.captions = {
+        QStringLiteral("Energy Rate (Cost)"),          QStringLiteral("Rated Load Power"),
+        QStringLiteral("Present Flow Control Method"), QStringLiteral("Operation (Days per Year)"),
+        QStringLiteral("Cost of Tarvo Inverter"),      QStringLiteral("Total Hours: ")};
+    for (int level = 0; level < kFlowLevels; ++level)
+        input.curveRows.push_back(
+            {QString::fromLatin1(fanInverter[level]), QString::fromLatin1(outletDamper[level])});
+    input.inverterTraceName = QStringLiteral("Tarvo Inverter");
+    input.locale = QLocale(QLocale::English, QLocale::UnitedStates);
+    return input;
+}
+
+void savingsCalculationPerProject(benchmark::State &state)
+{
+    const SavingsInput input = workedExampleProject();
+    if (!calculateSavings(input).result()) {
+        state.SkipWithError("the project was refused");
+        return;
+    }
+    for (auto _ : state) {
+        SavingsOutcome outcome = calculateSavings(input);
+        benchmark::DoNotOptimize(outcome);
+    }
+    state.SetItemsProcessed(state.iterations());
+}
+
+} // namespace
+
+BENCHMARK(savingsCalculationPerProject)->Unit(benchmark::kNanosecond);

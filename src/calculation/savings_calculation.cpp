@@ -1,0 +1,211 @@
+#include "savings_calculation.h"
+
+#include "common/messages.h"
+#include "common/number_text.h"
+#include "entry/flow_control_method.h"
+
+#include <cmath>
+#include <limits>
+
+namespace zorvane {
+
+namespace {
+
+// Converts horsepower to kW. Kept as the 32-bit float nearest to 0.7457 on purpose: the product
+// with the load power is taken with exactly that float.
+constexpr float kHorsepowerFactor = 0.7457f;
+constexpr double kPercent = 100.0;
+constexpr double kHoursPerDay = 24.0;
+
+// Longest texts the labels can show, counted on the whole final text.
+constexpr qsizetype kDailyCostMaxChars = 12;
+constexpr qsizetype kYearlyMoneyMaxChars = 14;
+constexpr qsizetype kPaybackMaxChars = 10;
+
+constexpr int kPaybackDaysDecimals = 0;
+constexpr int kPaybackYearsDecimals = 2;
+constexpr int kMoneyDecimals = 2;
+
+const QString kErrorText = QStringLiteral("ERR");
+const QString kNotApplicableText = QStringLiteral("N/A");
+
+std::optional<SavingsWarning> checkEntries(const ProjectRecord &project,
+                                           const FieldCaptions &captions)
+{
+    // Only an empty text and the exact refused text fail: "0.0" or "00" pass on purpose.
+    const auto refused = [](const QString &text, const QString &refusedText) {
+        return text.isEmpty() || text == refusedText;
+    };
+    const QString zero = QStringLiteral("0");
+    const QString isZero = QStringLiteral(" = 0");
+
+    if (refused(project.energyRate, zero))
+        return SavingsWarning {fieldWarning(captions.energyRate, isZero),
+                               QStringLiteral("TxtEnergyRate")};
+    if (refused(project.loadPower, zero))
+        return SavingsWarning {fieldWarning(captions.loadPower, isZero),
+                               QStringLiteral("TxtLoadPower")};
+    if (refused(project.flowControlText, kBlankMethodItem))
+        return SavingsWarning {fieldWarning(captions.flowControl, QStringLiteral(" = Null")),
+                               QStringLiteral("CboFlowControl")};
+    if (refused(project.operation, zero))
+        return SavingsWarning {fieldWarning(captions.operation, isZero),
+                               QStringLiteral("TxtOperation")};
+    if (refused(project.inverterCost, zero))
+        return SavingsWarning {fieldWarning(captions.inverterCost, isZero),
+                               QStringLiteral("TxtInverterCost")};
+    if (leadingNumber(project.totalHours) != kHoursPerDay)
+        return SavingsWarning {fieldWarning(captions.totalHours, QStringLiteral(" <> 24")),
+                               QStringLiteral("TxtHourEntry0")};
+    return std::nullopt;
+}
+
+// Rounds a running sum to 32 bits. Beyond the float range the sum has overflowed.
+float toSingle(double value)
+{
+    if (std::fabs(value) > std::numeric_limits<float>::max())
+        return static_cast<float>(std::copysign(std::numeric_limits<double>::infinity(), value));
+    return static_cast<float>(value);
+}
+
+struct DailyEnergy
+{
+    double driveKWh = 0.0;
+    float presentKWh = 0.0f; // summed in 32 bits, re-rounded after every addition
+};
+
+DailyEnergy dailyEnergy(const ProjectRecord &project, const std::vector<CurveRow> &curveRows)
+{
+    const float unitFactor = project.powerUnits == QLatin1String("Hp") ? kHorsepowerFactor : 1.0f;
+    DailyEnergy energy;
+    for (int level = 0; level < kFlowLevels; ++level) {
+        const double loadPower = leadingNumber(project.loadPower);
+        const double hours = leadingNumber(project.hourEntries[static_cast<std::size_t>(level)]);
+        const CurveRow &row = curveRows[static_cast<std::size_t>(level)];
+        const double drivePercent = leadingNumber(row.drive);
+        const double alternatePercent = leadingNumber(row.alternate);
+        // kW (or hp times the factor) times the curve's share of it, times hours: kWh.
+        energy.driveKWh += ((double(unitFactor) * loadPower) * (drivePercent / kPercent)) * hours;
+        energy.presentKWh = toSingle(
+            double(energy.presentKWh)
+            + ((double(unitFactor) * loadPower) * (alternatePercent / kPercent)) * hours);
+    }
+    return energy;
+}
+
+// A figure as its label holds it while calculating: the value its raw text reads back as, or
+// nothing when it overflowed (a text such as "inf" would read back as 0 and hide the fault).
+using Figure = std::optional<double>;
+
+Figure written(double value)
+{
+    if (!std::isfinite(value))
+        return std::nullopt;
+    return leadingNumber(numberText(value));
+}
+
+Figure combine(Figure a, Figure b, double (*operation)(double, double))
+{
+    if (!a || !b)
+        return std::nullopt;
+    return written(operation(*a, *b));
+}
+
+QString moneyText(Figure figure, const QString &currency, const QLocale &locale, qsizetype maxChars)
+{
+    if (!figure)
+        return kErrorText;
+    // Half a cent goes away from zero; adding 0.0 turns a rounded -0 into 0 so that no
+    // "-0.00" is shown.
+    const double cents = roundDecimals(*figure, kMoneyDecimals, TieRule::AwayFromZero) + 0.0;
+    const QString text = currency + u' ' + locale.toString(cents, 'f', kMoneyDecimals);
+    return text.size() > maxChars ? kErrorText : text;
+}
+
+// The payback of the net inverter cost against a saving. A saving of exactly zero never pays
+// back: "N/A" rather than a division by zero.
+QString paybackText(double netCost, Figure saving, int decimals)
+{
+    if (!saving)
+        return kErrorText;
+    if (*saving == 0.0)
+        return kNotApplicableText;
+    const double quotient = netCost / *saving;
+    if (!std::isfinite(quotient))
+        return kErrorText;
+    const QString raw = numberText(roundDecimals(quotient, decimals, TieRule::ToEven));
+    if (leadingNumber(raw) < 0)
+        return kNotApplicableText;
+    return raw.size() > kPaybackMaxChars ? kErrorText : raw;
+}
+
+SavingsResult computeResult(const SavingsInput &input)
+{
+    const ProjectRecord &project = input.project;
+    const DailyEnergy energy = dailyEnergy(project, input.curveRows);
+
+    const double rate = leadingNumber(project.energyRate);
+    const double days = leadingNumber(project.operation);
+    const double netCost
+        = leadingNumber(project.inverterCost) - leadingNumber(project.utilityRebate);
+
+    const auto times = [](double a, double b) { return a * b; };
+    const auto minus = [](double a, double b) { return a - b; };
+
+    const Figure driveDailyCost = written(rate * energy.driveKWh);
+    const Figure altDailyCost = written(double(energy.presentKWh) * rate);
+    const Figure driveYearlyCost = combine(driveDailyCost, days, times);
+    const Figure altYearlyCost = combine(altDailyCost, days, times);
+    const Figure dailySaving = combine(altDailyCost, driveDailyCost, minus);
+    const Figure yearlySaving = combine(altYearlyCost, driveYearlyCost, minus);
+
+    const QString &currency = project.currencyUnits;
+    const QLocale &locale = input.locale;
+    SavingsResult result;
+    result.lblDriveDailycostValue = moneyText(driveDailyCost, currency, locale, kDailyCostMaxChars);
+    result.lblAltDailycostValue = moneyText(altDailyCost, currency, locale, kDailyCostMaxChars);
+    result.lblDriveYearlycostValue
+        = moneyText(driveYearlyCost, currency, locale, kYearlyMoneyMaxChars);
+    result.lblAltYearlycostValue = moneyText(altYearlyCost, currency, locale, kYearlyMoneyMaxChars);
+    result.lblDailySavingValue = moneyText(dailySaving, currency, locale, kYearlyMoneyMaxChars);
+    result.lblYearlySavingValue = moneyText(yearlySaving, currency, locale, kYearlyMoneyMaxChars);
+    result.lblPaybackDaysValue = paybackText(netCost, dailySaving, kPaybackDaysDecimals);
+    result.lblPaybackYearsValue = paybackText(netCost, yearlySaving, kPaybackYearsDecimals);
+    return result;
+}
+
+ClosingSteps closingSteps(const SavingsInput &input)
+{
+    const ProjectRecord &project = input.project;
+    ClosingSteps closing;
+    if (project.utilityRebate.isEmpty())
+        closing.utilityRebateText = QStringLiteral("0");
+    if (project.flowControlIndex >= 1 && project.flowControlIndex <= kPresentMethodCount)
+        closing.graphFileName = QStringLiteral("Power Graph %1.jpg").arg(project.flowControlIndex);
+    closing.graphTitle
+        = input.inverterTraceName + QStringLiteral(" vrs ") + project.flowControlText;
+    closing.inverterLegend = input.inverterTraceName;
+    closing.alternateLegend = project.flowControlText;
+    return closing;
+}
+
+} // namespace
+
+QString shortCurveTableWarning()
+{
+    return QStringLiteral("! The power curve table has fewer than %1 rows.").arg(kFlowLevels);
+}
+
+SavingsOutcome calculateSavings(const SavingsInput &input)
+{
+    SavingsOutcome outcome {SavingsWarning {}, closingSteps(input)};
+    if (auto warning = checkEntries(input.project, input.captions))
+        outcome.value = std::move(*warning);
+    else if (input.curveRows.size() < static_cast<std::size_t>(kFlowLevels))
+        outcome.value = SavingsWarning {shortCurveTableWarning(), QString()};
+    else
+        outcome.value = computeResult(input);
+    return outcome;
+}
+
+} // namespace zorvane

@@ -1,0 +1,66 @@
+#include "office_directory.h"
+
+#include "store/record_set.h"
+
+namespace zorvane {
+
+namespace {
+
+const QString kCountryColumn = QStringLiteral("Country");
+const QChar kCarriageReturn = u'\r';
+
+} // namespace
+
+OfficeDirectory::OfficeDirectory(RecordSet &offices) : m_offices(offices) { }
+
+QStringList OfficeDirectory::countries()
+{
+    QStringList list;
+    for (m_offices.moveFirst(); !m_offices.atEnd(); m_offices.moveNext())
+        list << m_offices.field(kCountryColumn);
+    return list;
+}
+
+std::optional<Office> OfficeDirectory::find(const QString &country)
+{
+    m_offices.moveFirst();
+    while (!m_offices.atEnd() && m_offices.field(kCountryColumn) != country)
+        m_offices.moveNext();
+    // A country that no row holds cannot come from the list; finding none changes nothing shown.
+    if (m_offices.atEnd())
+        return std::nullopt;
+    auto field
+        = [this](const char *column) { return m_offices.field(QString::fromLatin1(column)); };
+    return Office {
+        field("Country"),
+        field("Company Name"),
+        joinAddressLines(field("Address 1"), field("Address 2"), field("Address 3")),
+        field("Phone"),
+        field("Fax"),
+        field("E-Mail"),
+        field("Web Address"),
+    };
+}
+
+QString joinAddressLines(const QString &line1, const QString &line2, const QString &line3)
+{
+    return line1 + kCarriageReturn + line2 + kCarriageReturn + line3;
+}
+
+std::optional<QString> defaultCountry(const QStringList &countries)
+{
+    if (countries.contains(kDefaultCountry))
+        return kDefaultCountry;
+    if (countries.isEmpty())
+        return std::nullopt;
+    return countries.first();
+}
+
+QString webLinkAddress(const QString &webAddress)
+{
+    if (webAddress.isEmpty())
+        return {};
+    return QStringLiteral("http://") + webAddress;
+}
+
+} // namespace zorvane

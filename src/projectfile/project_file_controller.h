@@ -1,0 +1,52 @@
+#pragma once
+
+// Saving and loading projects: answers the data-entry screen's Save and Load buttons. It asks for
+// the file through Dialogs, turns the screen's project into bytes and back with the project file
+// codec (project_file.h), and reports every failure with a warning; the program goes on.
+//
+// A save never leaves a half-written file: the bytes go to a temporary file beside the target,
+// which replaces the target only once everything is written. A load reads and checks the whole
+// project before the screen changes, so a bad file leaves the screen exactly as it was.
+
+#include <QObject>
+#include <QString>
+
+namespace zorvane {
+
+class Dialogs;
+class FrmDataInput;
+struct ProjectText;
+
+// The file types offered by the save and open dialogs.
+inline QString projectFileFilter()
+{
+    return QStringLiteral("Zorvane Calculator (*.QRX);;Text File (*.Txt)");
+}
+
+// A project file is a few hundred bytes; anything beyond this is not one, and reading no further
+// keeps a wrongly chosen huge file (or an endless device) from taking the memory.
+inline constexpr qint64 kMaxProjectFileBytes = 1024 * 1024;
+
+class ProjectFileController : public QObject
+{
+    Q_OBJECT
+public:
+    // Connects to the screen's saveRequested() and loadRequested().
+    ProjectFileController(FrmDataInput &screen, Dialogs &dialogs, QObject *parent = nullptr);
+
+public Q_SLOTS:
+    // Writes the screen's project to a file the user names. A text that a project file cannot
+    // hold refuses the save; a double quote asks first.
+    void saveProject();
+    // Replaces the screen's project with one from a file the user picks.
+    void loadProject();
+
+private:
+    // The caption of the field's label on the screen, in the language of the moment.
+    QString captionOf(const ProjectText &where) const;
+
+    FrmDataInput &m_screen;
+    Dialogs &m_dialogs;
+};
+
+} // namespace zorvane

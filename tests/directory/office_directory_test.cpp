@@ -1,0 +1,102 @@
+// Reading the office table: the country list, the office of a country, the default country and
+// the link address.
+
+#include "directory/office_directory.h"
+
+#include "store/database.h"
+#include "store/record_set.h"
+
+#include "support/test_database.h"
+
+#include <gtest/gtest.h>
+
+using namespace zorvane;
+
+namespace {
+
+// A small office table of our own: two rows for "France" and one with no second or third
+// address line and no web address.
+class OfficeDirectoryTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(copy.exec(QStringLiteral("DELETE FROM \"Tarvo_Addresses_Table\"")));
+        const char *rows[] = {
+            "('France', 'Tarvo Variateurs SAS', 'Rue 1', 'Paris', 'France', '1', '2', 'f@x', "
+            "'www.f')",
+            "('Japan', 'Tarvo Japan K.K.', 'Only line', NULL, '', '3', '4', 'j@x', NULL)",
+            "('France', 'Second France', 'Rue 2', 'Lyon', 'France', '5', '6', 's@x', 'www.s')",
+        };
+        for (const char *row : rows)
+            ASSERT_TRUE(copy.exec(QStringLiteral("INSERT INTO \"Tarvo_Addresses_Table\" VALUES ")
+                                  + QString::fromLatin1(row)));
+        ASSERT_FALSE(database.open(copy.path()));
+        offices = RecordSet::open(database, QStringLiteral("Tarvo_Addresses_Table"));
+        ASSERT_TRUE(offices);
+    }
+
+    test::TestDatabase copy;
+    Database database;
+    std::unique_ptr<RecordSet> offices;
+};
+
+TEST_F(OfficeDirectoryTest, shouldListCountriesInTableOrderWithDuplicates)
+{
+    OfficeDirectory directory(*offices);
+    EXPECT_EQ(directory.countries(),
+              (QStringList {QStringLiteral("France"), QStringLiteral("Japan"),
+                            QStringLiteral("France")}));
+}
+
+TEST_F(OfficeDirectoryTest, shouldGiveTheFirstMatchingRow)
+{
+    OfficeDirectory directory(*offices);
+    offices->moveNext(); // wherever the record set stands, the search starts at row 1
+    offices->moveNext();
+    const auto office = directory.find(QStringLiteral("France"));
+    ASSERT_TRUE(office);
+    EXPECT_EQ(office->companyName, QStringLiteral("Tarvo Variateurs SAS"));
+    EXPECT_EQ(office->address, QStringLiteral("Rue 1\rParis\rFrance"));
+    EXPECT_EQ(office->telephone, QStringLiteral("1"));
+    EXPECT_EQ(office->fax, QStringLiteral("2"));
+    EXPECT_EQ(office->eMail, QStringLiteral("f@x"));
+    EXPECT_EQ(office->webAddress, QStringLiteral("www.f"));
+}
+
+TEST_F(OfficeDirectoryTest, shouldKeepEmptyAddressLinesAndEmptyFields)
+{
+    OfficeDirectory directory(*offices);
+    const auto office = directory.find(QStringLiteral("Japan"));
+    ASSERT_TRUE(office);
+    EXPECT_EQ(office->address, QStringLiteral("Only line\r\r"));
+    EXPECT_EQ(office->webAddress, QString());
+}
+
+TEST_F(OfficeDirectoryTest, shouldFindNothingForACountryNoRowHolds)
+{
+    OfficeDirectory directory(*offices);
+    EXPECT_FALSE(directory.find(QStringLiteral("france"))); // the comparison is exact
+    EXPECT_FALSE(directory.find(QStringLiteral("Germany")));
+}
+
+TEST(DefaultCountryTest, shouldPreferGermanyThenTheFirstCountry)
+{
+    EXPECT_EQ(defaultCountry({QStringLiteral("France"), QStringLiteral("Germany")}),
+              QStringLiteral("Germany"));
+    EXPECT_EQ(defaultCountry({QStringLiteral("France"), QStringLiteral("Spain")}),
+              QStringLiteral("France"));
+    EXPECT_EQ(defaultCountry({}), std::nullopt);
+}
+
+TEST(WebLinkAddressTest, shouldPrefixTheStoredTextAndOpenNothingForAnEmptyOne)
+{
+    EXPECT_EQ(webLinkAddress(QStringLiteral("www.tarvo.example/de")),
+              QStringLiteral("http://www.tarvo.example/de"));
+    // Stored addresses are used exactly as they are, a scheme included.
+    EXPECT_EQ(webLinkAddress(QStringLiteral("https://x.example")),
+              QStringLiteral("http://https://x.example"));
+    EXPECT_EQ(webLinkAddress(QString()), QString());
+}
+
+} // namespace

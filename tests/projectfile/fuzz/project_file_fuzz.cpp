@@ -1,0 +1,29 @@
+// Feeds arbitrary bytes to the project file reader. Beyond never crashing or hanging, whatever it
+// reads must be writable and read back to the same project: decoded texts always have a byte, and
+// only a double quote (which the format cannot carry) may break the round trip.
+
+#include "projectfile/project_file.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+
+using namespace zorvane;
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
+{
+    const QByteArrayView bytes(reinterpret_cast<const char *>(data), qsizetype(size));
+    const auto read = readProjectFile(bytes);
+    const auto *project = std::get_if<ProjectRecord>(&read);
+    if (!project)
+        return 0;
+    if (findUnencodableCharacter(*project))
+        std::abort();
+    if (findDoubleQuote(*project))
+        return 0;
+    const auto again = readProjectFile(writeProjectFile(*project));
+    const auto *reread = std::get_if<ProjectRecord>(&again);
+    if (!reread || *reread != *project)
+        std::abort();
+    return 0;
+}

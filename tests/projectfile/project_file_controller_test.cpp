@@ -1,0 +1,370 @@
+// Saving and loading through the data-entry screen, with scripted dialogs and files in a temporary
+// folder: what reaches the disk, what the user is asked or told, and that a refused load leaves
+// the screen as it was.
+
+#include "entry/flow_control_method.h"
+#include "entry/frm_data_input.h"
+#include "projectfile/project_file.h"
+#include "projectfile/project_file_controller.h"
+#include "store/database.h"
+#include "support/fake_dialogs.h"
+#include "support/test_database.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QToolButton>
+
+#ifdef Q_OS_UNIX
+#include <unistd.h>
+#endif
+
+#include <memory>
+
+using namespace zorvane;
+
+Q_DECLARE_METATYPE(zorvane::ProjectRecord)
+
+namespace {
+
+QByteArray bytesOf(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void writeBytes(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    QCOMPARE(file.write(bytes), bytes.size());
+}
+
+// Whether this run can take away its own right to write (Unix permissions, not the superuser).
+bool canLockFiles()
+{
+#ifdef Q_OS_UNIX
+    return ::geteuid() != 0;
+#else
+    return false;
+#endif
+}
+
+QStringList entriesOf(const QString &folder)
+{
+    return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System
+                                  | QDir::NoDotAndDotDot);
+}
+
+// A project as the screen holds it after the user typed it: a method chosen, commas in a name, an
+// empty rebate box, a currency outside ASCII.
+ProjectRecord typedProject()
+{
+    ProjectRecord p;
+    p.projectName = QStringLiteral("Pump station 3, north");
+    p.projectEngineer = QStringLiteral("Plant Engineering");
+    p.projectDate = QStringLiteral("12/05/2004");
+    p.powerUnits = QStringLiteral("Hp");
+    p.currencyUnits = QStringLiteral("€");
+    p.energyRate = QStringLiteral("0.1");
+    p.loadPower = QStringLiteral("55");
+    p.flowControlIndex = 7;
+    p.operation = QStringLiteral("365");
+    p.inverterCost = QStringLiteral("4500");
+    p.hourEntries.fill(QStringLiteral("0"));
+    for (const int i : {5, 6, 7, 8})
+        p.hourEntries[i] = QStringLiteral("6");
+    p.totalHours = QStringLiteral("24");
+    return p;
+}
+
+struct EntryScreen
+{
+    explicit EntryScreen(test::FakeDialogs &dialogs, Database &database)
+        : screen(dialogs), controller(screen, dialogs)
+    {
+        if (const auto error = screen.load(database))
+            qFatal("%s", qPrintable(*error));
+        screen.setMethodNames(flowControlColumns().mid(0, kPresentMethodCount));
+    }
+
+    FrmDataInput screen;
+    ProjectFileController controller;
+};
+
+struct Fixture
+{
+    Fixture()
+    {
+        if (const auto error = database.open(copy.path()))
+            qFatal("%s", qPrintable(*error));
+    }
+
+    EntryScreen &newScreen()
+    {
+        screens.push_back(std::make_unique<EntryScreen>(dialogs, database));
+        return *screens.back();
+    }
+
+    // Saves project from a fresh screen to path; the dialog answers with path.
+    void save(const ProjectRecord &project, const QString &path)
+    {
+        EntryScreen &s = newScreen();
+        s.screen.applyLoadedProject(project);
+        dialogs.saveAnswers.push_back(path);
+        Q_EMIT s.screen.saveRequested();
+    }
+
+    test::TestDatabase copy;
+    Database database;
+    test::FakeDialogs dialogs;
+    QTemporaryDir folder;
+    std::vector<std::unique_ptr<EntryScreen>> screens;
+};
+
+} // namespace
+
+class ProjectFileControllerTest : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void shouldLoadBackTheSavedProjectIntoAFreshScreen()
+    {
+        Fixture f;
+        const QString path = f.folder.filePath(QStringLiteral("north.QRX"));
+        EntryScreen &source = f.newScreen();
+        ProjectRecord first = typedProject();
+        first.projectName = QStringLiteral("A much longer name that the second save replaces");
+        source.screen.applyLoadedProject(first);
+        f.dialogs.saveAnswers.push_back(path);
+        Q_EMIT source.screen.saveRequested();
+
+        // The second save to the same path leaves nothing of the first.
+        source.screen.applyLoadedProject(typedProject());
+        f.dialogs.saveAnswers.push_back(path);
+        Q_EMIT source.screen.saveRequested();
+        const ProjectRecord saved = source.screen.project();
+        QCOMPARE(bytesOf(path), writeProjectFile(saved));
+        QCOMPARE(entriesOf(f.folder.path()), QStringList {QStringLiteral("north.QRX")});
+
+        EntryScreen &target = f.newScreen();
+        f.dialogs.openAnswers.push_back(path);
+        Q_EMIT target.screen.loadRequested();
+        QCOMPARE(target.screen.project(), saved);
+        QCOMPARE(target.screen.project().flowControlIndex, 7);
+        QVERIFY(f.dialogs.warnings.isEmpty());
+        QVERIFY(f.dialogs.questions.isEmpty());
+        QCOMPARE(f.dialogs.filters,
+                 QStringList(3, QStringLiteral("Zorvane Calculator (*.QRX);;Text File (*.Txt)")));
+    }
+
+    void shouldLoadTheExampleFile()
+    {
+        Fixture f;
+        EntryScreen &s = f.newScreen();
+        f.dialogs.openAnswers.push_back(
+            test::testDataPath(QStringLiteral("projectfile/pump_station_3.QRX")));
+        Q_EMIT s.screen.loadRequested();
+
+        const ProjectRecord loaded = s.screen.project();
+        QCOMPARE(loaded.projectName, QStringLiteral("Pump station 3"));
+        QCOMPARE(loaded.currencyUnits, QStringLiteral("$"));
+        QCOMPARE(loaded.flowControlIndex, 4);
+        QCOMPARE(loaded.flowControlText, QStringLiteral("Fan - Outlet Damper"));
+        QCOMPARE(loaded.hourEntries[5], QStringLiteral("6"));
+        QCOMPARE(loaded.totalHours, QStringLiteral("24"));
+        QVERIFY(f.dialogs.warnings.isEmpty());
+    }
+
+    void shouldDoNothingWhenTheDialogIsCancelled()
+    {
+        Fixture f;
+        EntryScreen &s = f.newScreen();
+        s.screen.applyLoadedProject(typedProject());
+        const ProjectRecord before = s.screen.project();
+
+        // Through the real buttons; no answer is queued, so the user cancels both dialogs.
+        s.screen.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&s.screen));
+        s.screen.activateWindow();
+        for (const char *name : {"CmdSave", "CmdLoad"}) {
+            auto *button = s.screen.findChild<QToolButton *>(QLatin1String(name));
+            QVERIFY(button);
+            QTest::mouseClick(s.screen.windowHandle(), Qt::LeftButton, {},
+                              button->mapTo(&s.screen, button->rect().center()));
+        }
+
+        QCOMPARE(f.dialogs.filters.size(), 2);
+        QVERIFY(entriesOf(f.folder.path()).isEmpty());
+        QCOMPARE(s.screen.project(), before);
+        QVERIFY(f.dialogs.warnings.isEmpty());
+    }
+
+    void shouldAskBeforeSavingADoubleQuote()
+    {
+        Fixture f;
+        ProjectRecord project = typedProject();
+        project.projectName = QStringLiteral("Pump \"3\"");
+        const QString path = f.folder.filePath(QStringLiteral("quote.QRX"));
+
+        f.dialogs.confirmAnswer = false;
+        f.save(project, path);
+        QCOMPARE(f.dialogs.questions,
+                 QStringList {QStringLiteral("! Project Name: contains a double quote (\"), which "
+                                             "cannot be read back from a project file. Save "
+                                             "anyway?")});
+        QVERIFY(f.dialogs.filters.isEmpty()); // no file dialog after No
+        QVERIFY(!QFile::exists(path));
+
+        f.dialogs.saveAnswers.clear();
+        f.dialogs.confirmAnswer = true;
+        f.save(project, path);
+        QVERIFY(bytesOf(path).contains(",\"Pump \"3\"\"\r\n"));
+        QVERIFY(f.dialogs.warnings.isEmpty());
+    }
+
+    void shouldRefuseACharacterThatAProjectFileCannotHold_data()
+    {
+        QTest::addColumn<ProjectRecord>("project");
+        QTest::addColumn<QString>("warning");
+
+        ProjectRecord polish = typedProject();
+        polish.projectName = QStringLiteral("Stacja pomp Łódź");
+        QTest::newRow("name") << polish
+                              << QStringLiteral("! Project Name: cannot be saved: the character "
+                                                "\"Ł\" has no place in a project file.");
+        ProjectRecord arrow = typedProject();
+        arrow.projectEngineer = QStringLiteral("Plant → Site");
+        QTest::newRow("engineer") << arrow
+                                  << QStringLiteral("! Project Engineer: cannot be saved: the "
+                                                    "character \"→\" has no place in a project "
+                                                    "file.");
+        ProjectRecord hours = typedProject();
+        hours.hourEntries[5] = QStringLiteral("6年");
+        QTest::newRow("hour box") << hours
+                                  << QStringLiteral("! Flow 50% cannot be saved: the character "
+                                                    "\"年\" has no place in a project file.");
+    }
+
+    void shouldRefuseACharacterThatAProjectFileCannotHold()
+    {
+        QFETCH(ProjectRecord, project);
+        QFETCH(QString, warning);
+        Fixture f;
+        f.save(project, f.folder.filePath(QStringLiteral("refused.QRX")));
+
+        QCOMPARE(f.dialogs.warnings, QStringList {warning});
+        QVERIFY(f.dialogs.filters.isEmpty());
+        QVERIFY(entriesOf(f.folder.path()).isEmpty());
+    }
+
+    void shouldReportAFailedSaveAndKeepWhatWasThere_data()
+    {
+        QTest::addColumn<QString>("target"); // relative to the test folder
+        QTest::addColumn<bool>("needsPermissions");
+        QTest::addColumn<QString>("reason"); // with the test folder as %1
+
+        QTest::newRow("folder does not exist")
+            << QStringLiteral("gone/p.QRX") << false
+            << QStringLiteral("the folder \"%1/gone\" does not exist.");
+        QTest::newRow("target is a folder")
+            << QStringLiteral("folder.QRX") << false
+            << QStringLiteral("a folder of that name is in the way.");
+        QTest::newRow("read-only folder")
+            << QStringLiteral("locked/old.QRX") << true
+            << QStringLiteral("the folder \"%1/locked\" cannot be written to.");
+        QTest::newRow("read-only file")
+            << QStringLiteral("old.QRX") << true << QStringLiteral("the file is read-only.");
+    }
+
+    void shouldReportAFailedSaveAndKeepWhatWasThere()
+    {
+        QFETCH(QString, target);
+        QFETCH(bool, needsPermissions);
+        QFETCH(QString, reason);
+        if (needsPermissions && !canLockFiles())
+            QSKIP("read-only folders and files do not stop this user from writing");
+
+        Fixture f;
+        QDir root(f.folder.path());
+        QVERIFY(root.mkdir(QStringLiteral("folder.QRX")));
+        QVERIFY(root.mkdir(QStringLiteral("locked")));
+        const QByteArray oldBytes = "an older project\r\n";
+        const QString lockedFolder = root.filePath(QStringLiteral("locked"));
+        const QString oldFiles[] = {root.filePath(QStringLiteral("old.QRX")),
+                                    root.filePath(QStringLiteral("locked/old.QRX"))};
+        for (const QString &old : oldFiles) {
+            writeBytes(old, oldBytes);
+            QVERIFY(QFile::setPermissions(old, QFile::ReadOwner));
+        }
+        QVERIFY(QFile::setPermissions(lockedFolder, QFile::ReadOwner | QFile::ExeOwner));
+        const QStringList rootBefore = entriesOf(root.path());
+        const QStringList lockedBefore = entriesOf(lockedFolder);
+
+        const QString path = root.filePath(target);
+        f.save(typedProject(), path);
+        QFile::setPermissions(lockedFolder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+
+        QCOMPARE(f.dialogs.warnings,
+                 QStringList {QStringLiteral("The project file \"%1\" cannot be saved: ")
+                                  .arg(QDir::toNativeSeparators(path))
+                              + QString(reason).replace(QStringLiteral("%1"),
+                                                        QDir::toNativeSeparators(root.path()))});
+        QCOMPARE(entriesOf(root.path()), rootBefore); // no temporary file left behind
+        QCOMPARE(entriesOf(lockedFolder), lockedBefore);
+        QVERIFY(entriesOf(root.filePath(QStringLiteral("folder.QRX"))).isEmpty());
+        for (const QString &old : oldFiles)
+            QCOMPARE(bytesOf(old), oldBytes);
+    }
+
+    void shouldRefuseABadFileAndChangeNothing_data()
+    {
+        QTest::addColumn<QByteArray>("bytes"); // empty: no file at all
+        QTest::addColumn<QString>("reason");
+
+        const QByteArray example
+            = bytesOf(test::testDataPath(QStringLiteral("projectfile/pump_station_3.QRX")));
+        QByteArray fields36 = example;
+        fields36.chop(QByteArray(",\"24\"\r\n").size());
+        QTest::newRow("36 fields") << fields36
+                                   << QStringLiteral("the file ended before all 37 fields were "
+                                                     "read.");
+        QTest::newRow("bad currency") << QByteArray(example).replace(",\"$\"", ",\"X\"")
+                                      << QStringLiteral("\"X\" is not a currency.");
+        QTest::newRow("power units in another case")
+            << QByteArray(example).replace(",\"kW\"", ",\"kw\"")
+            << QStringLiteral("\"kw\" is not a power unit.");
+        QTest::newRow("missing file") << QByteArray() << QString();
+        QTest::newRow("far too large") << example + QByteArray(kMaxProjectFileBytes, ' ')
+                                       << QStringLiteral("it is far larger than a project file.");
+    }
+
+    void shouldRefuseABadFileAndChangeNothing()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, reason);
+        Fixture f;
+        const QString path = f.folder.filePath(QStringLiteral("bad.QRX"));
+        if (!bytes.isEmpty())
+            writeBytes(path, bytes);
+        EntryScreen &s = f.newScreen();
+        s.screen.applyLoadedProject(typedProject());
+        const ProjectRecord before = s.screen.project();
+
+        f.dialogs.openAnswers.push_back(path);
+        Q_EMIT s.screen.loadRequested();
+
+        QCOMPARE(f.dialogs.warnings.size(), 1);
+        const QString prefix = QStringLiteral("The project file \"%1\" cannot be loaded: ")
+                                   .arg(QDir::toNativeSeparators(path));
+        QVERIFY2(f.dialogs.warnings[0].startsWith(prefix), qPrintable(f.dialogs.warnings[0]));
+        if (!reason.isEmpty())
+            QCOMPARE(f.dialogs.warnings[0], prefix + reason);
+        QCOMPARE(s.screen.project(), before);
+    }
+};
+
+QTEST_MAIN(ProjectFileControllerTest)
+#include "project_file_controller_test.moc"

@@ -1,0 +1,220 @@
+// The print request end to end: the layout filled from the live screens, the dialog answered by a
+// stand-in, the page printed to a PDF file.
+
+#include "report/print_request.h"
+
+#include "support/fake_print_dialogs.h"
+
+#include "common/captions.h"
+#include "common/shapes.h"
+#include "entry/frm_data_input.h"
+#include "report/frm_print.h"
+#include "report/report_contents.h"
+#include "shell/frm_title.h"
+#include "shell/screen_set.h"
+
+#include "support/fake_dialogs.h"
+#include "support/fake_url_opener.h"
+#include "support/test_database.h"
+
+#include <QFile>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPageLayout>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace zorvane;
+
+namespace {
+
+// A results screen as the calculation leaves it: its captions and its value labels by name.
+std::unique_ptr<QWidget> resultsStandIn()
+{
+    auto results = std::make_unique<QWidget>();
+    auto *frame = new QGroupBox(QStringLiteral("Payback Analysis"), results.get());
+    frame->setObjectName(QStringLiteral("FraPaybackAnalysis"));
+    const std::pair<const char *, const char *> labels[] = {
+        {"LblDailyCost", "Daily Cost"},
+        {"LblYearlyCost", "Yearly Cost"},
+        {"LblDailySaving", "Daily Saving"},
+        {"LblYearlySaving", "Yearly Saving"},
+        {"LblDriveCol", "Drive"},
+        {"LblAltMethodCol", "Alternate Control Method"},
+        {"LblPaybackDays", "Payback Period (Days)"},
+        {"LblPaybackYears", "Payback Period (Years)"},
+        // The worked example's results: 138 and 204 kWh a day at 0.1 $/kWh, 365 days, 2000 $.
+        {"lblDriveDailycostValue", "$ 13.80"},
+        {"lblAltDailycostValue", "$ 20.40"},
+        {"lblDriveYearlycostValue", "$ 5,037.00"},
+        {"lblAltYearlycostValue", "$ 7,446.00"},
+        {"LblDailySavingValue", "$ 6.60"},
+        {"LblYearlySavingValue", "$ 2,409.00"},
+        {"LblPaybackDaysValue", "303.03"},
+        {"LblPaybackYearsValue", "0.83"},
+    };
+    for (const auto &[name, text] : labels) {
+        auto *label = new QLabel(QString::fromUtf8(text), frame);
+        label->setObjectName(QString::fromLatin1(name));
+    }
+    return results;
+}
+
+ProjectRecord exampleProject()
+{
+    ProjectRecord p;
+    p.projectName = QStringLiteral("Cooling tower fan 3");
+    p.projectEngineer = QStringLiteral("R. Okafor");
+    p.projectDate = QStringLiteral("3/4/25");
+    p.powerUnits = QStringLiteral("kW");
+    p.currencyUnits = QStringLiteral("$");
+    p.energyRate = QStringLiteral("0.1");
+    p.loadPower = QStringLiteral("55");
+    p.flowControlIndex = 4;
+    p.operation = QStringLiteral("365");
+    p.inverterCost = QStringLiteral("2000");
+    p.hourEntries.fill(QStringLiteral("0"));
+    p.hourEntries[10] = QStringLiteral("24");
+    p.totalHours = QStringLiteral("24");
+    return p;
+}
+
+int pdfPageCount(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return -1;
+    const QString bytes = QString::fromLatin1(file.readAll());
+    return static_cast<int>(bytes.count(QRegularExpression(QStringLiteral("/Type\\s*/Page\\b"))));
+}
+
+} // namespace
+
+class PrintRequestTest : public QObject
+{
+    Q_OBJECT
+
+    // The program as the user leaves it on the results screen.
+    struct Fixture
+    {
+        Fixture()
+            : screens(dialogs, opener, printDialogs, database.folder()), results(resultsStandIn())
+        {
+            if (const auto failure = screens.start())
+                qFatal("start-up failed: %s", qPrintable(*failure));
+            request = std::make_unique<PrintRequest>(screens.printLayout(), dialogs, printDialogs);
+            screens.dataInput().applyLoadedProject(exampleProject());
+        }
+        void print() { request->run(screens.title(), screens.dataInput(), *results); }
+        QString printed(const QString &name) { return captionOf(&screens.printLayout(), name); }
+
+        test::TestDatabase database;
+        test::FakeDialogs dialogs;
+        test::FakeUrlOpener opener;
+        test::FakePrintDialogs printDialogs;
+        ScreenSet screens;
+        std::unique_ptr<QWidget> results;
+        std::unique_ptr<PrintRequest> request;
+    };
+
+private Q_SLOTS:
+    void shouldFillTheLayoutBeforeAskingAndKeepItOnCancel()
+    {
+        Fixture f;
+        QString valueWhileAsking;
+        f.printDialogs.whenShown
+            = [&](QPrinter &) { valueWhileAsking = f.printed("TxtLoadPower"); };
+        f.print();
+
+        QCOMPARE(valueWhileAsking, QStringLiteral("55 kW"));
+        QCOMPARE(f.printDialogs.owners, QList<QWidget *> {f.results.get()});
+        QVERIFY(f.dialogs.warnings.isEmpty()); // Cancel is quiet
+
+        // Captions as the (translated) source screens show them.
+        for (const char *name : {"LblEnergyRate", "FraApplicationDuty", "LblTotalHours"}) {
+            const QString source = captionOf(&f.screens.dataInput(), QString::fromLatin1(name));
+            QVERIFY2(!source.isEmpty(), name);
+            QCOMPARE(f.printed(QString::fromLatin1(name)), source);
+        }
+        QCOMPARE(f.printed("LblTitle"), captionOf(&f.screens.title(), QStringLiteral("LblTitle")));
+        QCOMPARE(f.printed("FraPaybackAnalysis"), QStringLiteral("Payback Analysis"));
+        QCOMPARE(f.printed("LblAltMethodCol"), QStringLiteral("Alternate Control Method"));
+
+        QCOMPARE(f.printed("TxtEnergyRate"), QStringLiteral("$ 0.1"));
+        QCOMPARE(f.printed("TxtUtilityRebate"), QStringLiteral("$ "));
+        QCOMPARE(f.printed("TxtProjectName"), QStringLiteral("Cooling tower fan 3"));
+        QCOMPARE(f.printed("TxtTotalHours"), QStringLiteral("24"));
+        QCOMPARE(f.printed("TxtHourEntry10"), QStringLiteral("24"));
+        QCOMPARE(f.printed("LblYearlySavingValue"), QStringLiteral("$ 2,409.00"));
+
+        // 80.625 twips per hour on the base line 2655, at least 30 twips.
+        const ShapeWidget *empty = f.screens.printLayout().dutyBar(0);
+        const ShapeWidget *full = f.screens.printLayout().dutyBar(10);
+        QCOMPARE(empty->heightTwips(), 30.0f);
+        QCOMPARE(empty->topTwips(), 2625.0f);
+        QCOMPARE(full->heightTwips(), 1935.0f);
+        QCOMPARE(full->topTwips(), 720.0f);
+    }
+
+    void shouldPrintTheWholeLayoutOnOnePage()
+    {
+        Fixture f;
+        QTemporaryDir dir;
+        f.printDialogs.pdfPath = dir.filePath(QStringLiteral("report.pdf"));
+        f.print();
+
+        QCOMPARE(f.dialogs.warnings, QStringList());
+        QCOMPARE(pdfPageCount(f.printDialogs.pdfPath), 1);
+
+        const QString pdftotext = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
+        if (pdftotext.isEmpty())
+            QSKIP("pdftotext is not installed: the page's text is not checked");
+        QProcess extract;
+        extract.start(pdftotext, {f.printDialogs.pdfPath, QStringLiteral("-")});
+        QVERIFY(extract.waitForFinished());
+        const QString text = QString::fromUtf8(extract.readAllStandardOutput());
+        for (const QString &expected :
+             {captionOf(&f.screens.title(), QStringLiteral("LblTitle")), QStringLiteral("$ 0.1"),
+              QStringLiteral("55 kW"), QStringLiteral("Cooling tower fan 3"),
+              QStringLiteral("$ 2,409.00"), QStringLiteral("100%"),
+              QStringLiteral("www.tarvo.example")})
+            QVERIFY2(text.contains(expected),
+                     qPrintable(expected + QStringLiteral(" not in:\n") + text));
+    }
+
+    void shouldWarnWhenThePageCannotBePrinted()
+    {
+        Fixture f;
+        QTemporaryDir dir;
+        f.printDialogs.pdfPath = dir.filePath(QStringLiteral("no such folder/report.pdf"));
+        f.print();
+
+        QCOMPARE(f.dialogs.warnings.size(), 1);
+        QVERIFY(f.dialogs.warnings.first().startsWith(QStringLiteral(": ")));
+        QVERIFY(f.dialogs.warnings.first().contains(QStringLiteral("report.pdf")));
+        QVERIFY(!QFile::exists(f.printDialogs.pdfPath));
+        QCOMPARE(f.printed("TxtEnergyRate"), QStringLiteral("$ 0.1")); // not reset
+    }
+
+    void shouldKeepOnePrinterWithItsSettingsForTheRun()
+    {
+        Fixture f;
+        QPageLayout::Orientation offered = QPageLayout::Portrait;
+        f.printDialogs.whenShown = [&](QPrinter &printer) {
+            offered = printer.pageLayout().orientation();
+            printer.setPageOrientation(QPageLayout::Landscape); // the user's choice
+        };
+        f.print();
+        QPrinter *first = f.request->printer();
+        f.print();
+
+        QCOMPARE(f.request->printer(), first);
+        QCOMPARE(offered, QPageLayout::Landscape);
+    }
+};
+
+QTEST_MAIN(PrintRequestTest)
+#include "print_request_test.moc"
