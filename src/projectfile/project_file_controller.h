@@ -8,6 +8,8 @@
 // which replaces the target only once everything is written. A load reads and checks the whole
 // project before the screen changes, so a bad file leaves the screen exactly as it was.
 
+#include "projectfile/project_file_io.h"
+
 #include <QObject>
 #include <QString>
 
@@ -22,10 +24,6 @@ inline QString projectFileFilter()
 {
     return QStringLiteral("Zorvane Calculator (*.QRX);;Text File (*.Txt)");
 }
-
-// A project file is a few hundred bytes; anything beyond this is not one, and reading no further
-// keeps a wrongly chosen huge file (or an endless device) from taking the memory.
-inline constexpr qint64 kMaxProjectFileBytes = 1024 * 1024;
 
 class ProjectFileController : public QObject
 {

@@ -1,0 +1,33 @@
+#pragma once
+
+// Project files on disk: loading reads and checks a whole file before anything uses it, saving
+// writes a complete new file or leaves the old one as it was. Failures come back as the warning
+// texts the program shows. Used by the Save and Load buttons and by zorvane-calc.
+
+#include "entry/project_record.h"
+
+#include <QByteArray>
+#include <QString>
+
+#include <optional>
+#include <variant>
+
+namespace zorvane {
+
+// A project file is a few hundred bytes; anything beyond this is not one, and reading no further
+// keeps a wrongly chosen huge file (or an endless device) from taking the memory.
+inline constexpr qint64 kMaxProjectFileBytes = 1024 * 1024;
+
+struct LoadedProjectFile
+{
+    QByteArray bytes;
+    ProjectRecord project; // as read, its list texts checked against the unit lists' items
+};
+
+// Reads the file at path as loading does; the warning when it cannot be loaded.
+std::variant<LoadedProjectFile, QString> loadProjectFile(const QString &path);
+
+// Replaces (or creates) the file at path with bytes as saving does; the warning when it cannot.
+std::optional<QString> saveProjectFileBytes(const QString &path, const QByteArray &bytes);
+
+} // namespace zorvane
