@@ -1,0 +1,121 @@
+#include "batch_context.h"
+
+#include "entry/curve_reader.h"
+#include "entry/flow_control_method.h"
+#include "localisation/settings.h"
+#include "store/database.h"
+#include "store/record_set.h"
+
+#include <QDir>
+
+namespace zorvane::cli {
+
+namespace {
+
+const QString kLanguagesTable = QStringLiteral("Languages");
+const QString kTranslationTable = QStringLiteral("Translation_Table");
+const QString kSettingsTable = QStringLiteral("User_Settings");
+const QString kFlowDataTable = QStringLiteral("Flow_Data_Table");
+
+QStringList languageNames(Database &database)
+{
+    QStringList names;
+    if (auto languages = RecordSet::open(database, kLanguagesTable)) {
+        for (; !languages->atEnd(); languages->moveNext())
+            names << languages->field(QStringLiteral("Language"));
+    }
+    return names;
+}
+
+QString rememberedLanguage(Database &database)
+{
+    auto settings = RecordSet::open(database, kSettingsTable);
+    return settings ? readSettings(*settings).language : QString();
+}
+
+QString shownPath(const QString &path)
+{
+    return QDir::toNativeSeparators(path);
+}
+
+} // namespace
+
+std::variant<BatchContext, ContextError> BatchContext::open(const QString &databasePath,
+                                                            const std::optional<QString> &language)
+{
+    Database database;
+    if (const auto error = database.open(databasePath))
+        return ContextError {*error};
+    QString error;
+    const auto translation = RecordSet::open(database, kTranslationTable, &error);
+    if (!translation)
+        return ContextError {error};
+    const auto flowData = RecordSet::open(database, kFlowDataTable, &error);
+    if (!flowData)
+        return ContextError {error};
+    for (const QString &column : flowControlColumns()) {
+        if (!flowData->hasColumn(column))
+            return ContextError {QStringLiteral("The table \"%1\" of the database \"%2\" has no "
+                                                "column \"%3\".")
+                                     .arg(kFlowDataTable, shownPath(databasePath), column)};
+    }
+
+    BatchContext context;
+    const QStringList languages = languageNames(database);
+    if (language) {
+        if (!translation->hasColumn(*language))
+            return ContextError {
+                QStringLiteral("The database \"%1\" has no language \"%2\"; its languages are "
+                               "%3.")
+                    .arg(shownPath(databasePath), *language,
+                         (languages.isEmpty() ? translation->columns() : languages)
+                             .join(QStringLiteral(", ")))};
+        context.m_language = *language;
+    } else {
+        context.m_language = languageColumn(*translation, rememberedLanguage(database), languages);
+    }
+    context.m_translationRows = readTranslationRows(*translation, context.m_language);
+    const auto caption = [&context](QStringView control) {
+        return context.screenText(ScreenId::DataInput, control);
+    };
+    context.m_captions
+        = {caption(u"LblEnergyRate"), caption(u"LblLoadPower"),    caption(u"LblFlowControl"),
+           caption(u"LblOperation"),  caption(u"LblInverterCost"), caption(u"LblTotalHours")};
+    context.m_inverterTraceName = context.m_translationRows.value(kInverterNameRow - 1);
+
+    // The curve rows each method's calculation walks, read through the same binding a method
+    // choice makes.
+    CurveReader reader(*flowData);
+    for (int listIndex = 1; listIndex <= kPresentMethodCount; ++listIndex) {
+        reader.bind(listIndex);
+        std::vector<CurveRow> &curve = context.m_curves[static_cast<std::size_t>(listIndex)];
+        for (reader.moveFirst(); !reader.atEnd() && curve.size() < std::size_t(kFlowLevels);
+             reader.moveNext())
+            curve.push_back({reader.driveValue(), reader.alternateValue()});
+    }
+    return context;
+}
+
+QString BatchContext::screenText(ScreenId screen, QStringView control) const
+{
+    for (const RowTarget &target : translationRowMap()) {
+        if (target.screen == screen && QStringView(target.control) == control)
+            return m_translationRows.value(target.row - 1);
+    }
+    return {};
+}
+
+QString BatchContext::methodName(int listIndex) const
+{
+    return m_translationRows.value(kFirstMethodRow - 1 + listIndex - 1);
+}
+
+const std::vector<CurveRow> &BatchContext::curveRows(int listIndex) const
+{
+    static const std::vector<CurveRow> kNone;
+    if (listIndex < 1 || listIndex > kPresentMethodCount)
+        return kNone;
+    return m_curves[static_cast<std::size_t>(listIndex)];
+}
+
+} // namespace zorvane::cli

@@ -1,0 +1,85 @@
+#include "project_duty_cycle.h"
+
+#include "common/number_text.h"
+#include "projectfile/project_file.h"
+#include "projectfile/project_file_io.h"
+
+#include <QDir>
+#include <QList>
+
+namespace zorvane::cli {
+
+namespace {
+
+constexpr int kHoursLine = 12; // 1-based, as the file's lines are counted
+constexpr int kTotalLine = 13;
+
+// The lines of a file, each with its line end.
+QList<QByteArray> linesOf(const QByteArray &bytes)
+{
+    QList<QByteArray> lines;
+    qsizetype start = 0;
+    while (start < bytes.size()) {
+        const qsizetype end = bytes.indexOf('\n', start);
+        const qsizetype next = end < 0 ? bytes.size() : end + 1;
+        lines << bytes.mid(start, next - start);
+        start = next;
+    }
+    return lines;
+}
+
+} // namespace
+
+QString dayTotalText(const std::array<QString, kFlowLevels> &hourTexts)
+{
+    QString total = QStringLiteral("0");
+    for (const QString &hours : hourTexts)
+        total = numberText(leadingNumber(total) + leadingNumber(hours));
+    return total;
+}
+
+std::variant<QByteArray, QString> withDutyCycle(const QByteArray &projectBytes,
+                                                const std::array<QString, kFlowLevels> &hourTexts)
+{
+    const auto read = readProjectFile(projectBytes);
+    if (const auto *error = std::get_if<ProjectFileError>(&read))
+        return error->reason;
+    ProjectRecord changed = std::get<ProjectRecord>(read);
+    changed.hourEntries = hourTexts;
+    changed.totalHours = dayTotalText(hourTexts);
+
+    const QList<QByteArray> newLines = linesOf(writeProjectFile(changed));
+    QList<QByteArray> lines = linesOf(projectBytes);
+    const QString notLaidOut = QStringLiteral("its values do not stand one line each as saving "
+                                              "writes them, so lines %1 and %2 cannot be replaced")
+                                   .arg(kHoursLine)
+                                   .arg(kTotalLine);
+    if (lines.size() < kTotalLine || newLines.size() < kTotalLine)
+        return notLaidOut;
+    lines[kHoursLine - 1] = newLines[kHoursLine - 1];
+    lines[kTotalLine - 1] = newLines[kTotalLine - 1];
+    const QByteArray result = lines.join();
+
+    // Lines 1 to 11 kept their bytes; the file must now read as the changed project, or its
+    // values were spread over the lines in some other way.
+    const auto reread = readProjectFile(result);
+    const auto *project = std::get_if<ProjectRecord>(&reread);
+    if (!project || !(*project == changed))
+        return notLaidOut;
+    return result;
+}
+
+std::optional<QString> replaceDutyCycle(const QString &projectPath,
+                                        const std::array<QString, kFlowLevels> &hourTexts)
+{
+    auto loaded = loadProjectFile(projectPath);
+    if (const auto *warning = std::get_if<QString>(&loaded))
+        return *warning;
+    auto replaced = withDutyCycle(std::get<LoadedProjectFile>(loaded).bytes, hourTexts);
+    if (const auto *reason = std::get_if<QString>(&replaced))
+        return QStringLiteral("The duty cycle cannot be put into the project file \"%1\": %2.")
+            .arg(QDir::toNativeSeparators(projectPath), *reason);
+    return saveProjectFileBytes(projectPath, std::get<QByteArray>(replaced));
+}
+
+} // namespace zorvane::cli

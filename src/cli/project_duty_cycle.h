@@ -1,0 +1,32 @@
+#pragma once
+
+// Putting a binned duty cycle into a saved project: lines 12 (the eleven hours) and 13 (the day
+// total) are replaced and every other byte of the file stays as it was, so a project keeps its
+// method line and anything a person added, whatever the language it was saved in.
+
+#include "entry/project_record.h"
+
+#include <QByteArray>
+#include <QString>
+
+#include <array>
+#include <optional>
+#include <variant>
+
+namespace zorvane::cli {
+
+// The day total as the data-entry screen keeps it: each box's hours added to the running total's
+// text and written back as text.
+QString dayTotalText(const std::array<QString, kFlowLevels> &hourTexts);
+
+// The bytes of a project file with new hours and their total; the reason when the bytes are no
+// project file or their fields do not stand one line per value as saving writes them.
+std::variant<QByteArray, QString> withDutyCycle(const QByteArray &projectBytes,
+                                                const std::array<QString, kFlowLevels> &hourTexts);
+
+// Loads the file as the program loads it, replaces its hours and total, and writes it back the
+// way saving does (a complete new file or none). The warning text on failure.
+std::optional<QString> replaceDutyCycle(const QString &projectPath,
+                                        const std::array<QString, kFlowLevels> &hourTexts);
+
+} // namespace zorvane::cli

@@ -1,0 +1,40 @@
+#pragma once
+
+// One project file evaluated as the program would: loaded by the project-file loader (a file it
+// cannot load gives the loader's warning), its values put through what loading does to the
+// data-entry screen, then the "Calculate Saving" checks and calculation.
+
+#include "calculation/savings_calculation.h"
+#include "cli/project_outcome.h"
+#include "entry/project_record.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+namespace zorvane::cli {
+
+class BatchContext;
+
+struct ProjectEvaluation
+{
+    ProjectOutcome outcome;
+    // When the file loaded: the project as the data-entry screen holds it after the click,
+    // closing steps included (an empty rebate box shows "0").
+    std::optional<ProjectRecord> project;
+    // When the checks passed.
+    std::optional<SavingsResult> result;
+};
+
+// The names of the result labels, in the order of ProjectOutcome::resultTexts.
+QStringList resultLabelNames();
+
+// What loading does to a read project's values on the data-entry screen: the method by its list
+// index alone (1..7 that item, in the chosen language; anything else the blank item) and empty
+// hour texts as "0"; every other text, the total included, as read.
+ProjectRecord asLoaded(ProjectRecord project, const BatchContext &context);
+
+ProjectEvaluation evaluateProjectFile(const QString &path, const BatchContext &context);
+
+} // namespace zorvane::cli

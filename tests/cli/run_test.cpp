@@ -1,0 +1,292 @@
+// zorvane-calc as a user runs it: the executable over the project files in tests/cli/data, on a
+// private copy of the database whose curves at 50 % and 100 % flow are those of the published
+// worked example (present method 70 and 100, inverter 15 and 100; swapped for the pump pair so
+// that the inverter uses more). The expected outputs in data/expected.* were worked out with an
+// independent script from the published formulas and these curve values; the worked example's
+// figures ($ 13.80 ... 0.83) are the published ones.
+
+#include "support/test_database.h"
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+const QString kDataDir = QStringLiteral(ZORVANE_CLI_TEST_DATA);
+
+struct Run
+{
+    int exitCode = -1;
+    QByteArray out;
+    QByteArray err;
+};
+
+Run runCalc(const QStringList &arguments, const QString &folder = kDataDir)
+{
+    QProcess process;
+    process.setWorkingDirectory(folder);
+    process.start(QStringLiteral(ZORVANE_CALC_PATH), arguments);
+    if (!process.waitForFinished(60000))
+        qWarning("zorvane-calc did not finish");
+    return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
+            process.readAllStandardOutput(), process.readAllStandardError()};
+}
+
+QByteArray fileBytes(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+bool writeFile(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
+const QStringList kGoldenProjects {
+    QStringLiteral("example.QRX"),      QStringLiteral("negative.QRX"),
+    QStringLiteral("pump-station.QRX"), QStringLiteral("huge.QRX"),
+    QStringLiteral("tiny.QRX"),         QStringLiteral("hp-euro.QRX"),
+    QStringLiteral("zero-rate.QRX"),    QStringLiteral("short-day.QRX"),
+    QStringLiteral("no-method.QRX")};
+
+} // namespace
+
+class CliRunTest : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        const QStringList changes {
+            QStringLiteral("UPDATE \"Flow_Data_Table\" SET \"Fan - Outlet Damper\" = 70, "
+                           "\"Fan - Inverter\" = 15, \"Pump - Cyclic Valve\" = 15, "
+                           "\"Pump - Inverter\" = 70 WHERE rowid = 6"),
+            QStringLiteral("UPDATE \"Flow_Data_Table\" SET \"Fan - Outlet Damper\" = 100, "
+                           "\"Fan - Inverter\" = 100, \"Pump - Cyclic Valve\" = 100, "
+                           "\"Pump - Inverter\" = 100 WHERE rowid = 11"),
+            QStringLiteral("UPDATE \"User_Settings\" SET \"Value\" = 'English' WHERE rowid = 1")};
+        for (const QString &sql : changes)
+            QVERIFY2(m_database.exec(sql), qPrintable(sql));
+    }
+
+    void shouldWriteTheGoldenResultsInEachFormat_data()
+    {
+        QTest::addColumn<QString>("format");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("text") << "text"
+                              << "expected.txt";
+        QTest::newRow("json") << "json"
+                              << "expected.json";
+        QTest::newRow("csv") << "csv"
+                             << "expected.csv";
+    }
+
+    void shouldWriteTheGoldenResultsInEachFormat()
+    {
+        QFETCH(QString, format);
+        QFETCH(QString, expected);
+        const Run run
+            = runCalc(QStringList {QStringLiteral("--db"), m_database.path(),
+                                   QStringLiteral("--format"), format, QStringLiteral("--summary")}
+                      + kGoldenProjects);
+        QCOMPARE(run.err, QByteArray());
+        QCOMPARE(run.out, fileBytes(QDir(kDataDir).filePath(expected)));
+        QCOMPARE(run.exitCode, 1); // three projects are refused
+    }
+
+    void shouldExitWithTheStatusOfTheWorstProject_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<int>("exitCode");
+        QTest::addColumn<QString>("inOut");
+        QTest::addColumn<QString>("inErr");
+        QTest::newRow("all evaluated")
+            << QStringList {"example.QRX", "hp-euro.QRX"} << 0 << "€ 8,105.91"
+            << "";
+        QTest::newRow("one refused, the other still evaluated")
+            << QStringList {"zero-rate.QRX", "example.QRX"} << 1 << "$ 2,409.00"
+            << "";
+        QTest::newRow("a missing file, the other still evaluated")
+            << QStringList {"missing.QRX", "example.QRX"} << 1 << "$ 2,409.00"
+            << "";
+        QTest::newRow("a truncated file")
+            << QStringList {"{temp}/truncated.QRX"} << 1 << "cannot be loaded"
+            << "";
+        QTest::newRow("a currency that is no list item")
+            << QStringList {"{temp}/dollars.QRX", "example.QRX"} << 1 << "cannot be loaded"
+            << "";
+        QTest::newRow("wrong option") << QStringList {"--format", "xml", "example.QRX"} << 2 << ""
+                                      << "--format";
+        QTest::newRow("no project") << QStringList {"--summary"} << 2 << ""
+                                    << "--help";
+        QTest::newRow("unknown language")
+            << QStringList {"--language", "Klingon", "example.QRX"} << 2 << ""
+            << "Deutsch";
+        QTest::newRow("missing database")
+            << QStringList {"--db", "{temp}/none.mdb", "example.QRX"} << 2 << ""
+            << "none.mdb";
+        QTest::newRow("help") << QStringList {"--help"} << 0 << "Exit status"
+                              << "";
+    }
+
+    void shouldExitWithTheStatusOfTheWorstProject()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(int, exitCode);
+        QFETCH(QString, inOut);
+        QFETCH(QString, inErr);
+
+        QTemporaryDir temp;
+        QByteArray example = fileBytes(QDir(kDataDir).filePath(QStringLiteral("example.QRX")));
+        QVERIFY(writeFile(temp.filePath(QStringLiteral("truncated.QRX")),
+                          example.left(example.indexOf("\"LblOperation"))));
+        QVERIFY(writeFile(temp.filePath(QStringLiteral("dollars.QRX")),
+                          example.replace("\"$\"", "\"US$\"")));
+        for (QString &argument : arguments)
+            argument.replace(QStringLiteral("{temp}"), temp.path());
+        if (!arguments.contains(QStringLiteral("--db")))
+            arguments = QStringList {QStringLiteral("--db"), m_database.path()} + arguments;
+
+        const Run run = runCalc(arguments);
+        QCOMPARE(run.exitCode, exitCode);
+        const QString out = QString::fromUtf8(run.out);
+        const QString err = QString::fromUtf8(run.err);
+        QVERIFY2(out.contains(inOut), qPrintable(out));
+        QVERIFY2(err.contains(inErr), qPrintable(err));
+        if (exitCode == 2)
+            QVERIFY2(run.out.isEmpty(), run.out.constData()); // results only on success
+        else if (!arguments.contains(QStringLiteral("--help")))
+            QVERIFY2(run.err.isEmpty(), run.err.constData()); // refusals are results
+    }
+
+    void shouldWordWarningsInTheChosenOrRememberedLanguage()
+    {
+        const QStringList projects {QStringLiteral("zero-rate.QRX"),
+                                    QStringLiteral("short-day.QRX")};
+        const Run german
+            = runCalc(QStringList {QStringLiteral("--db"), m_database.path(),
+                                   QStringLiteral("--language"), QStringLiteral("Deutsch")}
+                      + projects);
+        QVERIFY2(german.out.contains("! Strompreis = 0\n"), german.out.constData());
+        QVERIFY2(german.out.contains("! Stunden gesamt:  <> 24\n"), german.out.constData());
+
+        // Without --language the remembered one counts; one the table lacks falls back to the
+        // first language, as the program does.
+        zorvane::test::TestDatabase remembered;
+        QVERIFY(remembered.exec(
+            QStringLiteral("UPDATE \"User_Settings\" SET \"Value\" = 'Deutsch' WHERE rowid = 1")));
+        const Run rememberedRun
+            = runCalc(QStringList {QStringLiteral("--db"), remembered.path()} + projects);
+        QVERIFY2(rememberedRun.out.contains("! Strompreis = 0\n"), rememberedRun.out.constData());
+        QVERIFY(remembered.exec(
+            QStringLiteral("UPDATE \"User_Settings\" SET \"Value\" = 'Klingon' WHERE rowid = 1")));
+        const Run fallback
+            = runCalc(QStringList {QStringLiteral("--db"), remembered.path()} + projects);
+        QVERIFY2(fallback.out.contains("! Energy Rate (Cost) = 0\n"), fallback.out.constData());
+    }
+
+    void shouldBinALogIntoTheHourLinesOfAProject()
+    {
+        QTemporaryDir temp;
+        const QByteArray original
+            = fileBytes(QDir(kDataDir).filePath(QStringLiteral("example.QRX")));
+        const QString project = temp.filePath(QStringLiteral("p.QRX"));
+        QVERIFY(writeFile(project, original));
+        // Flow of 200 at most, every 15 minutes but for a bad row and a two-hour gap. Levels:
+        // 100 -> 5, 250 -> 10 (above the maximum), 20 -> 1, 200 -> 10, 150 -> 7.5 -> 8.
+        // Typical interval 15 min; the gap counts 45 min (75 left out); the last sample 15.
+        // Of 105 minutes: level 1 45, level 5 15, level 8 15, level 10 30; in hundredths of 24 h
+        // 1028.6, 342.9, 342.9, 685.7 -> 1029, 343, 343, 686 = 2401, the largest gives one back.
+        QVERIFY(writeFile(temp.filePath(QStringLiteral("log.csv")),
+                          "timestamp,flow\n"
+                          "2024-03-01T00:00:00,100\n"
+                          "2024-03-01T00:15:00,250\n"
+                          "2024-03-01T00:20:00,oops\n"
+                          "2024-03-01T00:30:00,20\n"
+                          "2024-03-01T02:30:00,200\n"
+                          "2024-03-01T02:45:00,150\n"));
+        const Run run = runCalc({QStringLiteral("bin-log"), QStringLiteral("log.csv"),
+                                 QStringLiteral("--flow-max"), QStringLiteral("200"),
+                                 QStringLiteral("--into"), QStringLiteral("p.QRX")},
+                                temp.path());
+        QCOMPARE(run.exitCode, 0);
+        QCOMPARE(run.out,
+                 QByteArray("0%\t0\n10%\t10.28\n20%\t0\n30%\t0\n40%\t0\n50%\t3.43\n60%\t0\n"
+                            "70%\t0\n80%\t3.43\n90%\t0\n100%\t6.86\n"));
+        const QString err = QString::fromUtf8(run.err);
+        for (const char *reported : {"1 row not used", "line 4: no number in \"flow\": \"oops\"",
+                                     "1 value above the maximum 200",
+                                     "1 gap longer than 3 typical intervals counted as 3 "
+                                     "(1 h 15 min left out)"})
+            QVERIFY2(err.contains(QString::fromUtf8(reported)), qPrintable(err));
+
+        const QByteArray updated = fileBytes(project);
+        const qsizetype line12 = original.indexOf("\"LblFlow ");
+        QCOMPARE(updated.left(line12), original.left(line12));
+        QCOMPARE(updated.mid(line12),
+                 QByteArray("\"LblFlow            : \",\"0\",\"10.28\",\"0\",\"0\",\"0\",\"3.43\","
+                            "\"0\",\"0\",\"3.43\",\"0\",\"6.86\"\r\n"
+                            "\"LblTotalHours      : \",\"24\"\r\n"));
+        QCOMPARE(runCalc({QStringLiteral("--db"), m_database.path(), project}).exitCode, 0);
+
+        QVERIFY(writeFile(temp.filePath(QStringLiteral("empty.csv")), "timestamp,flow\n"));
+        const Run empty = runCalc({QStringLiteral("bin-log"), QStringLiteral("empty.csv"),
+                                   QStringLiteral("--into"), QStringLiteral("p.QRX")},
+                                  temp.path());
+        QCOMPARE(empty.exitCode, 1);
+        QVERIFY(empty.out.isEmpty());
+        QVERIFY2(empty.err.contains("no rows"), empty.err.constData());
+        QCOMPARE(fileBytes(project), updated);
+    }
+
+    void shouldPrintTheReportOfOneProjectToAOnePagePdf()
+    {
+        const QString pdfToText = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
+        const QString pdfInfo = QStandardPaths::findExecutable(QStringLiteral("pdfinfo"));
+        if (pdfToText.isEmpty() || pdfInfo.isEmpty())
+            QSKIP("pdftotext and pdfinfo (poppler-utils) are needed to read the report");
+        QTemporaryDir temp;
+        const QString pdf = temp.filePath(QStringLiteral("report.pdf"));
+        const Run run = runCalc({QStringLiteral("--db"), m_database.path(), QStringLiteral("--pdf"),
+                                 pdf, QStringLiteral("example.QRX")});
+        QCOMPARE(run.exitCode, 0);
+        QVERIFY2(run.err.isEmpty(), run.err.constData());
+
+        QProcess info;
+        info.start(pdfInfo, {pdf});
+        QVERIFY(info.waitForFinished());
+        const QString pages = QString::fromUtf8(info.readAllStandardOutput());
+        QVERIFY2(pages.contains(QRegularExpression(QStringLiteral("^Pages:\\s+1$"),
+                                                   QRegularExpression::MultilineOption)),
+                 qPrintable(pages));
+        QProcess text;
+        text.start(pdfToText, {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+        QVERIFY(text.waitForFinished());
+        const QString page = QString::fromUtf8(text.readAllStandardOutput());
+        for (const char *shown : {"Worked example", "Energy Rate (Cost)", "$ 0.1", "10 kW",
+                                  "$ 13.80", "$ 20.40", "$ 5,037.00", "$ 7,446.00", "$ 6.60",
+                                  "$ 2,409.00", "303", "0.83", "Payback Analysis"})
+            QVERIFY2(page.contains(QString::fromUtf8(shown)), shown);
+
+        const QString refusedPdf = temp.filePath(QStringLiteral("refused.pdf"));
+        const Run refused
+            = runCalc({QStringLiteral("--db"), m_database.path(), QStringLiteral("--pdf"),
+                       refusedPdf, QStringLiteral("zero-rate.QRX")});
+        QCOMPARE(refused.exitCode, 1);
+        QVERIFY(!QFile::exists(refusedPdf));
+    }
+
+private:
+    zorvane::test::TestDatabase m_database;
+};
+
+QTEST_GUILESS_MAIN(CliRunTest)
+#include "run_test.moc"
