@@ -1,11 +1,10 @@
 // zorvane-calc as a user runs it: the executable over the project files in tests/cli/data, on a
-// private copy of the database whose curves at 50 % and 100 % flow are those of the published
-// worked example (present method 70 and 100, inverter 15 and 100; swapped for the pump pair so
-// that the inverter uses more). The expected outputs in data/expected.* were worked out with an
-// independent script from the published formulas and these curve values; the worked example's
-// figures ($ 13.80 ... 0.83) are the published ones.
+// private copy of the database with the worked example's curves (worked_example_curves.h). The
+// expected outputs in data/expected.* were worked out with an independent script from the
+// published formulas and these curve values; the worked example's figures ($ 13.80 ... 0.83) are
+// the published ones.
 
-#include "support/test_database.h"
+#include "worked_example_curves.h"
 
 #include <QDir>
 #include <QFile>
@@ -63,19 +62,7 @@ class CliRunTest : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
-    void initTestCase()
-    {
-        const QStringList changes {
-            QStringLiteral("UPDATE \"Flow_Data_Table\" SET \"Fan - Outlet Damper\" = 70, "
-                           "\"Fan - Inverter\" = 15, \"Pump - Cyclic Valve\" = 15, "
-                           "\"Pump - Inverter\" = 70 WHERE rowid = 6"),
-            QStringLiteral("UPDATE \"Flow_Data_Table\" SET \"Fan - Outlet Damper\" = 100, "
-                           "\"Fan - Inverter\" = 100, \"Pump - Cyclic Valve\" = 100, "
-                           "\"Pump - Inverter\" = 100 WHERE rowid = 11"),
-            QStringLiteral("UPDATE \"User_Settings\" SET \"Value\" = 'English' WHERE rowid = 1")};
-        for (const QString &sql : changes)
-            QVERIFY2(m_database.exec(sql), qPrintable(sql));
-    }
+    void initTestCase() { QVERIFY(zorvane::test::useWorkedExampleCurves(m_database)); }
 
     void shouldWriteTheGoldenResultsInEachFormat_data()
     {
