@@ -21,15 +21,16 @@ namespace {
 
 const QByteArray kMessagePrefix = "zorvane-calc: ";
 
-// Results are handed on in blocks rather than per project; the progress counter leaves the line
-// before each block so the two never share a line on a terminal.
+// Results are handed on in blocks rather than per project. When they go to the terminal that
+// shows the progress counter, the counter leaves the line before each block so the two never share
+// a line.
 class BufferedOutput
 {
 public:
     static constexpr qsizetype kBlockBytes = 64 * 1024;
 
-    BufferedOutput(const std::function<void(const QByteArray &)> &sink, ProgressCounter &progress)
-        : m_sink(sink), m_progress(progress)
+    BufferedOutput(const CliEnvironment &environment, ProgressCounter &progress)
+        : m_sink(environment.out), m_progress(environment.outIsTerminal ? &progress : nullptr)
     { }
     ~BufferedOutput() { flush(); }
 
@@ -43,14 +44,15 @@ public:
     {
         if (m_buffer.isEmpty())
             return;
-        m_progress.clear();
+        if (m_progress)
+            m_progress->clear();
         m_sink(m_buffer);
         m_buffer.clear();
     }
 
 private:
     const std::function<void(const QByteArray &)> &m_sink;
-    ProgressCounter &m_progress;
+    ProgressCounter *m_progress;
     QByteArray m_buffer;
 };
 
@@ -83,7 +85,7 @@ ExitStatus evaluate(const EvaluateOptions &options, const CliEnvironment &enviro
     ExitStatus status = ExitStatus::Success;
     std::optional<ProjectEvaluation> reported; // the one project of --pdf
     {
-        BufferedOutput out(environment.out, progress);
+        BufferedOutput out(environment, progress);
         out.write(format->header());
         for (const QString &file : options.projectFiles) {
             ProjectEvaluation evaluation = evaluateProjectFile(file, context);

@@ -19,6 +19,7 @@ struct CliEnvironment
     std::function<void(const QByteArray &)> out; // results
     std::function<void(const QByteArray &)> err; // messages and the progress counter
     bool errIsTerminal = false;
+    bool outIsTerminal = false; // then results and the progress counter share the screen
 };
 
 // Runs a parsed command line. --pdf needs a QApplication; everything else a QCoreApplication.

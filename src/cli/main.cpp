@@ -51,5 +51,6 @@ int main(int argc, char *argv[])
     environment.out = [](const QByteArray &bytes) { write(stdout, bytes); };
     environment.err = [](const QByteArray &bytes) { write(stderr, bytes); };
     environment.errIsTerminal = isatty(fileno(stderr)) != 0;
+    environment.outIsTerminal = isatty(fileno(stdout)) != 0;
     return static_cast<int>(zorvane::cli::runCommand(command, environment));
 }
