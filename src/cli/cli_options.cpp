@@ -209,7 +209,8 @@ Options:
                      out as the program prints it, to OUT.pdf (needs no printer or display)
   --summary          after the projects: how many were evaluated and refused, and per
                      currency the total daily and yearly saving and net investment (inverter
-                     cost less rebate) with the combined payback in days and years. In csv
+                     cost less rebate) with the combined payback in days and years; a
+                     project whose saving shows ERR is counted as left out. In csv
                      this is a second table after a blank line (a row "all" with the counts,
                      then one row per currency); in json a last object {"summary": ...}
   -h, --help         this text
@@ -219,24 +220,26 @@ second shows a project counter on standard error when that is a terminal.
 
 bin-log turns logged data into the daily duty cycle for the hour boxes. LOG.csv has a
 header row; fields are separated by commas, semicolons or tabs (whichever the header uses)
-and may be quoted. The timestamp column is the first column whose value in the first data
-row is an ISO 8601 date-time: 2024-03-01T08:15:00, a blank instead of the T, seconds and
-fractions optional, a date alone meaning midnight, Z or +hh:mm at the end taken into
-account; times without an offset are read as they stand (no daylight-saving shifts). The
-flow column is --column NAME, or else the first other column holding a number in the
-first data row; numbers use a "." as the decimal point.
+and may be quoted. The timestamp column is the first column holding an ISO 8601 date-time:
+2024-03-01T08:15:00, a blank instead of the T, seconds and fractions optional, a date alone
+meaning midnight, Z or +hh:mm at the end taken into account; times without an offset are
+read as they stand (no daylight-saving shifts). The value column is --column NAME, or else
+the first other column holding a number. Both are found in the first row that has them;
+numbers use a "." as the decimal point.
   --flow-max VALUE   the logged value that means 100 % flow (default 100); larger values
                      count as 100 %, negative ones as 0 %, and both are reported
   --into PROJECT.QRX also replaces the hours and the total (lines 12 and 13) of that
-                     project file, written safely as the program saves
+                     project file, written safely as the program saves; the rest of the
+                     file stays byte for byte
 Each sample stands for the time until the next one; the last sample for the typical
 (median) interval. A gap longer than 3 typical intervals counts as 3 and is reported.
 Each sample goes to the nearest flow level 0 %, 10 %, ..., 100 % (halfway goes up); the
 shares of time are scaled to 24 hours and rounded to two decimals, the rounding remainder
-going to the largest level, so the eleven hours add up to exactly 24. Rows that cannot be
-read (missing fields, no timestamp, no number, time not after the previous row) are
-counted and reported with their line numbers; a log without two usable samples is an
-error.
+going to the largest level, so the eleven hours add up to exactly 24. They are printed one
+level a line ("50%<tab>3.5"); what was used of the log goes to standard error. Rows that
+cannot be used (missing fields, no date-time, no number, a time not after the row before)
+are counted and reported, the first five with their line numbers; a log without two usable
+samples is an error.
 
 Exit status: 0 every project evaluated (or the log binned), 1 a project refused by a check
 or unreadable (the others are still evaluated and printed), an unusable log, or a file that
