@@ -105,8 +105,7 @@ ExitStatus evaluate(const EvaluateOptions &options, const CliEnvironment &enviro
     if (reported) {
         if (!reported->result) {
             message(environment,
-                    QStringLiteral("no report written to \"%1\": the project was "
-                                   "refused")
+                    QStringLiteral("no report written to \"%1\": the project was refused")
                         .arg(shownPath(options.pdfPath)));
         } else if (const auto failure = writeReportPdf(options.pdfPath, *reported->project,
                                                        *reported->result, context)) {

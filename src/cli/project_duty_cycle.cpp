@@ -13,6 +13,8 @@ namespace {
 
 constexpr int kHoursLine = 12; // 1-based, as the file's lines are counted
 constexpr int kTotalLine = 13;
+// Lines 12 and 13 hold the hours' key and eleven hours, and the total's key and the total.
+constexpr int kFieldsBeforeHours = kProjectFileFields - (1 + kFlowLevels) - 2;
 
 // The lines of a file, each with its line end.
 QList<QByteArray> linesOf(const QByteArray &bytes)
@@ -56,12 +58,19 @@ std::variant<QByteArray, QString> withDutyCycle(const QByteArray &projectBytes,
                                    .arg(kTotalLine);
     if (lines.size() < kTotalLine || newLines.size() < kTotalLine)
         return notLaidOut;
+    // A line end separates fields like a comma, so a readable file may still spread its values
+    // over the lines in another way: lines 1 to 11 must hold exactly the fields before the hours,
+    // and lines 12 and 13 the rest.
+    const auto head = readProjectFile(lines.mid(0, kHoursLine - 1).join());
+    const auto *headEnd = std::get_if<ProjectFileError>(&head);
+    if (!headEnd || headEnd->fieldsRead != kFieldsBeforeHours
+        || !std::holds_alternative<ProjectRecord>(readProjectFile(lines.mid(0, kTotalLine).join())))
+        return notLaidOut;
     lines[kHoursLine - 1] = newLines[kHoursLine - 1];
     lines[kTotalLine - 1] = newLines[kTotalLine - 1];
     const QByteArray result = lines.join();
 
-    // Lines 1 to 11 kept their bytes; the file must now read as the changed project, or its
-    // values were spread over the lines in some other way.
+    // Lines 1 to 11 kept their bytes, so the file must now read as the changed project.
     const auto reread = readProjectFile(result);
     const auto *project = std::get_if<ProjectRecord>(&reread);
     if (!project || !(*project == changed))
