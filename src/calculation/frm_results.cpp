@@ -107,7 +107,7 @@ FrmResults::FrmResults()
     : Screen(QStringLiteral("FrmResults"), QStringLiteral("Analysis Results"), kClientWidthTwips,
              kClientHeightTwips, Qt::white)
 {
-    setWindowIcon(QIcon(artwork(Art::AppIcon, kButtonIconSize)));
+    setWindowIcon(artworkIcon(Art::AppIcon));
     buildPowerGraph();
     buildPaybackAnalysis();
     buildButtons();
@@ -153,7 +153,7 @@ void FrmResults::buildButtons()
         button->setText(QString::fromUtf8(layout.caption));
         button->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
         button->setFocusPolicy(Qt::StrongFocus);
-        button->setIcon(QIcon(artwork(layout.icon, kButtonIconSize)));
+        button->setIcon(artworkIcon(layout.icon));
         button->setIconSize(kButtonIconSize);
         button->setFont(arialFont(9.75, true));
         setBackground(button, kLightGrey);
@@ -192,11 +192,8 @@ void FrmResults::buildPowerGraph()
         = addLabel(frame, "LblAltTrace", QStringLiteral("AltTrace"), {7605, 2040, 1695, 975},
                    {legendFont, Qt::white, false, Qt::black, legendAlignment});
 
-    auto *decoration = new QLabel(frame);
-    decoration->setObjectName(QStringLiteral("Image2"));
-    decoration->setScaledContents(true);
+    auto *decoration = new ArtworkPicture(frame, QStringLiteral("Image2"), Art::Decoration);
     place(decoration, {7320, 3120, 1905, 1695});
-    decoration->setPixmap(artwork(Art::Decoration, decoration->size()));
 }
 
 void FrmResults::buildPaybackAnalysis()

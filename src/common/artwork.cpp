@@ -2,6 +2,8 @@
 
 #include "twips.h"
 
+#include <QHash>
+#include <QIconEngine>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
@@ -728,6 +730,57 @@ QPixmap artwork(Art art, QSize size)
     painter.scale(size.width() / design.grid.width(), size.height() / design.grid.height());
     design.draw(painter);
     return pixmap;
+}
+
+} // namespace zorvane
+
+namespace zorvane {
+
+namespace {
+
+class ArtworkIconEngine final : public QIconEngine
+{
+public:
+    explicit ArtworkIconEngine(Art art) : m_art(art) { }
+    void paint(QPainter *painter, const QRect &rect, QIcon::Mode mode, QIcon::State state) override
+    {
+        painter->drawPixmap(rect, pixmap(rect.size(), mode, state));
+    }
+    QPixmap pixmap(const QSize &size, QIcon::Mode, QIcon::State) override
+    {
+        QPixmap &cached
+            = m_cache[QString::number(size.width()) + u'x' + QString::number(size.height())];
+        if (cached.isNull())
+            cached = artwork(m_art, size);
+        return cached;
+    }
+    QIconEngine *clone() const override { return new ArtworkIconEngine(m_art); }
+
+private:
+    Art m_art;
+    QHash<QString, QPixmap> m_cache;
+};
+
+} // namespace
+
+QIcon artworkIcon(Art art)
+{
+    return QIcon(new ArtworkIconEngine(art));
+}
+
+ArtworkPicture::ArtworkPicture(QWidget *parent, const QString &name, Art art, int oversampling)
+    : QWidget(parent), m_art(art), m_oversampling(oversampling)
+{
+    setObjectName(name);
+}
+
+void ArtworkPicture::paintEvent(QPaintEvent *)
+{
+    if (m_pixmap.isNull() || m_pixmap.size() != size() * m_oversampling)
+        m_pixmap = artwork(m_art, size() * m_oversampling);
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.drawPixmap(rect(), m_pixmap);
 }
 
 } // namespace zorvane

@@ -5,8 +5,10 @@
 // fill the whole box, stretched as the screens stretch their pictures. The logo, the mascot and the
 // drive stand on white like photographs; the others have a transparent background.
 
+#include <QIcon>
 #include <QPixmap>
 #include <QSize>
+#include <QWidget>
 
 namespace zorvane {
 
@@ -41,5 +43,26 @@ inline constexpr int kArtCount = static_cast<int>(Art::Web) + 1;
 
 // The picture drawn at exactly the given size; an empty size gives an empty pixmap.
 QPixmap artwork(Art art, QSize size);
+
+// An icon that paints the picture at whatever size is asked for, when it is first drawn.
+QIcon artworkIcon(Art art);
+
+// A picture stretched to its box. It is painted when it is first drawn, so screens that start
+// hidden cost nothing for their pictures at start-up. With oversampling above 1 the picture is
+// painted larger than its box and handed whole to the painter, so it stays sharp when the widget
+// is rendered onto a printer.
+class ArtworkPicture : public QWidget
+{
+public:
+    ArtworkPicture(QWidget *parent, const QString &name, Art art, int oversampling = 1);
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    Art m_art;
+    int m_oversampling;
+    QPixmap m_pixmap;
+};
 
 } // namespace zorvane

@@ -43,11 +43,8 @@ QLabel *addValueLabel(QWidget *screen, const QString &name, double top, double h
 void addPicture(QWidget *screen, const QString &name, Art art, double left, double top,
                 double width, double height)
 {
-    auto *picture = new QLabel(screen);
-    picture->setObjectName(name);
+    auto *picture = new ArtworkPicture(screen, name, art);
     placeTwips(picture, left, top, width, height);
-    picture->setScaledContents(true);
-    picture->setPixmap(artwork(art, picture->size()));
 }
 
 } // namespace
@@ -57,7 +54,7 @@ FrmTarvoAddresses::FrmTarvoAddresses(UrlOpener &opener)
              kClientHeightTwips, rgb(224, 224, 224))
     , m_opener(opener)
 {
-    setWindowIcon(QIcon(artwork(Art::Globe, kWindowIconSize)));
+    setWindowIcon(artworkIcon(Art::Globe));
 
     m_countries = new QComboBox(this);
     m_countries->setObjectName(QStringLiteral("CboCountries"));

@@ -139,7 +139,7 @@ QToolButton *button(QWidget *parent, const QString &name, const QString &text, A
     b->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
     b->setFocusPolicy(Qt::StrongFocus);
     const QSize iconSize(kIconPixels, kIconPixels);
-    b->setIcon(QIcon(artwork(icon, iconSize)));
+    b->setIcon(artworkIcon(icon));
     b->setIconSize(iconSize);
     placeTwips(b, twips.x(), twips.y(), twips.width(), twips.height());
     return b;
@@ -154,7 +154,7 @@ QRect at(int left, int top, int width, int height)
 
 FrmDataInput::Controls::Controls(QWidget *screen)
 {
-    screen->setWindowIcon(QIcon(artwork(Art::AppIcon, QSize(kIconPixels, kIconPixels))));
+    screen->setWindowIcon(artworkIcon(Art::AppIcon));
 
     // Project information.
     QGroupBox *info = frame(screen, QStringLiteral("FraProjectInfo"),
@@ -173,11 +173,8 @@ FrmDataInput::Controls::Controls(QWidget *screen)
     txtProjectDate = textBox(info, QStringLiteral("TxtProjectDate"), arialFont(kDatePoints, true),
                              Qt::AlignHCenter, at(2880, 1080, 1815, 330));
     txtProjectDate->setEnabled(false);
-    auto *picture = new QLabel(info);
-    picture->setObjectName(QStringLiteral("Image1"));
+    auto *picture = new ArtworkPicture(info, QStringLiteral("Image1"), Art::Decoration);
     placeTwips(picture, 10560, 240, 1455, 1215);
-    picture->setScaledContents(true);
-    picture->setPixmap(artwork(Art::Decoration, picture->size()));
 
     // Power costs and consumption.
     QGroupBox *costs

@@ -79,33 +79,12 @@ QLabel *addLabel(QWidget *parent, const QString &name, Place place, const QStrin
     return label;
 }
 
-// A picture stretched to its box. Unlike a label with scaled contents it hands the whole
-// oversampled pixmap to the painter, so the printer receives it at full resolution.
-class Picture : public QWidget
-{
-public:
-    Picture(QWidget *parent, const QString &name, Art art, Place place) : QWidget(parent)
-    {
-        setObjectName(name);
-        placeTwips(this, place.left, place.top, place.width, place.height);
-        m_pixmap = artwork(art, size() * kPictureOversampling);
-    }
-
-protected:
-    void paintEvent(QPaintEvent *) override
-    {
-        QPainter painter(this);
-        painter.setRenderHint(QPainter::SmoothPixmapTransform);
-        painter.drawPixmap(rect(), m_pixmap);
-    }
-
-private:
-    QPixmap m_pixmap;
-};
-
+// The pictures are painted larger than their boxes and handed whole to the painter, so the
+// printer receives them at full resolution.
 void addPicture(QWidget *parent, const QString &name, Art art, Place place)
 {
-    new Picture(parent, name, art, place);
+    auto *picture = new ArtworkPicture(parent, name, art, kPictureOversampling);
+    placeTwips(picture, place.left, place.top, place.width, place.height);
 }
 
 // A frame drawn for paper: white inside, a thin grey outline, the title breaking the top line.

@@ -18,11 +18,11 @@ namespace {
 const QColor kLinkBlue(0, 85, 163);
 
 // A picture that reports clicks (the globe).
-class ClickablePicture : public QLabel
+class ClickablePicture : public ArtworkPicture
 {
 public:
-    ClickablePicture(QWidget *parent, std::function<void()> onClick)
-        : QLabel(parent), m_onClick(std::move(onClick))
+    ClickablePicture(QWidget *parent, const QString &name, Art art, std::function<void()> onClick)
+        : ArtworkPicture(parent, name, art), m_onClick(std::move(onClick))
     {
         setCursor(Qt::PointingHandCursor);
     }
@@ -32,20 +32,16 @@ protected:
     {
         if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
             m_onClick();
-        QLabel::mouseReleaseEvent(event);
+        ArtworkPicture::mouseReleaseEvent(event);
     }
 
 private:
     std::function<void()> m_onClick;
 };
 
-QLabel *picture(QLabel *label, const QString &name, Art art, QRect twips)
+void place(QWidget *widget, QRect twips)
 {
-    label->setObjectName(name);
-    placeTwips(label, twips.x(), twips.y(), twips.width(), twips.height());
-    label->setPixmap(artwork(art, label->size()));
-    label->setScaledContents(true);
-    return label;
+    placeTwips(widget, twips.x(), twips.y(), twips.width(), twips.height());
 }
 
 QLabel *caption(QWidget *parent, const QString &name, const QString &text, QRect twips,
@@ -72,7 +68,7 @@ QToolButton *button(QWidget *parent, const QString &name, const QString &text, A
     auto *b = new QToolButton(parent);
     b->setObjectName(name);
     b->setText(text);
-    b->setIcon(QIcon(artwork(art, QSize(32, 32))));
+    b->setIcon(artworkIcon(art));
     b->setIconSize(QSize(32, 32));
     b->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
     b->setFocusPolicy(Qt::StrongFocus);
@@ -97,14 +93,17 @@ FrmTitle::FrmTitle(UrlOpener &opener)
     : Screen(QStringLiteral("FrmTitle"), QStringLiteral("Zorvane Calculator"), 12870, 9840,
              Qt::white)
 {
-    setWindowIcon(QIcon(artwork(Art::AppIcon, QSize(32, 32))));
+    setWindowIcon(artworkIcon(Art::AppIcon));
 
-    picture(new QLabel(this), QStringLiteral("ImgTarvoLogo"), Art::Logo, {600, 720, 4530, 2280});
-    picture(new QLabel(this), QStringLiteral("ImgTikotheDrive"), Art::Mascot,
-            {6120, 480, 5940, 4875});
-    picture(new QLabel(this), QStringLiteral("ImgMoney"), Art::Money, {1800, 3360, 2475, 2025});
-    picture(new ClickablePicture(this, [this] { Q_EMIT officeDirectoryRequested(); }),
-            QStringLiteral("ImgGlobe"), Art::Globe, {12120, 120, 600, 600});
+    place(new ArtworkPicture(this, QStringLiteral("ImgTarvoLogo"), Art::Logo),
+          {600, 720, 4530, 2280});
+    place(new ArtworkPicture(this, QStringLiteral("ImgTikotheDrive"), Art::Mascot),
+          {6120, 480, 5940, 4875});
+    place(new ArtworkPicture(this, QStringLiteral("ImgMoney"), Art::Money),
+          {1800, 3360, 2475, 2025});
+    place(new ClickablePicture(this, QStringLiteral("ImgGlobe"), Art::Globe,
+                               [this] { Q_EMIT officeDirectoryRequested(); }),
+          {12120, 120, 600, 600});
 
     caption(this, QStringLiteral("LblTitle"), QStringLiteral("Fan and Pump Zorvane Calculator"),
             {240, 5760, 12375, 1335}, 27.75);
@@ -120,7 +119,7 @@ FrmTitle::FrmTitle(UrlOpener &opener)
     placeTwips(m_webLink, 3848, 9120, 5175, 615);
 
     // A wide button: icon and caption centred together.
-    auto *start = new QPushButton(QIcon(artwork(Art::StartCalc, QSize(32, 32))),
+    auto *start = new QPushButton(artworkIcon(Art::StartCalc),
                                   QStringLiteral("Fan and Pump Savings Calculator"), this);
     start->setObjectName(QStringLiteral("CmdStartCalc"));
     start->setIconSize(QSize(32, 32));
