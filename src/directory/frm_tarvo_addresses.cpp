@@ -21,7 +21,6 @@ inline constexpr int kClientHeightTwips = 6600;
 inline constexpr double kValueLeftTwips = 4080;
 inline constexpr double kValueWidthTwips = 5895;
 inline constexpr double kIconLeftTwips = 3240;
-inline constexpr QSize kWindowIconSize(32, 32);
 
 QLabel *addValueLabel(QWidget *screen, const QString &name, double top, double height,
                       double points)

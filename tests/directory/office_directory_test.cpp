@@ -23,8 +23,7 @@ protected:
     {
         ASSERT_TRUE(copy.exec(QStringLiteral("DELETE FROM \"Tarvo_Addresses_Table\"")));
         const char *rows[] = {
-            "('France', 'Tarvo Variateurs SAS', 'Rue 1', 'Paris', 'France', '1', '2', 'f@x', "
-            "'www.f')",
+            "('France', 'Tarvo Variateurs SAS', 'Rue 1', 'Paris', 'FR', '1', '2', 'f@x', 'www.f')",
             "('Japan', 'Tarvo Japan K.K.', 'Only line', NULL, '', '3', '4', 'j@x', NULL)",
             "('France', 'Second France', 'Rue 2', 'Lyon', 'France', '5', '6', 's@x', 'www.s')",
         };
@@ -57,7 +56,7 @@ TEST_F(OfficeDirectoryTest, shouldGiveTheFirstMatchingRow)
     const auto office = directory.find(QStringLiteral("France"));
     ASSERT_TRUE(office);
     EXPECT_EQ(office->companyName, QStringLiteral("Tarvo Variateurs SAS"));
-    EXPECT_EQ(office->address, QStringLiteral("Rue 1\rParis\rFrance"));
+    EXPECT_EQ(office->address, QStringLiteral("Rue 1\rParis\rFR"));
     EXPECT_EQ(office->telephone, QStringLiteral("1"));
     EXPECT_EQ(office->fax, QStringLiteral("2"));
     EXPECT_EQ(office->eMail, QStringLiteral("f@x"));
