@@ -5,6 +5,8 @@
 
 #include "calculation/savings_calculation.h"
 
+#include "support/example_projects.h"
+
 #include <benchmark/benchmark.h>
 
 namespace {
@@ -19,19 +21,7 @@ SavingsInput workedExampleProject()
     const char *const outletDamper[kFlowLevels]
         = {"63", "66", "69", "72", "76", "79", "83", "87", "91", "95", "100"};
     SavingsInput input;
-    ProjectRecord &p = input.project;
-    p.powerUnits = QStringLiteral("kW");
-    p.currencyUnits = QStringLiteral("$");
-    p.energyRate = QStringLiteral("0.1");
-    p.loadPower = QStringLiteral("10");
-    p.flowControlText = QStringLiteral("Fan - Outlet Damper");
-    p.flowControlIndex = 4;
-    p.operation = QStringLiteral("365");
-    p.inverterCost = QStringLiteral("2000");
-    p.hourEntries.fill(QStringLiteral("0"));
-    p.hourEntries[5] = QStringLiteral("12");
-    p.hourEntries[10] = QStringLiteral("12");
-    p.totalHours = QStringLiteral("24");
+    input.project = test::workedExampleProject();
     input.captions = {
         QStringLiteral("Energy Rate (Cost)"),          QStringLiteral("Rated Load Power"),
         QStringLiteral("Present Flow Control Method"), QStringLiteral("Operation (Days per Year)"),

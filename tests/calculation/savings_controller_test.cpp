@@ -13,6 +13,7 @@
 #include "entry/flow_control_method.h"
 #include "entry/frm_data_input.h"
 #include "store/database.h"
+#include "support/example_projects.h"
 #include "support/fake_dialogs.h"
 #include "support/test_database.h"
 
@@ -126,16 +127,8 @@ private Q_SLOTS:
     void shouldKeepTheDataEntryScreenWhenACheckFails()
     {
         // The worked example with a zero rate and a short day: only the rate is reported.
-        ProjectRecord project;
-        project.powerUnits = QStringLiteral("kW");
-        project.currencyUnits = QStringLiteral("$");
+        ProjectRecord project = test::workedExampleProject();
         project.energyRate = QStringLiteral("0");
-        project.loadPower = QStringLiteral("10");
-        project.flowControlIndex = 4;
-        project.operation = QStringLiteral("365");
-        project.inverterCost = QStringLiteral("2000");
-        project.hourEntries.fill(QStringLiteral("0"));
-        project.hourEntries[5] = QStringLiteral("12");
         project.hourEntries[10] = QStringLiteral("11");
         project.totalHours = QStringLiteral("23");
         Program program;

@@ -7,6 +7,7 @@
 #include "projectfile/project_file.h"
 #include "projectfile/project_file_controller.h"
 #include "store/database.h"
+#include "support/example_projects.h"
 #include "support/fake_dialogs.h"
 #include "support/test_database.h"
 
@@ -61,21 +62,13 @@ QStringList entriesOf(const QString &folder)
 // empty rebate box, a currency outside ASCII.
 ProjectRecord typedProject()
 {
-    ProjectRecord p;
+    ProjectRecord p = test::pumpStationProject();
     p.projectName = QStringLiteral("Pump station 3, north");
-    p.projectEngineer = QStringLiteral("Plant Engineering");
-    p.projectDate = QStringLiteral("12/05/2004");
     p.powerUnits = QStringLiteral("Hp");
     p.currencyUnits = QStringLiteral("€");
-    p.energyRate = QStringLiteral("0.1");
-    p.loadPower = QStringLiteral("55");
+    p.flowControlText.clear();
     p.flowControlIndex = 7;
-    p.operation = QStringLiteral("365");
-    p.inverterCost = QStringLiteral("4500");
-    p.hourEntries.fill(QStringLiteral("0"));
-    for (const int i : {5, 6, 7, 8})
-        p.hourEntries[i] = QStringLiteral("6");
-    p.totalHours = QStringLiteral("24");
+    p.utilityRebate.clear();
     return p;
 }
 

@@ -3,6 +3,7 @@
 // in by hand) are the format's reference.
 
 #include "projectfile/project_file.h"
+#include "support/example_projects.h"
 #include "support/test_database.h"
 
 #include <QFile>
@@ -17,24 +18,7 @@ namespace {
 
 ProjectRecord exampleProject()
 {
-    ProjectRecord p;
-    p.projectName = QStringLiteral("Pump station 3");
-    p.projectEngineer = QStringLiteral("Plant Engineering");
-    p.projectDate = QStringLiteral("12/05/2004");
-    p.powerUnits = QStringLiteral("kW");
-    p.currencyUnits = QStringLiteral("$");
-    p.energyRate = QStringLiteral("0.1");
-    p.loadPower = QStringLiteral("55");
-    p.flowControlText = QStringLiteral("Fan - Outlet Damper");
-    p.flowControlIndex = 4;
-    p.operation = QStringLiteral("365");
-    p.inverterCost = QStringLiteral("4500");
-    p.utilityRebate = QStringLiteral("500");
-    p.hourEntries.fill(QStringLiteral("0"));
-    for (const int i : {5, 6, 7, 8})
-        p.hourEntries[i] = QStringLiteral("6");
-    p.totalHours = QStringLiteral("24");
-    return p;
+    return test::pumpStationProject();
 }
 
 QByteArray exampleBytes()

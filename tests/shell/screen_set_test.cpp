@@ -13,6 +13,7 @@
 #include "store/database.h"
 #include "store/record_set.h"
 
+#include "support/example_projects.h"
 #include "support/fake_dialogs.h"
 #include "support/fake_print_dialogs.h"
 #include "support/fake_url_opener.h"
@@ -273,16 +274,8 @@ private Q_SLOTS:
         Program program(copy);
         QVERIFY(!program.screens.start().has_value());
         auto &s = program.screens;
-        ProjectRecord project = s.dataInput().project();
-        project.energyRate = QStringLiteral("0.1");
-        project.loadPower = QStringLiteral("10");
-        project.flowControlIndex = 4;
-        project.operation = QStringLiteral("365");
-        project.inverterCost = QStringLiteral("2000");
-        project.hourEntries.fill(QStringLiteral("0"));
-        project.hourEntries[5] = QStringLiteral("12");
-        project.hourEntries[10] = QStringLiteral("12");
-        project.totalHours = QStringLiteral("24");
+        ProjectRecord project = test::workedExampleProject();
+        project.projectDate = s.dataInput().project().projectDate;
         s.dataInput().applyLoadedProject(project);
         s.title().hide();
         s.dataInput().show();
