@@ -5,10 +5,7 @@
 
 namespace zorvane {
 
-CurveReader::CurveReader(RecordSet &flowData)
-    : m_flowData(flowData)
-{
-}
+CurveReader::CurveReader(RecordSet &flowData) : m_flowData(flowData) { }
 
 void CurveReader::bind(int listIndex)
 {

@@ -17,7 +17,7 @@ struct ProjectRecord
     QString projectName;
     QString projectEngineer;
     QString projectDate;
-    QString powerUnits;    // "kW" or "Hp"
+    QString powerUnits; // "kW" or "Hp"
     QString currencyUnits; // "~", "£", "$", "€", "¥" or "¤"
     QString energyRate;
     QString loadPower;
