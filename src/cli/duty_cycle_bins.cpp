@@ -45,12 +45,18 @@ std::array<int, kFlowLevels> hundredthsOfDay(const std::array<qint64, kFlowLevel
         total += weight;
     if (total <= 0)
         return hundredths;
+    // An hour box takes four characters: below 10 hours "9.99" fits, from 10 hours on only
+    // "12.3". When the largest share reaches 10 hours every share is rounded to tenths, so the
+    // remainder that lands on the largest one is in tenths too.
+    const qint64 largestWeight = *std::max_element(weightsMs.begin(), weightsMs.end());
+    const qint64 unit = largestWeight * kHundredthsPerDay >= kHundredthsTenHours * total ? 10 : 1;
     int sum = 0;
     for (int i = 0; i < kFlowLevels; ++i) {
-        // round(2400 * w / total), half up, in integers: no binary fraction can tip a half.
-        // Weights are milliseconds, so 2 * 2400 * w stays far inside 64 bits for any real log.
+        // round(2400 * w / total / unit) * unit, half up, in integers: no binary fraction can
+        // tip a half. Weights are milliseconds, so 2 * 2400 * w stays far inside 64 bits.
         const qint64 twice = 2 * kHundredthsPerDay * weightsMs[static_cast<std::size_t>(i)];
-        hundredths[static_cast<std::size_t>(i)] = static_cast<int>((twice + total) / (2 * total));
+        hundredths[static_cast<std::size_t>(i)]
+            = static_cast<int>((twice + unit * total) / (2 * unit * total) * unit);
         sum += hundredths[static_cast<std::size_t>(i)];
     }
     const auto largest = std::max_element(hundredths.begin(), hundredths.end());

@@ -21,6 +21,7 @@ namespace zorvane::cli {
 
 inline constexpr qint64 kGapCapIntervals = 3;
 inline constexpr int kHundredthsPerDay = 2400; // 24 hours in hundredths of an hour
+inline constexpr int kHundredthsTenHours = 1000;
 
 struct DutyCycleBins
 {
@@ -39,7 +40,9 @@ struct DutyCycleBins
 int nearestFlowLevel(double value, double flowMax);
 
 // Hundredths of an hour per level from time weights: each share of 2400 rounded half up, then the
-// difference to 2400 added to the largest (the first of equals). All weights zero gives all zero.
+// difference to 2400 added to the largest (the first of equals). When the largest share reaches
+// 10 hours, every share is rounded to tenths instead, so that each hour text fits the four
+// characters of an hour box ("9.99", "12.3"). All weights zero gives all zero.
 std::array<int, kFlowLevels> hundredthsOfDay(const std::array<qint64, kFlowLevels> &weightsMs);
 
 struct BinningError

@@ -178,10 +178,11 @@ TEST(CliDutyCycleBinsTest, weighsEachSampleByTheTimeToTheNextAndTheLastByTheTypi
 TEST(CliDutyCycleBinsTest, capsLongGapsAtThreeTypicalIntervalsAndReportsThem)
 {
     // Every 10 minutes but one gap of 60: it counts as 30. Level 10: 20 minutes, level 0:
-    // 30 + 10, level 5: 10 (the last); 24 h x 20/70, 40/70, 10/70 = 6.857, 13.714, 3.429.
+    // 30 + 10, level 5: 10 (the last); 24 h x 20/70, 40/70, 10/70 = 6.857, 13.714, 3.429, in
+    // tenths since the largest reaches 10 h: 6.9, 13.7, 3.4 (sum 24.0).
     const DutyCycleBins bins
         = binned(samplesAt({{0, 100}, {10, 100}, {20, 0}, {80, 0}, {90, 50}}), 100);
-    EXPECT_EQ(bins.hourTexts, hours({{0, "13.71"}, {5, "3.43"}, {10, "6.86"}}));
+    EXPECT_EQ(bins.hourTexts, hours({{0, "13.7"}, {5, "3.4"}, {10, "6.9"}}));
     EXPECT_EQ(bins.cappedGaps, 1);
     EXPECT_EQ(bins.leftOutMs, 30 * kMinuteMs);
 }
@@ -235,7 +236,16 @@ INSTANTIATE_TEST_SUITE_P(
         RoundingCase {{5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5},
                       {220, 218, 218, 218, 218, 218, 218, 218, 218, 218, 218}},
         RoundingCase {{0, 1, 0, 2, 0, 0, 0, 0, 0, 0, 2}, {0, 480, 0, 960, 0, 0, 0, 0, 0, 0, 960}},
-        RoundingCase {{0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}, {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}}),
+        RoundingCase {{0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}, {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}},
+        // Largest share 2400 x 13/30 = 1040 (10.4 h): tenths throughout. 2400/30 = 80 and
+        // 2400 x 7/30 = 560 are whole tenths; 2400 x 3/30 = 240; 13 + 7 + 3 + 1 + 6 = 30.
+        RoundingCase {{13, 7, 3, 1, 6, 0, 0, 0, 0, 0, 0},
+                      {1040, 560, 240, 80, 480, 0, 0, 0, 0, 0, 0}},
+        // 2400 x 10/21 = 1142.86 -> 1140; 2400 x 11/21 = 1257.14 -> 1260: sum 2400 in tenths.
+        RoundingCase {{10, 11, 0, 0, 0, 0, 0, 0, 0, 0, 0}, {1140, 1260, 0, 0, 0, 0, 0, 0, 0, 0, 0}},
+        // 2400 x 100/301 = 797.34 (below 10 h) keeps hundredths: 797, 797, 805 -> remainder +1.
+        RoundingCase {{100, 100, 101, 0, 0, 0, 0, 0, 0, 0, 0},
+                      {797, 797, 806, 0, 0, 0, 0, 0, 0, 0, 0}}),
     [](const auto &info) { return std::to_string(info.index); });
 
 TEST(CliDutyCycleBinsTest, hourTextsAddUpToExactly24TheWayTheDayTotalIsKept)
@@ -254,6 +264,7 @@ TEST(CliDutyCycleBinsTest, hourTextsAddUpToExactly24TheWayTheDayTotalIsKept)
         if (text.contains(u'.')) {
             EXPECT_LE(text.size() - text.indexOf(u'.') - 1, 2) << text.toStdString();
         }
+        EXPECT_LE(text.size(), 4) << text.toStdString(); // fits an hour box
         total = numberText(leadingNumber(total) + leadingNumber(text));
     }
     EXPECT_EQ(total, QStringLiteral("24"));

@@ -205,9 +205,12 @@ private Q_SLOTS:
                                  QStringLiteral("--into"), QStringLiteral("p.QRX")},
                                 temp.path());
         QCOMPARE(run.exitCode, 0);
-        QCOMPARE(run.out,
-                 QByteArray("0%\t0\n10%\t10.28\n20%\t0\n30%\t0\n40%\t0\n50%\t3.43\n60%\t0\n"
-                            "70%\t0\n80%\t3.43\n90%\t0\n100%\t6.86\n"));
+        QCOMPARE(
+            run.out,
+            // 24 h x 3/7, 1/7, 1/7, 2/7 = 10.29, 3.43, 3.43, 6.86: the largest reaches 10 h,
+            // so tenths (10.3 + 3.4 + 3.4 + 6.9 = 24.0) keep every text within four characters.
+            QByteArray("0%\t0\n10%\t10.3\n20%\t0\n30%\t0\n40%\t0\n50%\t3.4\n60%\t0\n"
+                       "70%\t0\n80%\t3.4\n90%\t0\n100%\t6.9\n"));
         const QString err = QString::fromUtf8(run.err);
         for (const char *reported : {"1 row not used", "line 4: no number in \"flow\": \"oops\"",
                                      "1 value above the maximum 200",
@@ -219,8 +222,8 @@ private Q_SLOTS:
         const qsizetype line12 = original.indexOf("\"LblFlow ");
         QCOMPARE(updated.left(line12), original.left(line12));
         QCOMPARE(updated.mid(line12),
-                 QByteArray("\"LblFlow            : \",\"0\",\"10.28\",\"0\",\"0\",\"0\",\"3.43\","
-                            "\"0\",\"0\",\"3.43\",\"0\",\"6.86\"\r\n"
+                 QByteArray("\"LblFlow            : \",\"0\",\"10.3\",\"0\",\"0\",\"0\",\"3.4\","
+                            "\"0\",\"0\",\"3.4\",\"0\",\"6.9\"\r\n"
                             "\"LblTotalHours      : \",\"24\"\r\n"));
         QCOMPARE(runCalc({QStringLiteral("--db"), m_database.path(), project}).exitCode, 0);
 
