@@ -9,6 +9,8 @@
 
 #include <QApplication>
 
+#include <cstdio>
+
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
@@ -22,6 +24,7 @@ int main(int argc, char *argv[])
     QObject::connect(&screens, &zorvane::ScreenSet::exited, &app,
                      [] { QCoreApplication::exit(0); });
     if (const auto failure = screens.start()) {
+        std::fprintf(stderr, "zorvane-calculator: %s\n", qPrintable(*failure));
         dialogs.warning(nullptr, *failure);
         return 1;
     }
