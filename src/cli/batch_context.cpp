@@ -75,6 +75,7 @@ std::variant<BatchContext, ContextError> BatchContext::open(const QString &datab
         context.m_language = languageColumn(*translation, rememberedLanguage(database), languages);
     }
     context.m_translationRows = readTranslationRows(*translation, context.m_language);
+    context.m_texts = ProgramTexts::read(*translation, context.m_language);
     const auto caption = [&context](QStringView control) {
         return context.screenText(ScreenId::DataInput, control);
     };

@@ -6,6 +6,7 @@
 // batch of thousands of files costs the queries of one.
 
 #include "calculation/savings_calculation.h"
+#include "localisation/program_texts.h"
 #include "localisation/translation.h"
 
 #include <QLocale>
@@ -38,6 +39,8 @@ public:
     // title); empty for a control the translation does not reach.
     QString screenText(ScreenId screen, QStringView control) const;
     QString inverterTraceName() const { return m_inverterTraceName; }
+    // The program's further texts (translation rows 51 on) in the chosen language.
+    const ProgramTexts &texts() const { return m_texts; }
     // The method list's text for a list index 1..7 in the chosen language.
     QString methodName(int listIndex) const;
     // The curve rows of the method with list index 1..7, from the table's first row on.
@@ -51,6 +54,7 @@ private:
     QString m_language;
     FieldCaptions m_captions;
     QStringList m_translationRows;
+    ProgramTexts m_texts;
     QString m_inverterTraceName;
     std::array<std::vector<CurveRow>, 8> m_curves; // by list index; 0 unused
     QLocale m_locale = QLocale::system();

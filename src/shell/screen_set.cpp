@@ -209,6 +209,7 @@ void ScreenSet::translateScreens()
     ScreenTargets targets(*this);
     m_shared.inverterTraceName
         = applyTranslation(readTranslationRows(*m_translation, column), targets);
+    m_texts = ProgramTexts::read(*m_translation, column);
     setVersionCaption();
 }
 
@@ -285,9 +286,9 @@ void ScreenSet::exitSequence()
         const RememberedSettings settings {m_title->languageList()->currentText(),
                                            project.powerUnits, project.currencyUnits};
         if (!writeSettings(*m_userSettings, settings))
-            m_dialogs.warning(m_title.get(),
-                              QStringLiteral("The settings could not be stored in the database: %1")
-                                  .arg(m_userSettings->lastError()));
+            m_dialogs.warning(
+                m_title.get(),
+                m_texts(ProgramText::SettingsNotStored).arg(m_userSettings->lastError()));
     }
     for (QWidget *screen :
          {static_cast<QWidget *>(m_dataInput.get()), static_cast<QWidget *>(m_directory.get()),

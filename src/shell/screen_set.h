@@ -9,6 +9,7 @@
 // themselves know nothing of each other: the moves between them are wired here.
 
 #include "common/shared_state.h"
+#include "localisation/program_texts.h"
 #include "localisation/settings.h"
 
 #include <QObject>
@@ -56,6 +57,8 @@ public:
     FrmPrint &printLayout() { return *m_print; }
     FrmTarvoAddresses &officeDirectory() { return *m_directory; }
     const SharedState &shared() const { return m_shared; }
+    // The program's further texts in the chosen language (translation rows 51 on).
+    const ProgramTexts &texts() const { return m_texts; }
 
 Q_SIGNALS:
     // The exit sequence has run: the event loop should end.
@@ -73,6 +76,7 @@ private:
     PrintDialogs &m_printDialogs;
     QString m_programFolder;
     SharedState m_shared;
+    ProgramTexts m_texts;
     std::unique_ptr<Database> m_database;
     std::unique_ptr<RecordSet> m_languageRows;
     std::unique_ptr<RecordSet> m_translation;

@@ -43,7 +43,7 @@ TEST_F(DatabaseContentsTest, everyLanguageIsAFullyTranslatedColumn)
                             QStringLiteral("Français"), QStringLiteral("Español"),
                             QStringLiteral("Italiano")}));
     EXPECT_EQ(translation->columns(), names);
-    EXPECT_EQ(translation->rowCount(), 50);
+    EXPECT_GE(translation->rowCount(), 50); // rows 51 on: the program texts (localisation tests)
     for (int row = 1; !translation->atEnd(); translation->moveNext(), ++row) {
         for (const QString &language : names)
             EXPECT_FALSE(translation->field(language).isEmpty())

@@ -1,9 +1,10 @@
 // Builds the program's database file from the SQL text kept in the repository.
 //
-//   zorvane-makedb SCRIPT.sql OUTPUT.mdb
+//   zorvane-makedb SCRIPT.sql [MORE.sql ...] OUTPUT.mdb
 //
-// The script is split into statements at ";" outside quotes and run in one transaction into a new
-// file, which then replaces OUTPUT in one rename, so a failed build never leaves half a database.
+// The scripts run in the order given, as one script. Each is split into statements at ";" outside
+// quotes and run in one transaction into a new file, which then replaces OUTPUT in one rename, so a
+// failed build never leaves half a database.
 
 #include <QCoreApplication>
 #include <QFile>
@@ -14,6 +15,7 @@
 #include <QTextStream>
 
 #include <cstdio>
+#include <utility>
 
 namespace {
 
@@ -64,15 +66,18 @@ int main(int argc, char *argv[])
 {
     QCoreApplication app(argc, argv);
     const QStringList args = app.arguments();
-    if (args.size() != 3)
-        return fail(QStringLiteral("usage: zorvane-makedb SCRIPT.sql OUTPUT.mdb"));
+    if (args.size() < 3)
+        return fail(QStringLiteral("usage: zorvane-makedb SCRIPT.sql [MORE.sql ...] OUTPUT.mdb"));
 
-    QFile scriptFile(args[1]);
-    if (!scriptFile.open(QIODevice::ReadOnly | QIODevice::Text))
-        return fail(QStringLiteral("cannot read %1").arg(args[1]));
-    const QString script = QString::fromUtf8(scriptFile.readAll());
+    QStringList statements;
+    for (qsizetype i = 1; i + 1 < args.size(); ++i) {
+        QFile scriptFile(args[i]);
+        if (!scriptFile.open(QIODevice::ReadOnly | QIODevice::Text))
+            return fail(QStringLiteral("cannot read %1").arg(args[i]));
+        statements << splitStatements(QString::fromUtf8(scriptFile.readAll()));
+    }
 
-    const QString target = args[2];
+    const QString target = args.last();
     const QString temporary = target + QStringLiteral(".new");
     QFile::remove(temporary);
     int status = 0;
@@ -84,7 +89,7 @@ int main(int argc, char *argv[])
             return fail(db.lastError().text());
         db.transaction();
         QSqlQuery query(db);
-        for (const QString &statement : splitStatements(script)) {
+        for (const QString &statement : std::as_const(statements)) {
             if (!query.exec(statement)) {
                 status = fail(QStringLiteral("%1\n  in: %2")
                                   .arg(query.lastError().text(), statement.left(200)));

@@ -1,0 +1,69 @@
+#include "program_texts.h"
+
+#include "store/record_set.h"
+
+#include <array>
+
+namespace zorvane {
+
+namespace {
+
+using enum ProgramText;
+
+constexpr std::array<ProgramTextEntry, kProgramTextCount> kProgramTexts {{
+    // Project files and the database
+    {ProjectLoadFailed, u"The project file \"%1\" cannot be loaded: %2."},
+    {ProjectSaveFailed, u"The project file \"%1\" cannot be saved: %2."},
+    {SettingsNotStored, u"The settings could not be stored in the database: %1"},
+
+    // Analysis screen
+}};
+
+constexpr bool inRowOrder()
+{
+    for (std::size_t i = 0; i < kProgramTexts.size(); ++i) {
+        if (static_cast<std::size_t>(kProgramTexts[i].id) != i)
+            return false;
+    }
+    return true;
+}
+static_assert(inRowOrder(), "kProgramTexts must list every ProgramText in enum order");
+
+} // namespace
+
+std::span<const ProgramTextEntry> programTextTable()
+{
+    return kProgramTexts;
+}
+
+ProgramTexts::ProgramTexts()
+{
+    m_texts.reserve(kProgramTextCount);
+    for (const ProgramTextEntry &entry : kProgramTexts)
+        m_texts << QString::fromUtf16(entry.english);
+}
+
+ProgramTexts ProgramTexts::read(RecordSet &translation, const QString &column)
+{
+    ProgramTexts texts;
+    translation.moveFirst();
+    for (int row = 1; row < kFirstProgramTextRow && !translation.atEnd(); ++row)
+        translation.moveNext();
+    for (int i = 0; i < kProgramTextCount && !translation.atEnd(); ++i) {
+        const QString value = translation.field(column);
+        if (!value.isEmpty())
+            texts.m_texts[i] = value;
+        translation.moveNext();
+    }
+    return texts;
+}
+
+QString ProgramTexts::text(ProgramText id) const
+{
+    const int index = static_cast<int>(id);
+    if (index < 0 || index >= m_texts.size())
+        return {};
+    return m_texts.at(index);
+}
+
+} // namespace zorvane

@@ -1,0 +1,68 @@
+#pragma once
+
+// Texts the program shows beyond the fifty fixed places of the translation table: messages,
+// reasons for a refused entry, questions, and the captions of screens added later.
+//
+// They follow row 50 of the translation table, one row each, in the order of ProgramText: the
+// first entry is row 51. Rows 1..50 keep their places, so a database of the first version still
+// works; a row it lacks, or an empty cell, gives the English text kept here. The English texts are
+// also what the database holds in its "English" column (a test compares them), so a text's wording
+// is changed in both places.
+//
+// Texts with "%1", "%2" take their arguments with QString::arg.
+//
+// To add a text: append an entry to its section of ProgramText and of kProgramTexts (same order),
+// and the matching row, in every language, to the same section of
+// assets/database/program_texts.sql.
+
+#include <QString>
+#include <QStringList>
+
+#include <span>
+
+namespace zorvane {
+
+class RecordSet;
+
+enum class ProgramText {
+    // Project files and the database
+    ProjectLoadFailed, // %1 file, %2 reason
+    ProjectSaveFailed, // %1 file, %2 reason
+    SettingsNotStored, // %1 reason
+
+    // Analysis screen
+
+    Count
+};
+
+inline constexpr int kFirstProgramTextRow = 51;
+inline constexpr int kProgramTextCount = static_cast<int>(ProgramText::Count);
+
+struct ProgramTextEntry
+{
+    ProgramText id;
+    const char16_t *english;
+};
+
+// Every text with its English wording, in row order.
+std::span<const ProgramTextEntry> programTextTable();
+
+class ProgramTexts
+{
+public:
+    // The English texts.
+    ProgramTexts();
+
+    // The texts of column (a language column of the translation table), read from row 51 on;
+    // leaves the record set where it stands after the reading. Rows the table lacks and empty
+    // cells give the English text.
+    static ProgramTexts read(RecordSet &translation, const QString &column);
+
+    QString text(ProgramText id) const;
+    QString operator()(ProgramText id) const { return text(id); }
+
+private:
+    QStringList m_texts;
+};
+
+} // namespace zorvane
