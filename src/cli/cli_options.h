@@ -12,6 +12,8 @@
 //   cli_run          the two commands put together; main.cpp only picks the application type.
 // Nothing here parses options in more than this one place.
 
+#include "cli/flow_log.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -47,6 +49,7 @@ struct BinLogOptions
     QString column; // empty: the first numeric column other than the timestamp
     double flowMax = kDefaultFlowMax;
     QString intoProject; // empty: only print the hours
+    DateOrder dateOrder = DateOrder::FromFile; // how dates with slashes are read
 };
 
 struct HelpRequest
