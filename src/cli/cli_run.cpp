@@ -152,13 +152,13 @@ QString badRowsReport(const LogSummary &log)
 QString logReport(const QString &file, const LogSummary &log, const DutyCycleBins &bins,
                   double flowMax)
 {
-    QString report = QStringLiteral("the log \"%1\": %2 of \"%3\" by \"%4\", typical "
-                                    "interval %5; the hours stand for %6 of logging")
-                         .arg(shownPath(file),
-                              plural(bins.sampleCount, QStringLiteral("sample"),
-                                     QStringLiteral("samples")),
-                              log.valueColumn, log.timestampColumn,
-                              durationText(bins.typicalIntervalMs), durationText(bins.countedMs));
+    QString report
+        = QStringLiteral("the log \"%1\": %2 of \"%3\" by \"%4\", typical "
+                         "interval %5; the hours stand for %6 of logging")
+              .arg(shownPath(file),
+                   plural(bins.sampleCount, QStringLiteral("sample"), QStringLiteral("samples")),
+                   log.valueColumn, log.timestampColumn, durationText(bins.typicalIntervalMs),
+                   durationText(bins.countedMs));
     if (log.badRowCount > 0)
         report += QStringLiteral("\n  %1 not used:")
                       .arg(plural(log.badRowCount, QStringLiteral("row"), QStringLiteral("rows")))
@@ -169,9 +169,9 @@ QString logReport(const QString &file, const LogSummary &log, const DutyCycleBin
                                   QStringLiteral("values")),
                            numberText(flowMax));
     if (bins.belowZero > 0)
-        report += QStringLiteral("\n  %1 below 0 counted as 0 %")
-                      .arg(plural(bins.belowZero, QStringLiteral("value"),
-                                  QStringLiteral("values")));
+        report
+            += QStringLiteral("\n  %1 below 0 counted as 0 %")
+                   .arg(plural(bins.belowZero, QStringLiteral("value"), QStringLiteral("values")));
     if (bins.cappedGaps > 0)
         report += QStringLiteral("\n  %1 longer than %2 typical intervals counted as %2 "
                                  "(%3 left out)")
@@ -213,14 +213,13 @@ std::variant<BinnedLog, QString> readAndBin(QIODevice &device, const BinLogOptio
     if (const auto *error = std::get_if<LogError>(&reading))
         return error->reason;
     LogSummary &log = std::get<LogSummary>(reading);
-    const auto binned
-        = (log.dateOrder == DateOrder::MonthFirst ? monthFirst : dayFirst).finish();
+    const auto binned = (log.dateOrder == DateOrder::MonthFirst ? monthFirst : dayFirst).finish();
     if (const auto *error = std::get_if<BinningError>(&binned)) {
         QString reason = error->reason;
         if (log.badRowCount > 0)
-            reason += QStringLiteral("; %1 could not be used:")
-                          .arg(plural(log.badRowCount, QStringLiteral("row"),
-                                      QStringLiteral("rows")))
+            reason
+                += QStringLiteral("; %1 could not be used:")
+                       .arg(plural(log.badRowCount, QStringLiteral("row"), QStringLiteral("rows")))
                 + badRowsReport(log);
         return reason;
     }

@@ -461,28 +461,33 @@ private:
         if (!fields)
             return refuse(number, QStringLiteral("a quote is not closed"));
         if (fields->size() > m_header->size())
-            return refuse(number, QStringLiteral("%1 fields, the header has %2")
-                                      .arg(fields->size())
-                                      .arg(m_header->size()));
+            return refuse(number,
+                          QStringLiteral("%1 fields, the header has %2")
+                              .arg(fields->size())
+                              .arg(m_header->size()));
         const qsizetype neededFields = std::max(m_columns->timestamp, m_columns->value) + 1;
         if (fields->size() < neededFields)
-            return refuse(number,
-                          QStringLiteral("%1 fields, %2 needed").arg(fields->size()).arg(neededFields));
+            return refuse(
+                number,
+                QStringLiteral("%1 fields, %2 needed").arg(fields->size()).arg(neededFields));
         const QString &timeText = fields->at(m_columns->timestamp);
         const auto time = dateTime(timeText);
         if (!time) {
-            refuse(number, QStringLiteral("no date-time in \"%1\": %2")
-                               .arg(m_summary.timestampColumn, quotedSample(timeText)));
+            refuse(number,
+                   QStringLiteral("no date-time in \"%1\": %2")
+                       .arg(m_summary.timestampColumn, quotedSample(timeText)));
             return Outcome::NoDate;
         }
         const QString &valueText = fields->at(m_columns->value);
         const auto value = parseNumber(valueText, m_delimiter);
         if (!value)
-            return refuse(number, QStringLiteral("no number in \"%1\": %2")
-                                      .arg(m_summary.valueColumn, quotedSample(valueText)));
+            return refuse(number,
+                          QStringLiteral("no number in \"%1\": %2")
+                              .arg(m_summary.valueColumn, quotedSample(valueText)));
         if (m_lastTimeMs && *time <= *m_lastTimeMs)
-            return refuse(number, QStringLiteral("time %1 is not after the row before")
-                                      .arg(timeText.trimmed()));
+            return refuse(
+                number,
+                QStringLiteral("time %1 is not after the row before").arg(timeText.trimmed()));
         m_lastTimeMs = *time;
         ++m_summary.sampleCount;
         sink(m_summary.dateOrder, LogSample {*time, *value});

@@ -125,7 +125,6 @@ private:
     int m_lineNumber = 1;
     bool m_afterCarriageReturn = false;
     std::optional<LogError> m_error; // the input is no log
-
 };
 
 // The whole log at once, its samples kept: for logs already in memory.
