@@ -22,7 +22,7 @@ int main(int argc, char *argv[])
     zorvane::ScreenSet screens(dialogs, opener, printDialogs,
                                QCoreApplication::applicationDirPath());
     QObject::connect(&screens, &zorvane::ScreenSet::exited, &app,
-                     [] { QCoreApplication::exit(0); });
+                     [&screens] { QCoreApplication::exit(screens.settingsStored() ? 0 : 1); });
     if (const auto failure = screens.start()) {
         std::fprintf(stderr, "zorvane-calculator: %s\n", qPrintable(*failure));
         dialogs.warning(nullptr, *failure);

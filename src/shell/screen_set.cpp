@@ -285,7 +285,8 @@ void ScreenSet::exitSequence()
         const ProjectRecord project = m_dataInput->project();
         const RememberedSettings settings {m_title->languageList()->currentText(),
                                            project.powerUnits, project.currencyUnits};
-        if (!writeSettings(*m_userSettings, settings))
+        m_settingsStored = writeSettings(*m_userSettings, settings);
+        if (!m_settingsStored)
             m_dialogs.warning(
                 m_title.get(),
                 m_texts(ProgramText::SettingsNotStored).arg(m_userSettings->lastError()));

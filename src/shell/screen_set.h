@@ -47,6 +47,8 @@ public:
     // Stores the three remembered settings, closes every screen and ends the run (exited()).
     // Runs once; later calls do nothing.
     void exitSequence();
+    // false once the exit sequence could not store the settings: the run then ends as failed.
+    bool settingsStored() const { return m_settingsStored; }
 
     // The language list's text is translated into the screens; then the version caption.
     void translateScreens();
@@ -90,6 +92,7 @@ private:
     struct Actions;
     std::unique_ptr<Actions> m_actions;
     bool m_exiting = false;
+    bool m_settingsStored = true;
 };
 
 } // namespace zorvane

@@ -47,8 +47,15 @@ TEST(CliOptionsTest, readsBinLog)
     EXPECT_EQ(options->column, QStringLiteral("Flow m3/h"));
     EXPECT_EQ(options->flowMax, 250);
     EXPECT_EQ(options->intoProject, QStringLiteral("p.QRX"));
+    EXPECT_EQ(options->dateOrder, DateOrder::FromFile);
     EXPECT_EQ(std::get<BinLogOptions>(parseArguments(args({"bin-log", "l.csv"}))).flowMax,
               kDefaultFlowMax);
+    EXPECT_EQ(std::get<BinLogOptions>(parseArguments(args({"bin-log", "--day-first", "l.csv"})))
+                  .dateOrder,
+              DateOrder::DayFirst);
+    EXPECT_EQ(std::get<BinLogOptions>(parseArguments(args({"bin-log", "l.csv", "--month-first"})))
+                  .dateOrder,
+              DateOrder::MonthFirst);
 }
 
 TEST(CliOptionsTest, helpWinsAnywhereBeforeTheEndOfOptions)
@@ -97,5 +104,6 @@ INSTANTIATE_TEST_SUITE_P(
                       CommandLine {{"bin-log", "a.csv", "b.csv"}},
                       CommandLine {{"bin-log", "a.csv", "--flow-max", "0"}},
                       CommandLine {{"bin-log", "a.csv", "--flow-max", "lots"}},
-                      CommandLine {{"bin-log", "a.csv", "--summary"}}),
+                      CommandLine {{"bin-log", "a.csv", "--summary"}},
+                      CommandLine {{"bin-log", "a.csv", "--day-first", "--month-first"}}),
     [](const auto &info) { return std::to_string(info.index); });
