@@ -3,8 +3,9 @@
 // A label that behaves like a web link: under the pointer it is underlined and turns blue
 // RGB(0, 85, 163) with a hand pointer; when the pointer leaves it is plain black again. A click
 // (press and release over the label) hands the address to the desktop once, then the label returns
-// to its plain look. The address comes from a function, so the office directory can build it from
-// the label's own text; an empty address opens nothing.
+// to its plain look; the second click of a double-click opens nothing more. The address comes from
+// a function, so the office directory can build it from the label's own text; an empty address
+// opens nothing.
 
 #include <QLabel>
 
@@ -31,6 +32,7 @@ protected:
     void mouseMoveEvent(QMouseEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
+    void mouseDoubleClickEvent(QMouseEvent *event) override;
 
 private:
     void startTracking();
