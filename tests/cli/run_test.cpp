@@ -180,6 +180,25 @@ private Q_SLOTS:
         QVERIFY2(fallback.out.contains("! Energy Rate (Cost) = 0\n"), fallback.out.constData());
     }
 
+    void shouldRefuseADamagedOrLockedDatabaseAsUnusable()
+    {
+        const QStringList project {QStringLiteral("example.QRX")};
+        {
+            zorvane::test::TestDatabase damaged;
+            QVERIFY(damaged.damageLastPageOf(QStringLiteral("Translation_Table")));
+            const Run run = runCalc(QStringList {QStringLiteral("--db"), damaged.path()} + project);
+            QCOMPARE(run.exitCode, 2);
+            QVERIFY(run.out.isEmpty());
+            QVERIFY2(run.err.contains("is damaged"), run.err.constData());
+        }
+        zorvane::test::TestDatabase copy;
+        const zorvane::test::DatabaseLock lock(copy.path());
+        QVERIFY(lock.held());
+        const Run run = runCalc(QStringList {QStringLiteral("--db"), copy.path()} + project);
+        QCOMPARE(run.exitCode, 2);
+        QVERIFY2(run.err.contains("in use by another program"), run.err.constData());
+    }
+
     void shouldBinALogIntoTheHourLinesOfAProject()
     {
         QTemporaryDir temp;
