@@ -159,6 +159,10 @@ QString logReport(const QString &file, const LogSummary &log, const DutyCycleBin
                    plural(bins.sampleCount, QStringLiteral("sample"), QStringLiteral("samples")),
                    log.valueColumn, log.timestampColumn, durationText(bins.typicalIntervalMs),
                    durationText(bins.countedMs));
+    if (log.dateOrder != DateOrder::FromFile)
+        report += log.dateOrder == DateOrder::DayFirst
+            ? QStringLiteral("; dates with slashes read day first")
+            : QStringLiteral("; dates with slashes read month first");
     if (log.badRowCount > 0)
         report += QStringLiteral("\n  %1 not used:")
                       .arg(plural(log.badRowCount, QStringLiteral("row"), QStringLiteral("rows")))

@@ -359,6 +359,9 @@ public:
 
     const LogSummary &summary() const { return m_summary; }
     bool sawOrderDependentDate() const { return m_sawOrderDependentDate; }
+    bool hasColumns() const { return m_columns.has_value(); }
+    // From now on slash dates read as no date at all.
+    void readSlashDatesAsNone() { m_summary.dateOrder = DateOrder::FromFile; }
 
 private:
     enum class Outcome { Used, Bad, NoDate };
@@ -566,9 +569,19 @@ void FlowLogReader::readLine(QByteArrayView bytes)
         if (m_error)
             return;
     }
+    if (m_readings.size() != 2)
+        return;
     // A date that only one order can read settles the order.
-    if (m_readings.size() == 2 && dated[0] != dated[1])
+    if (dated[0] != dated[1]) {
         m_readings.erase(m_readings.begin() + (dated[0] ? 1 : 0));
+    } else if (m_readings[0]->hasColumns() && m_readings[1]->hasColumns()
+               && !m_readings[0]->sawOrderDependentDate()
+               && !m_readings[1]->sawOrderDependentDate()) {
+        // The timestamps are written without slashes (ISO or dotted), so the order never
+        // matters: one reading is enough, and a slash date further on is no date of this log.
+        m_readings[0]->readSlashDatesAsNone();
+        m_readings.pop_back();
+    }
 }
 
 std::variant<LogSummary, LogError> FlowLogReader::finish()

@@ -73,7 +73,9 @@ struct LogSummary
     int sampleCount = 0;
     int badRowCount = 0;
     std::vector<BadRow> firstBadRows; // at most kReportedBadRows
-    DateOrder dateOrder = DateOrder::FromFile; // the order slash dates were read in, if any
+    // The order slash dates were read in; FromFile when the log has none. The samples are those
+    // that the sink was given with this order.
+    DateOrder dateOrder = DateOrder::FromFile;
 };
 
 struct FlowLog : LogSummary

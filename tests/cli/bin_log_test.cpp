@@ -286,6 +286,13 @@ TEST(CliFlowLogTest, takesTheOrderOfSlashedDatesFromTheOptionOrFromTheLog)
     EXPECT_EQ(told.samples.size(), 1u);
     EXPECT_EQ(told.badRowCount, 2);
 
+    // Timestamps without slashes leave no order to settle: a slash date further on is no date.
+    const FlowLog iso
+        = readOk(readFlowLog("date,flow\n2024-03-01,1\n2024-03-02,2\n03/03/2024,3\n", QString()));
+    EXPECT_EQ(iso.dateOrder, DateOrder::FromFile);
+    EXPECT_EQ(iso.samples.size(), 2u);
+    EXPECT_EQ(iso.badRowCount, 1);
+
     const QByteArray either = "date,flow\n01/03/2024 00:00,1\n02/03/2024 00:00,2\n";
     EXPECT_TRUE(errorOf(readFlowLog(either, QString())).contains(QStringLiteral("--day-first")));
     const FlowLog withOption

@@ -300,6 +300,7 @@ private Q_SLOTS:
                  QByteArray("0%\t0\n10%\t0\n20%\t0\n30%\t0\n40%\t0\n50%\t18\n60%\t0\n"
                             "70%\t0\n80%\t0\n90%\t0\n100%\t6\n"));
         QVERIFY2(run.err.contains("4 samples of \"Durchfluss\" by \"Zeit\""), run.err.constData());
+        QVERIFY2(run.err.contains("dates with slashes read day first"), run.err.constData());
     }
 
     void shouldPrintTheReportOfOneProjectToAOnePagePdf()
