@@ -4,6 +4,8 @@
 # in build/fuzz/<target>.corpus. Prints the executions and the outcome of each target.
 #
 #   scripts/run-fuzzers.sh [RUNS] [TARGET...]     (default 10000000 runs, every target)
+#
+# FUZZ_SECONDS=N stops each target after N seconds if it has not run RUNS by then.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 runs=${1:-10000000}
@@ -38,7 +40,11 @@ for target in "${targets[@]}"; do
     corpus=build/fuzz/$target.corpus
     mkdir -p "$corpus" "build/fuzz/$target.crashes"
     log=build/fuzz/$target.log
-    if "$binary" -runs="$runs" -timeout=10 -max_len="${lengths[$target]}" \
+    limit=()
+    if [ -n "${FUZZ_SECONDS:-}" ]; then
+        limit=(-max_total_time="$FUZZ_SECONDS")
+    fi
+    if "$binary" -runs="$runs" "${limit[@]}" -timeout=10 -max_len="${lengths[$target]}" \
         -dict="${dicts[$target]}" -artifact_prefix="build/fuzz/$target.crashes/" \
         -print_final_stats=1 "$corpus" ${seeds[$target]} >"$log" 2>&1; then
         outcome=clean
