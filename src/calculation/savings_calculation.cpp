@@ -123,8 +123,9 @@ QString moneyText(Figure figure, const QString &currency, const QLocale &locale,
 }
 
 // The payback of the net inverter cost against a saving. A saving of exactly zero never pays
-// back: "N/A" rather than a division by zero.
-QString paybackText(double netCost, Figure saving, int decimals)
+// back: "N/A" rather than a division by zero. The decimal separator is the regional one, as in
+// the money beside it; the text has no grouping.
+QString paybackText(double netCost, Figure saving, int decimals, const QLocale &locale)
 {
     if (!saving)
         return kErrorText;
@@ -136,7 +137,9 @@ QString paybackText(double netCost, Figure saving, int decimals)
     const QString raw = numberText(roundDecimals(quotient, decimals, TieRule::ToEven));
     if (leadingNumber(raw) < 0)
         return kNotApplicableText;
-    return raw.size() > kPaybackMaxChars ? kErrorText : raw;
+    if (raw.size() > kPaybackMaxChars)
+        return kErrorText;
+    return QString(raw).replace(u'.', locale.decimalPoint());
 }
 
 SavingsResult computeResult(const SavingsInput &input)
@@ -169,8 +172,8 @@ SavingsResult computeResult(const SavingsInput &input)
     result.lblAltYearlycostValue = moneyText(altYearlyCost, currency, locale, kYearlyMoneyMaxChars);
     result.lblDailySavingValue = moneyText(dailySaving, currency, locale, kYearlyMoneyMaxChars);
     result.lblYearlySavingValue = moneyText(yearlySaving, currency, locale, kYearlyMoneyMaxChars);
-    result.lblPaybackDaysValue = paybackText(netCost, dailySaving, kPaybackDaysDecimals);
-    result.lblPaybackYearsValue = paybackText(netCost, yearlySaving, kPaybackYearsDecimals);
+    result.lblPaybackDaysValue = paybackText(netCost, dailySaving, kPaybackDaysDecimals, locale);
+    result.lblPaybackYearsValue = paybackText(netCost, yearlySaving, kPaybackYearsDecimals, locale);
     return result;
 }
 
