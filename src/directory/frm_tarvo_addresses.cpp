@@ -128,12 +128,24 @@ FrmTarvoAddresses::~FrmTarvoAddresses() = default;
 
 void FrmTarvoAddresses::setTexts(const ProgramTexts &texts)
 {
+    // The list has no label; where screen readers name a list by its value (Linux), they still
+    // find what it is for in the description.
     m_countries->setAccessibleName(texts(ProgramText::NameCountryList));
+    m_countries->setAccessibleDescription(texts(ProgramText::NameCountryList));
     m_telephoneIcon->setAccessibleName(texts(ProgramText::NamePhone));
     m_faxIcon->setAccessibleName(texts(ProgramText::NameFax));
     m_eMailIcon->setAccessibleName(texts(ProgramText::NameEMail));
     m_webIcon->setAccessibleName(texts(ProgramText::NameWeb));
     m_website->setAccessibleDescription(texts(ProgramText::NameOpensWebPage));
+    m_webName = texts(ProgramText::NameWeb);
+    nameWebLink();
+}
+
+void FrmTarvoAddresses::nameWebLink()
+{
+    // The link is said as its address; an office without one still has a link that takes the
+    // focus, which must not go unnamed.
+    m_website->setAccessibleName(m_website->text().isEmpty() ? m_webName : QString());
 }
 
 void FrmTarvoAddresses::keyPressEvent(QKeyEvent *event)
@@ -193,6 +205,7 @@ void FrmTarvoAddresses::showOffice(const Office &office)
     m_faxIcon->setAccessibleDescription(office.fax);
     m_eMailIcon->setAccessibleDescription(office.eMail);
     m_webIcon->setAccessibleDescription(office.webAddress);
+    nameWebLink();
 }
 
 } // namespace zorvane

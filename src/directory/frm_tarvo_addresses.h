@@ -54,6 +54,7 @@ private:
     void chooseDefaultCountry();
     void showCountry(const QString &country);
     void showOffice(const Office &office);
+    void nameWebLink();
 
     UrlOpener &m_opener;
     std::unique_ptr<RecordSet> m_offices;
@@ -72,6 +73,7 @@ private:
     QWidget *m_faxIcon = nullptr;
     QWidget *m_eMailIcon = nullptr;
     QWidget *m_webIcon = nullptr;
+    QString m_webName; // what the link is called while it shows no address
 };
 
 } // namespace zorvane

@@ -97,6 +97,12 @@ FrmDataInput::FrmDataInput(Dialogs &dialogs)
     connect(c.cmdCalculate, &QToolButton::clicked, this, &FrmDataInput::calculateRequested);
     connect(c.cmdReturn, &QToolButton::clicked, this, &FrmDataInput::returnRequested);
 
+    // Qt names a list by its value on Linux and leaves its name to the label that points at it,
+    // the way screen readers there expect. The captions hold no "&", so no access key is added.
+    for (const auto &[list, caption] : {std::pair {c.cboPowerUnits, "LblPowerUnits"},
+                                        std::pair {c.cboCurrancyUnits, "LblCurrancyUnits"},
+                                        std::pair {c.cboFlowControl, "LblFlowControl"}})
+        findChild<QLabel *>(QLatin1String(caption))->setBuddy(list);
     nameControls();
 }
 

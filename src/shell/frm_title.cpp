@@ -172,7 +172,10 @@ FrmTitle::FrmTitle(UrlOpener &opener)
 
 void FrmTitle::setTexts(const ProgramTexts &texts)
 {
+    // The list has no label; where screen readers name a list by its value (Linux), they still
+    // find what it is for in the description.
     m_languages->setAccessibleName(texts(ProgramText::NameLanguageList));
+    m_languages->setAccessibleDescription(texts(ProgramText::NameLanguageList));
     m_globe->setAccessibleName(texts(ProgramText::NameOfficesButton));
     m_webLink->setAccessibleDescription(texts(ProgramText::NameOpensWebPage));
 }

@@ -60,10 +60,20 @@ private:
     QLocale m_previous;
 };
 
-QString spokenName(QWidget *control)
+// What a screen reader says a control is. Qt names a list by its value on Linux and gives its
+// name through the label that points at it (or, for a list without a label, its description).
+QString heardName(QWidget *control)
 {
     QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(control);
-    return accessible ? accessible->text(QAccessible::Name) : QString();
+    if (!accessible)
+        return {};
+    if (accessible->role() == QAccessible::ComboBox) {
+        const auto labels = accessible->relations(QAccessible::Label);
+        if (!labels.isEmpty())
+            return labels.first().first->text(QAccessible::Name);
+        return accessible->text(QAccessible::Description);
+    }
+    return accessible->text(QAccessible::Name);
 }
 
 struct Fixture
@@ -272,7 +282,7 @@ private Q_SLOTS:
                  QStringLiteral("Hier sind nur Ziffern und ein Dezimaltrennzeichen erlaubt, wie in "
                                 "2.5 / 2,5; kein Vorzeichen, Leerzeichen oder "
                                 "Tausendertrennzeichen."));
-        QCOMPARE(spokenName(f.hourBox(5)), QStringLiteral("Stunden bei 50 % Durchfluss"));
+        QCOMPARE(heardName(f.hourBox(5)), QStringLiteral("Stunden bei 50 % Durchfluss"));
     }
 
     void shouldNameEveryBoxAndListAfterItsCaption()
@@ -297,14 +307,13 @@ private Q_SLOTS:
             {"CmdReturn", "Start Screen"},
         };
         for (const auto &[control, name] : expected)
-            QCOMPARE(spokenName(f.child(QLatin1String(control))), QString::fromUtf8(name));
+            QCOMPARE(heardName(f.child(QLatin1String(control))), QString::fromUtf8(name));
 
         // A new caption renames its box at the next translation pass.
         QVERIFY(setCaptionOf(&f.screen, QStringLiteral("LblEnergyRate"),
                              QStringLiteral("Energiepreis")));
         f.screen.setTexts(ProgramTexts());
-        QCOMPARE(spokenName(f.box(QStringLiteral("TxtEnergyRate"))),
-                 QStringLiteral("Energiepreis"));
+        QCOMPARE(heardName(f.box(QStringLiteral("TxtEnergyRate"))), QStringLiteral("Energiepreis"));
     }
 
     void shouldPressTheFocusedButtonWithEnterAsWithSpace()
