@@ -258,6 +258,101 @@ std::vector<SensitivityAnalysis> sensitivity(const AnalysisInput &input, const S
 
 } // namespace
 
+AnalysisSettingLimits analysisSettingLimits(AnalysisSetting setting)
+{
+    // Wide enough for any real case: the dirtiest grids emit about 1.2 kg per kWh, drives last
+    // a few decades, and money rarely costs more than 50 % a year.
+    switch (setting) {
+    case AnalysisSetting::GridFactor:
+        return {0.0, 2.0, false};
+    case AnalysisSetting::ServiceLife:
+        return {1.0, 50.0, true};
+    case AnalysisSetting::DiscountRate:
+        return {0.0, 50.0, false};
+    case AnalysisSetting::Escalation:
+        return {-20.0, 50.0, false};
+    }
+    return {};
+}
+
+std::variant<double, SettingRefusal>
+checkAnalysisSetting(AnalysisSetting setting, const QString &text, const QLocale &locale)
+{
+    const QString entry = text.trimmed();
+    QLocale plain = QLocale::c();
+    plain.setNumberOptions(QLocale::RejectGroupSeparator);
+    QLocale regional = locale;
+    regional.setNumberOptions(QLocale::RejectGroupSeparator);
+    bool ok = false;
+    double value = plain.toDouble(entry, &ok);
+    if (!ok)
+        value = regional.toDouble(entry, &ok);
+    if (!ok || !std::isfinite(value))
+        return SettingRefusal::NotANumber;
+    const AnalysisSettingLimits limits = analysisSettingLimits(setting);
+    if (value < limits.lowest || value > limits.highest)
+        return SettingRefusal::OutOfRange;
+    if (limits.wholeNumber && value != std::floor(value))
+        return SettingRefusal::NotWhole;
+    return value + 0.0; // no -0
+}
+
+double analysisSettingValue(const AnalysisSettings &settings, AnalysisSetting setting)
+{
+    switch (setting) {
+    case AnalysisSetting::GridFactor:
+        return settings.gridFactorKgPerKWh;
+    case AnalysisSetting::ServiceLife:
+        return settings.serviceLifeYears;
+    case AnalysisSetting::DiscountRate:
+        return settings.discountRatePercent;
+    case AnalysisSetting::Escalation:
+        return settings.escalationPercent;
+    }
+    return 0.0;
+}
+
+void setAnalysisSettingValue(AnalysisSettings &settings, AnalysisSetting setting, double value)
+{
+    switch (setting) {
+    case AnalysisSetting::GridFactor:
+        settings.gridFactorKgPerKWh = value;
+        break;
+    case AnalysisSetting::ServiceLife:
+        settings.serviceLifeYears = static_cast<int>(value);
+        break;
+    case AnalysisSetting::DiscountRate:
+        settings.discountRatePercent = value;
+        break;
+    case AnalysisSetting::Escalation:
+        settings.escalationPercent = value;
+        break;
+    }
+}
+
+std::array<QString, kAnalysisSettingCount> storedAnalysisSettings(const AnalysisSettings &settings)
+{
+    std::array<QString, kAnalysisSettingCount> texts;
+    for (int i = 0; i < kAnalysisSettingCount; ++i)
+        texts[static_cast<std::size_t>(i)]
+            = numberText(analysisSettingValue(settings, static_cast<AnalysisSetting>(i)));
+    return texts;
+}
+
+AnalysisSettings analysisSettingsFromStored(const std::array<QString, kAnalysisSettingCount> &texts)
+{
+    AnalysisSettings settings;
+    for (int i = 0; i < kAnalysisSettingCount; ++i) {
+        const auto setting = static_cast<AnalysisSetting>(i);
+        // Stored texts are always plain numbers, whatever the user's format.
+        const auto checked
+            = checkAnalysisSetting(setting, texts[static_cast<std::size_t>(i)], QLocale::c());
+        if (const double *value = std::get_if<double>(&checked))
+            setAnalysisSettingValue(settings, setting, *value);
+    }
+    return settings;
+}
+
 AnalysisFigure AnalysisFigure::of(double value)
 {
     if (!std::isfinite(value))

@@ -26,6 +26,7 @@
 
 #include <array>
 #include <optional>
+#include <variant>
 #include <vector>
 
 namespace zorvane {
@@ -40,6 +41,40 @@ struct AnalysisSettings
 
     bool operator==(const AnalysisSettings &) const = default;
 };
+
+// The settings one by one, for the entry checks and their storage.
+enum class AnalysisSetting { GridFactor, ServiceLife, DiscountRate, Escalation };
+inline constexpr int kAnalysisSettingCount = 4;
+
+struct AnalysisSettingLimits
+{
+    double lowest = 0.0;
+    double highest = 0.0;
+    bool wholeNumber = false;
+};
+AnalysisSettingLimits analysisSettingLimits(AnalysisSetting setting);
+
+enum class SettingRefusal {
+    NotANumber, // empty, or not a number in either form
+    OutOfRange,
+    NotWhole,
+};
+
+// The value of an entered setting, or why it is refused. The decimal separator may be "." or the
+// one of locale; digit grouping is not accepted (these are small numbers, and "1,5" must not be
+// read as 15).
+std::variant<double, SettingRefusal>
+checkAnalysisSetting(AnalysisSetting setting, const QString &text, const QLocale &locale);
+
+double analysisSettingValue(const AnalysisSettings &settings, AnalysisSetting setting);
+// value must have passed the check.
+void setAnalysisSettingValue(AnalysisSettings &settings, AnalysisSetting setting, double value);
+
+// The settings as stored, one plain number text each ("0.4", "15", "5", "2"), in the order of
+// AnalysisSetting; and back. A stored text that is missing or fails its check gives the default.
+std::array<QString, kAnalysisSettingCount> storedAnalysisSettings(const AnalysisSettings &settings);
+AnalysisSettings
+analysisSettingsFromStored(const std::array<QString, kAnalysisSettingCount> &texts);
 
 enum class FigureState {
     Number,

@@ -371,4 +371,57 @@ TEST(AnalysisTextTest, showsNumbersInTheUsersFormatAndTheReasonsOtherwise)
     EXPECT_EQ(analysisFigureText(kErr, 2, kUsEnglish), QStringLiteral("ERR"));
 }
 
+// The entry checks of the four settings: the limits, both decimal separators, the reasons.
+TEST(AnalysisSettingsTest, checksEntriesAgainstTheirLimits)
+{
+    const QLocale german(QLocale::German, QLocale::Germany);
+    struct Case
+    {
+        AnalysisSetting setting;
+        const char *text;
+        const QLocale &locale;
+        std::variant<double, SettingRefusal> expected;
+    };
+    const Case cases[] = {
+        {AnalysisSetting::GridFactor, "0.4", kUsEnglish, 0.4},
+        {AnalysisSetting::GridFactor, "0,4", german, 0.4},
+        {AnalysisSetting::GridFactor, "0.4", german, 0.4}, // "." always works
+        {AnalysisSetting::GridFactor, " 2 ", kUsEnglish, 2.0},
+        {AnalysisSetting::GridFactor, "0,4", kUsEnglish, SettingRefusal::NotANumber},
+        {AnalysisSetting::GridFactor, "", kUsEnglish, SettingRefusal::NotANumber},
+        {AnalysisSetting::GridFactor, "0.4 kg", kUsEnglish, SettingRefusal::NotANumber},
+        {AnalysisSetting::GridFactor, "2.01", kUsEnglish, SettingRefusal::OutOfRange},
+        {AnalysisSetting::GridFactor, "-0.1", kUsEnglish, SettingRefusal::OutOfRange},
+        {AnalysisSetting::ServiceLife, "50", kUsEnglish, 50.0},
+        {AnalysisSetting::ServiceLife, "0", kUsEnglish, SettingRefusal::OutOfRange},
+        {AnalysisSetting::ServiceLife, "12.5", kUsEnglish, SettingRefusal::NotWhole},
+        {AnalysisSetting::DiscountRate, "0", kUsEnglish, 0.0},
+        {AnalysisSetting::DiscountRate, "50.5", kUsEnglish, SettingRefusal::OutOfRange},
+        {AnalysisSetting::Escalation, "-20", kUsEnglish, -20.0},
+        {AnalysisSetting::Escalation, "-20.5", kUsEnglish, SettingRefusal::OutOfRange},
+        {AnalysisSetting::Escalation, "1,000", kUsEnglish, SettingRefusal::NotANumber},
+        {AnalysisSetting::Escalation, "nan", kUsEnglish, SettingRefusal::NotANumber},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(checkAnalysisSetting(c.setting, QString::fromUtf8(c.text), c.locale), c.expected);
+    }
+}
+
+TEST(AnalysisSettingsTest, storedTextsRoundTripAndUnusableOnesGiveTheDefaults)
+{
+    const AnalysisSettings chosen {0.55, 20, 7.5, -1.0};
+    const auto texts = storedAnalysisSettings(chosen);
+    EXPECT_EQ(
+        texts,
+        (std::array<QString, kAnalysisSettingCount> {QStringLiteral("0.55"), QStringLiteral("20"),
+                                                     QStringLiteral("7.5"), QStringLiteral("-1")}));
+    EXPECT_EQ(analysisSettingsFromStored(texts), chosen);
+    // A database without these rows, or with texts out of their limits.
+    EXPECT_EQ(analysisSettingsFromStored({}), AnalysisSettings {});
+    const AnalysisSettings mixed = analysisSettingsFromStored(
+        {QStringLiteral("9"), QStringLiteral("30"), QStringLiteral("x"), QStringLiteral("3")});
+    EXPECT_EQ(mixed, (AnalysisSettings {0.4, 30, 5.0, 3.0}));
+}
+
 } // namespace
