@@ -5,7 +5,8 @@
 // (press and release over the label) hands the address to the desktop once, then the label returns
 // to its plain look; the second click of a double-click opens nothing more. The address comes from
 // a function, so the office directory can build it from the label's own text; an empty address
-// opens nothing.
+// opens nothing. The link also takes the focus with Tab, and Enter or Space then opens it as a
+// click does; screen readers hear it as a link.
 
 #include <QLabel>
 
@@ -33,8 +34,10 @@ protected:
     void mousePressEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
     void mouseDoubleClickEvent(QMouseEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
 
 private:
+    void open();
     void startTracking();
     void setLinkLook(bool hovered);
 

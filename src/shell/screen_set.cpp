@@ -184,6 +184,7 @@ std::optional<QString> ScreenSet::start()
     m_title->languageList()->setEditText(settings.language);
     translateScreens();
     restoreSettings(settings);
+    m_analysisSettings = analysisSettingsFromStored(settings.analysis);
 
     // 9-11.
     m_dataInput->hide();
@@ -210,6 +211,11 @@ void ScreenSet::translateScreens()
     m_shared.inverterTraceName
         = applyTranslation(readTranslationRows(*m_translation, column), targets);
     m_texts = ProgramTexts::read(*m_translation, column);
+    // The names that screen readers say follow the captions just written.
+    m_title->setTexts(m_texts);
+    m_dataInput->setTexts(m_texts);
+    m_results->nameControls();
+    m_directory->setTexts(m_texts);
     setVersionCaption();
 }
 
@@ -284,7 +290,8 @@ void ScreenSet::exitSequence()
     if (m_userSettings) {
         const ProjectRecord project = m_dataInput->project();
         const RememberedSettings settings {m_title->languageList()->currentText(),
-                                           project.powerUnits, project.currencyUnits};
+                                           project.powerUnits, project.currencyUnits,
+                                           storedAnalysisSettings(m_analysisSettings)};
         m_settingsStored = writeSettings(*m_userSettings, settings);
         if (!m_settingsStored)
             m_dialogs.warning(

@@ -106,6 +106,10 @@ bool RecordSet::storePendingWrites()
     const QStringList columns = std::exchange(m_pendingColumns, {});
     if (atEnd())
         return true;
+    // Each write waits for another program's lock; once one has waited in vain, the rest of a
+    // row-by-row save fails at once instead of freezing the window row after row.
+    if (m_lockedOut)
+        return false;
     QStringList assignments;
     for (const QString &column : columns)
         assignments << quoteIdentifier(column) + QStringLiteral(" = ?");
@@ -116,9 +120,9 @@ bool RecordSet::storePendingWrites()
         query.addBindValue(m_rows[m_position][m_columns.indexOf(column)]);
     query.addBindValue(m_rowIds[m_position]);
     if (!query.exec()) {
-        m_lastError = isBusy(query.lastError())
-            ? QStringLiteral("another program is using the database.")
-            : query.lastError().text();
+        m_lockedOut = isBusy(query.lastError());
+        m_lastError = m_lockedOut ? QStringLiteral("another program is using the database.")
+                                  : query.lastError().text();
         return false;
     }
     return true;

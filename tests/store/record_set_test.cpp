@@ -189,4 +189,7 @@ TEST(Database, anotherProgramsLockIsNamedPlainly)
     ASSERT_TRUE(settings->setField(QStringLiteral("Value"), QStringLiteral("Hp")));
     EXPECT_FALSE(settings->moveNext());
     EXPECT_EQ(settings->lastError(), QStringLiteral("another program is using the database."));
+    // The next row's write does not wait for the lock again, and fails the same way.
+    ASSERT_TRUE(settings->setField(QStringLiteral("Value"), QStringLiteral("$")));
+    EXPECT_FALSE(settings->moveFirst());
 }
