@@ -40,7 +40,8 @@ private:
 
 // The combined payback of a currency's totals, worded and rounded as the program words a
 // project's: whole days, years to two decimals (halfway to even); "N/A" when the savings do not
-// pay the investment back (no saving, or a negative payback).
+// pay the investment back (no saving, or a negative payback), "ERR" when the investment is
+// beyond every number.
 QString combinedPaybackDays(const CurrencyTotals &totals);
 QString combinedPaybackYears(const CurrencyTotals &totals);
 

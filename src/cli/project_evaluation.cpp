@@ -1,9 +1,20 @@
 #include "project_evaluation.h"
 
 #include "cli/batch_context.h"
+#include "cli/cli_options.h"
+#include "cli/file_names.h"
 #include "common/number_text.h"
 #include "entry/flow_control_method.h"
 #include "projectfile/project_file_io.h"
+
+#include <QFile>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace zorvane::cli {
 
@@ -20,6 +31,50 @@ std::optional<double> shownAmount(const QString &text, const QString &currency,
     bool ok = false;
     const double amount = locale.toDouble(QStringView(text).mid(prefix.size()), &ok);
     return ok ? std::optional<double>(amount) : std::nullopt;
+}
+
+// A payback text as a number; nothing for "N/A" and "ERR".
+std::optional<double> shownPayback(const QString &text)
+{
+    bool ok = false;
+    const double payback = text.toDouble(&ok);
+    return ok ? std::optional<double>(payback) : std::nullopt;
+}
+
+constexpr int kMoneyFigureCount = 6; // the first six texts are money, the last two paybacks
+
+// The project at name: a file, one read from standard input ("-"), or a file whose name Qt
+// cannot hold (opened by its bytes).
+std::variant<LoadedProjectFile, QString> loadNamedProject(const QString &name)
+{
+    const QString shown = shownFileName(name);
+    if (name == kStandardInputName) {
+        QFile input;
+        if (!input.open(stdin, QIODevice::ReadOnly))
+            return projectLoadFailure(shown, input.errorString());
+        return loadProjectFile(input, shown);
+    }
+    if (!hasKeptBytes(name))
+        return loadProjectFile(name);
+
+    // O_NONBLOCK: a named pipe without a writer must not hold the batch up; it is refused below.
+    const int descriptor
+        = ::open(encodeFileName(name).constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (descriptor < 0)
+        return projectLoadFailure(shown, QString::fromLocal8Bit(std::strerror(errno)));
+    struct stat status
+    {
+    };
+    if (::fstat(descriptor, &status) != 0 || !S_ISREG(status.st_mode)) {
+        ::close(descriptor);
+        return projectLoadFailure(shown, QStringLiteral("it is not a regular file"));
+    }
+    QFile file;
+    if (!file.open(descriptor, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(descriptor);
+        return projectLoadFailure(shown, file.errorString());
+    }
+    return loadProjectFile(file, shown);
 }
 
 } // namespace
@@ -51,15 +106,18 @@ ProjectEvaluation evaluateProjectFile(const QString &path, const BatchContext &c
 {
     ProjectEvaluation evaluation;
     ProjectOutcome &outcome = evaluation.outcome;
-    outcome.file = path;
+    outcome.file = shownFileName(path);
 
-    auto loaded = loadProjectFile(path);
+    auto loaded = loadNamedProject(path);
     if (auto *warning = std::get_if<QString>(&loaded)) {
+        outcome.status = ProjectStatus::Unreadable;
         outcome.warning = std::move(*warning);
         return evaluation;
     }
     ProjectRecord project
         = asLoaded(std::get<LoadedProjectFile>(std::move(loaded)).project, context);
+    outcome.currency = project.currencyUnits;
+    outcome.powerUnits = project.powerUnits;
 
     SavingsInput input {project, context.captions(), context.curveRows(project.flowControlIndex),
                         context.inverterTraceName(), context.locale()};
@@ -69,20 +127,22 @@ ProjectEvaluation evaluateProjectFile(const QString &path, const BatchContext &c
     evaluation.project = std::move(project);
 
     if (const SavingsWarning *warning = calculated.warning()) {
+        outcome.status = ProjectStatus::Refused;
         outcome.warning = warning->text;
         return evaluation;
     }
     const SavingsResult &result = *calculated.result();
     for (const auto &[name, member] : kSavingsResultLabels)
         outcome.resultTexts << result.*member;
+    for (int i = 0; i < kResultFigureCount; ++i) {
+        const QString &text = outcome.resultTexts.at(i);
+        outcome.figures[static_cast<std::size_t>(i)] = i < kMoneyFigureCount
+            ? shownAmount(text, outcome.currency, context.locale())
+            : shownPayback(text);
+    }
     const ProjectRecord &record = *evaluation.project;
-    outcome.currency = record.currencyUnits;
     outcome.netInvestment
         = leadingNumber(record.inverterCost) - leadingNumber(record.utilityRebate);
-    outcome.dailySaving
-        = shownAmount(result.lblDailySavingValue, record.currencyUnits, context.locale());
-    outcome.yearlySaving
-        = shownAmount(result.lblYearlySavingValue, record.currencyUnits, context.locale());
     evaluation.result = result;
     return evaluation;
 }

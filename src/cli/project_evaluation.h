@@ -35,6 +35,7 @@ QStringList resultLabelNames();
 // hour texts as "0"; every other text, the total included, as read.
 ProjectRecord asLoaded(ProjectRecord project, const BatchContext &context);
 
+// path: a file name as decodeFileName gives it, or "-" for a project on standard input.
 ProjectEvaluation evaluateProjectFile(const QString &path, const BatchContext &context);
 
 } // namespace zorvane::cli

@@ -2,25 +2,65 @@
 
 #include "common/number_text.h"
 
+#include <array>
+#include <cmath>
+#include <optional>
+
 namespace zorvane::cli {
 
 namespace {
 
 const QString kWarningName = QStringLiteral("warning");
+const QString kErrorText = QStringLiteral("ERR");
+const QString kNull = QStringLiteral("null");
 constexpr int kMoneyDecimals = 2;
 
+// The names of the eight figures in JSON's "values" and the CSV columns, in the order of the
+// result labels.
+const std::array<QString, kResultFigureCount> kFigureNames {
+    QStringLiteral("driveDailyCost"),  QStringLiteral("presentDailyCost"),
+    QStringLiteral("driveYearlyCost"), QStringLiteral("presentYearlyCost"),
+    QStringLiteral("dailySaving"),     QStringLiteral("yearlySaving"),
+    QStringLiteral("paybackDays"),     QStringLiteral("paybackYears")};
+
+QString statusName(ProjectStatus status)
+{
+    switch (status) {
+    case ProjectStatus::Refused:
+        return QStringLiteral("refused");
+    case ProjectStatus::Unreadable:
+        return QStringLiteral("unreadable");
+    case ProjectStatus::Evaluated:
+        break;
+    }
+    return QStringLiteral("evaluated");
+}
+
 // Money of the summary as the program shows money: symbol, blank, two decimals in the regional
-// format.
+// format; "ERR" for a sum beyond every number, as the screen shows a figure it cannot write.
 QString moneyText(const QString &currency, double amount, const QLocale &locale)
 {
+    if (!std::isfinite(amount))
+        return kErrorText;
     const double cents = roundDecimals(amount, kMoneyDecimals, TieRule::AwayFromZero) + 0.0;
     return currency + u' ' + locale.toString(cents, 'f', kMoneyDecimals);
 }
 
-// Money of the summary for other programs: a plain number of cents precision.
-QString plainAmount(double amount)
+// Money of the summary for other programs: a plain number of cents precision; nothing for a sum
+// beyond every number.
+std::optional<QString> plainAmount(double amount)
 {
+    if (!std::isfinite(amount))
+        return std::nullopt;
     return numberText(roundDecimals(amount, kMoneyDecimals, TieRule::AwayFromZero) + 0.0);
+}
+
+// A figure as a plain number ("." as the decimal point, whatever the locale); nothing for none.
+std::optional<QString> plainFigure(const std::optional<double> &figure)
+{
+    if (!figure || !std::isfinite(*figure))
+        return std::nullopt;
+    return numberText(*figure + 0.0);
 }
 
 class TextFormat final : public ResultFormat
@@ -101,7 +141,20 @@ public:
         }
         if (outcome.warning)
             out += u',' + jsonString(kWarningName) + u':' + jsonString(*outcome.warning);
-        out += QStringLiteral("}\n");
+        out += QStringLiteral(",\"status\":") + jsonString(statusName(outcome.status));
+        out += QStringLiteral(",\"currency\":")
+            + (outcome.loaded() ? jsonString(outcome.currency) : kNull);
+        out += QStringLiteral(",\"powerUnits\":")
+            + (outcome.loaded() ? jsonString(outcome.powerUnits) : kNull);
+        out += QStringLiteral(",\"values\":{");
+        for (int i = 0; i < kResultFigureCount; ++i) {
+            const auto index = static_cast<std::size_t>(i);
+            if (i > 0)
+                out += u',';
+            out += jsonString(kFigureNames[index]) + u':'
+                + plainFigure(outcome.figures[index]).value_or(kNull);
+        }
+        out += QStringLiteral("}}\n");
         return out.toUtf8();
     }
 
@@ -122,8 +175,9 @@ public:
                        .arg(jsonString(totals.currency))
                        .arg(totals.projects)
                        .arg(totals.leftOut)
-                       .arg(plainAmount(totals.dailySaving), plainAmount(totals.yearlySaving),
-                            plainAmount(totals.netInvestment),
+                       .arg(plainAmount(totals.dailySaving).value_or(kNull),
+                            plainAmount(totals.yearlySaving).value_or(kNull),
+                            plainAmount(totals.netInvestment).value_or(kNull),
                             jsonString(combinedPaybackDays(totals)),
                             jsonString(combinedPaybackYears(totals)));
         }
@@ -143,7 +197,10 @@ public:
     QByteArray header() const override
     {
         QStringList names {QStringLiteral("file")};
-        names << m_labels << kWarningName;
+        names << m_labels << kWarningName << QStringLiteral("status") << QStringLiteral("currency")
+              << QStringLiteral("powerUnits");
+        for (const QString &figure : kFigureNames)
+            names << figure;
         return row(names);
     }
 
@@ -152,25 +209,29 @@ public:
         QStringList fields {outcome.file};
         for (qsizetype i = 0; i < m_labels.size(); ++i)
             fields << (outcome.warning ? QString() : outcome.resultTexts.value(i));
-        fields << outcome.warning.value_or(QString());
+        fields << outcome.warning.value_or(QString()) << statusName(outcome.status)
+               << outcome.currency << outcome.powerUnits;
+        for (const std::optional<double> &figure : outcome.figures)
+            fields << plainFigure(figure).value_or(QString());
         return row(fields);
     }
 
     QByteArray summary(const BatchSummary &summary) const override
     {
-        QByteArray out = "\n";
-        out += row({QStringLiteral("currency"), QStringLiteral("evaluated"),
-                    QStringLiteral("refused"), QStringLiteral("left_out"),
-                    QStringLiteral("daily_saving"), QStringLiteral("yearly_saving"),
-                    QStringLiteral("net_investment"), QStringLiteral("payback_days"),
-                    QStringLiteral("payback_years")});
+        QByteArray out = row({QStringLiteral("currency"), QStringLiteral("evaluated"),
+                              QStringLiteral("refused"), QStringLiteral("left_out"),
+                              QStringLiteral("daily_saving"), QStringLiteral("yearly_saving"),
+                              QStringLiteral("net_investment"), QStringLiteral("payback_days"),
+                              QStringLiteral("payback_years")});
         out += row({QStringLiteral("all"), QString::number(summary.evaluated()),
                     QString::number(summary.refused()), QString(), QString(), QString(), QString(),
                     QString(), QString()});
         for (const CurrencyTotals &totals : summary.currencies()) {
             out += row({totals.currency, QString::number(totals.projects), QString(),
-                        QString::number(totals.leftOut), plainAmount(totals.dailySaving),
-                        plainAmount(totals.yearlySaving), plainAmount(totals.netInvestment),
+                        QString::number(totals.leftOut),
+                        plainAmount(totals.dailySaving).value_or(kErrorText),
+                        plainAmount(totals.yearlySaving).value_or(kErrorText),
+                        plainAmount(totals.netInvestment).value_or(kErrorText),
                         combinedPaybackDays(totals), combinedPaybackYears(totals)});
         }
         return out;

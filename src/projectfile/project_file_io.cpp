@@ -17,12 +17,6 @@ QString shownPath(const QString &path)
     return QDir::toNativeSeparators(path);
 }
 
-QString loadFailure(const QString &path, const QString &reason)
-{
-    return QStringLiteral("The project file \"%1\" cannot be loaded: %2.")
-        .arg(shownPath(path), reason);
-}
-
 QString saveFailure(const QString &path, const QString &reason)
 {
     return QStringLiteral("The project file \"%1\" cannot be saved: %2.")
@@ -53,25 +47,37 @@ QString whyNotSaved(const QString &path, const QSaveFile &file)
 
 } // namespace
 
+QString projectLoadFailure(const QString &path, const QString &reason)
+{
+    return QStringLiteral("The project file \"%1\" cannot be loaded: %2.")
+        .arg(shownPath(path), reason);
+}
+
 std::variant<LoadedProjectFile, QString> loadProjectFile(const QString &path)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
-        return loadFailure(path, file.errorString());
+        return projectLoadFailure(path, file.errorString());
+    return loadProjectFile(file, path);
+}
+
+std::variant<LoadedProjectFile, QString> loadProjectFile(QIODevice &device, const QString &path)
+{
     LoadedProjectFile loaded;
-    loaded.bytes = file.read(kMaxProjectFileBytes + 1);
-    if (file.error() != QFileDevice::NoError)
-        return loadFailure(path, file.errorString());
+    loaded.bytes = device.read(kMaxProjectFileBytes + 1);
+    const auto *file = qobject_cast<const QFileDevice *>(&device);
+    if (file && file->error() != QFileDevice::NoError)
+        return projectLoadFailure(path, file->errorString());
     if (loaded.bytes.size() > kMaxProjectFileBytes)
-        return loadFailure(path, QStringLiteral("it is far larger than a project file"));
+        return projectLoadFailure(path, QStringLiteral("it is far larger than a project file"));
 
     auto read = readProjectFile(loaded.bytes);
     if (const auto *error = std::get_if<ProjectFileError>(&read))
-        return loadFailure(path, error->reason);
+        return projectLoadFailure(path, error->reason);
     loaded.project = std::get<ProjectRecord>(std::move(read));
     if (const auto refusal = checkListTexts(loaded.project, FrmDataInput::powerUnitItems(),
                                             FrmDataInput::currencyItems()))
-        return loadFailure(path, *refusal);
+        return projectLoadFailure(path, *refusal);
     return loaded;
 }
 

@@ -9,6 +9,8 @@
 #include <QByteArray>
 #include <QString>
 
+class QIODevice;
+
 #include <optional>
 #include <variant>
 
@@ -26,6 +28,12 @@ struct LoadedProjectFile
 
 // Reads the file at path as loading does; the warning when it cannot be loaded.
 std::variant<LoadedProjectFile, QString> loadProjectFile(const QString &path);
+// The same for a source opened elsewhere (standard input, a file opened by its system name);
+// path names it in the warning.
+std::variant<LoadedProjectFile, QString> loadProjectFile(QIODevice &device, const QString &path);
+
+// The warning of a project file that cannot be loaded, for a reason found before reading it.
+QString projectLoadFailure(const QString &path, const QString &reason);
 
 // Replaces (or creates) the file at path with bytes as saving does; the warning when it cannot.
 std::optional<QString> saveProjectFileBytes(const QString &path, const QByteArray &bytes);
