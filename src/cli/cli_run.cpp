@@ -16,6 +16,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QSaveFile>
 
 #include <cstdio>
@@ -48,11 +49,17 @@ public:
         , m_progress(environment.outIsTerminal ? &progress : nullptr)
         , m_name(QStringLiteral("standard output"))
     { }
-    // The file at path.
+    // The file at path. A device or a pipe (/dev/stdout, a named pipe) is written as it is:
+    // replacing it would put a plain file in its place.
     explicit Destination(const QString &path)
-        : m_file(std::make_unique<QSaveFile>(path))
-        , m_name(QStringLiteral("\"%1\"").arg(shownPath(path)))
-    { }
+        : m_name(QStringLiteral("\"%1\"").arg(shownPath(path)))
+    {
+        const QFileInfo target(path);
+        if (target.exists() && !target.isFile())
+            m_file = std::make_unique<QFile>(path);
+        else
+            m_file = std::make_unique<QSaveFile>(path);
+    }
 
     QString name() const { return m_name; }
     bool failed() const { return m_failure.has_value(); }
@@ -79,8 +86,9 @@ public:
     WriteFailure finish()
     {
         flush();
-        if (m_file && !failed() && !m_file->commit())
-            m_failure = m_file->errorString();
+        auto *saveFile = qobject_cast<QSaveFile *>(m_file.get());
+        if (saveFile && !failed() && !saveFile->commit())
+            m_failure = saveFile->errorString();
         return m_failure;
     }
 
@@ -101,7 +109,7 @@ private:
     }
 
     std::function<WriteFailure(const QByteArray &)> m_sink;
-    std::unique_ptr<QSaveFile> m_file;
+    std::unique_ptr<QFileDevice> m_file;
     ProgressCounter *m_progress = nullptr;
     QString m_name;
     QByteArray m_buffer;

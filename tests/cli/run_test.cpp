@@ -316,6 +316,14 @@ private Q_SLOTS:
         QCOMPARE(json.out, expectedJson.left(summaryLine));
         QCOMPARE(fileBytes(summaryFile), expectedJson.mid(summaryLine));
 
+        // A device is written as it is, never replaced by a file of results.
+        const Run device = runCalc({QStringLiteral("--db"), m_database.path(), QStringLiteral("-f"),
+                                    QStringLiteral("csv"), QStringLiteral("-o"),
+                                    QStringLiteral("/dev/stdout"), QStringLiteral("example.QRX")});
+        QCOMPARE(device.exitCode, 0);
+        QVERIFY2(device.out.startsWith("file,") && device.out.contains("\"$ 2,409.00\""),
+                 device.out.constData());
+
         // Without a place of its own, a csv summary is refused before anything is evaluated.
         const Run refused
             = runCalc({QStringLiteral("--db"), m_database.path(), QStringLiteral("-f"),
