@@ -27,10 +27,10 @@ QStringList languageNames(Database &database)
     return names;
 }
 
-QString rememberedLanguage(Database &database)
+RememberedSettings rememberedSettings(Database &database)
 {
     auto settings = RecordSet::open(database, kSettingsTable);
-    return settings ? readSettings(*settings).language : QString();
+    return settings ? readSettings(*settings) : RememberedSettings {};
 }
 
 QString shownPath(const QString &path)
@@ -61,6 +61,8 @@ std::variant<BatchContext, ContextError> BatchContext::open(const QString &datab
     }
 
     BatchContext context;
+    const RememberedSettings remembered = rememberedSettings(database);
+    context.m_analysisSettings = analysisSettingsFromStored(remembered.analysis);
     const QStringList languages = languageNames(database);
     if (language) {
         if (!translation->hasColumn(*language))
@@ -72,7 +74,7 @@ std::variant<BatchContext, ContextError> BatchContext::open(const QString &datab
                              .join(QStringLiteral(", ")))};
         context.m_language = *language;
     } else {
-        context.m_language = languageColumn(*translation, rememberedLanguage(database), languages);
+        context.m_language = languageColumn(*translation, remembered.language, languages);
     }
     context.m_translationRows = readTranslationRows(*translation, context.m_language);
     context.m_texts = ProgramTexts::read(*translation, context.m_language);

@@ -5,6 +5,7 @@
 // eleven curve rows of each present method. Evaluating a project then touches no database, so a
 // batch of thousands of files costs the queries of one.
 
+#include "calculation/savings_analysis.h"
 #include "calculation/savings_calculation.h"
 #include "localisation/program_texts.h"
 #include "localisation/translation.h"
@@ -47,6 +48,8 @@ public:
     const std::vector<CurveRow> &curveRows(int listIndex) const;
     // The user's number format, in which the program shows money.
     const QLocale &locale() const { return m_locale; }
+    // The settings of the analysis the program remembers (the defaults when it has none).
+    const AnalysisSettings &analysisSettings() const { return m_analysisSettings; }
 
 private:
     BatchContext() = default;
@@ -58,6 +61,7 @@ private:
     QString m_inverterTraceName;
     std::array<std::vector<CurveRow>, 8> m_curves; // by list index; 0 unused
     QLocale m_locale = QLocale::system();
+    AnalysisSettings m_analysisSettings;
 };
 
 } // namespace zorvane::cli

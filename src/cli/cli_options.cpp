@@ -1,6 +1,9 @@
 #include "cli_options.h"
 
 #include "cli/file_names.h"
+#include "common/number_text.h"
+
+#include <QLocale>
 
 #include <algorithm>
 #include <cmath>
@@ -38,7 +41,33 @@ constexpr OptionSpec kEvaluateOptions[] {
     {QLatin1StringView("--summary-file"), 0, true},
     {QLatin1StringView("--files-from"), 'T', true},
     {QLatin1StringView("--null"), '0', false},
+    {QLatin1StringView("--analysis"), 'a', false},
+    {QLatin1StringView("--grid-factor"), 0, true},
+    {QLatin1StringView("--life"), 0, true},
+    {QLatin1StringView("--discount-rate"), 0, true},
+    {QLatin1StringView("--escalation"), 0, true},
 };
+
+// The options that set the analysis, by AnalysisSetting.
+const std::array<QLatin1StringView, kAnalysisSettingCount> kAnalysisSettingOptions {
+    QLatin1StringView("--grid-factor"), QLatin1StringView("--life"),
+    QLatin1StringView("--discount-rate"), QLatin1StringView("--escalation")};
+
+// A setting of the analysis as given, checked as the analysis screen checks an entry (with "."
+// as the decimal point); the usage error when it is refused.
+std::variant<double, UsageError> analysisSetting(AnalysisSetting setting, QLatin1StringView option,
+                                                 const QString &value)
+{
+    const auto checked = checkAnalysisSetting(setting, value, QLocale::c());
+    if (const double *number = std::get_if<double>(&checked))
+        return *number;
+    const AnalysisSettingLimits limits = analysisSettingLimits(setting);
+    return UsageError {
+        QStringLiteral("%1 takes a %2 from %3 to %4, not \"%5\"")
+            .arg(option)
+            .arg(limits.wholeNumber ? QStringLiteral("whole number") : QStringLiteral("number"))
+            .arg(numberText(limits.lowest), numberText(limits.highest), value)};
+}
 
 constexpr OptionSpec kBinLogOptions[] {
     kHelp,
@@ -209,6 +238,10 @@ std::optional<QString> conflictOf(const EvaluateOptions &options)
                               "FILE, or the results --output FILE");
     if (!options.summaryPath.isEmpty() && options.summaryPath == options.outputPath)
         return QStringLiteral("--output and --summary-file need two different files");
+    for (std::size_t i = 0; i < options.analysisSettings.size(); ++i) {
+        if (options.analysisSettings[i] && !options.analysis)
+            return QStringLiteral("%1 is a setting of --analysis").arg(kAnalysisSettingOptions[i]);
+    }
     return nameNotUtf8({options.databasePath, options.outputPath, options.summaryPath,
                         options.pdfPath, options.filesFrom});
 }
@@ -235,6 +268,16 @@ Command parseEvaluate(const QStringList &arguments)
             options.summaryPath = value;
         } else if (name == QLatin1String("--null")) {
             options.nullSeparated = true;
+        } else if (name == QLatin1String("--analysis")) {
+            options.analysis = true;
+        } else if (const auto *setting = std::find(kAnalysisSettingOptions.begin(),
+                                                   kAnalysisSettingOptions.end(), name);
+                   setting != kAnalysisSettingOptions.end()) {
+            const auto index = static_cast<std::size_t>(setting - kAnalysisSettingOptions.begin());
+            auto checked = analysisSetting(static_cast<AnalysisSetting>(index), name, value);
+            if (auto *error = std::get_if<UsageError>(&checked))
+                return std::move(*error);
+            options.analysisSettings[index] = std::get<double>(checked);
         } else if (name == QLatin1String("--files-from")) {
             options.filesFrom = value;
         } else if (name == QLatin1String("--db")) {
@@ -359,6 +402,16 @@ Options:
                          years; a project whose saving shows ERR is counted as left out
       --summary-file FILE  write the summary (in the --format) to FILE instead; implies
                          --summary
+  -a, --analysis         also the analysis of each evaluated project: energy per day and
+                         year, CO2 avoided, lifetime economics (NPV, IRR, discounted payback,
+                         lifetime net saving), every present method compared and what moves
+                         the NPV (each factor at -20 % and +20 %); with --summary also the
+                         plant totals: energy saved and CO2 avoided a year, NPV per currency
+      --grid-factor KG_PER_KWH  kg CO2e per kWh of grid electricity (0 to 2)
+      --life YEARS             service life of the inverter (a whole number, 1 to 50)
+      --discount-rate PERCENT  a plain number: 5 is 5 % (0 to 50)
+      --escalation PERCENT     yearly rise of the energy price (-20 to 50)
+                         these four stand in for the settings the program remembers
   -q, --quiet            no project counter and no notes on standard error (failures are
                          still reported)
   -V, --version          the program's name and version
@@ -383,18 +436,30 @@ Formats:
                           presentYearlyCost, dailySaving, yearlySaving (money, rounded to
                           the cent as shown), paybackDays, paybackYears; null where the
                           text is N/A or ERR, or the project was not evaluated
+          "analysis"      with --analysis (null when not evaluated), numbers or null where
+                          the analysis shows N/A or ERR: presentDailyEnergyKWh,
+                          driveDailyEnergyKWh, yearlyEnergySavedKWh, energySavedPercent,
+                          co2SavedTonnesPerYear, npv, irrPercent, discountedPaybackYears,
+                          lifetimeNetSaving (money to the cent), "methods" [{"method",
+                          "yearlySaving", "paybackYears", "npv"}] and "sensitivity"
+                          [{"factor", "npvLow", "npvHigh"}], largest swing first
         The summary is one last object {"summary": {"evaluated", "refused", "currencies":
         [{"currency", "evaluated", "leftOut", "dailySaving", "yearlySaving",
         "netInvestment" (numbers, null when beyond every number), "paybackDays",
-        "paybackYears" (texts as shown)}]}}.
+        "paybackYears" (texts as shown)}]}}; with --analysis also "analysed",
+        "analysisLeftOut", "yearlyEnergySavedKWh", "co2SavedTonnesPerYear" and per currency
+        "npv".
   csv   a header row, then one row per project (RFC 4180 quoting, UTF-8) with the columns
           file, the eight names (the texts as shown), warning, status, currency, powerUnits,
           driveDailyCost, presentDailyCost, driveYearlyCost, presentYearlyCost, dailySaving,
           yearlySaving, paybackDays, paybackYears
-        the last eight plain numbers with "." as the decimal point, empty where json has null.
+        the last eight plain numbers with "." as the decimal point, empty where json has null;
+        with --analysis then the nine scalar figures of json's "analysis", by the same names.
         The summary table: currency, evaluated, refused, left_out, daily_saving,
-        yearly_saving, net_investment, payback_days, payback_years; a row "all" with the
-        counts, then one row per currency.
+        yearly_saving, net_investment, payback_days, payback_years (with --analysis also
+        npv, analysed, analysis_left_out, yearly_energy_saved_kwh,
+        co2_saved_tonnes_per_year); a row "all" with the counts and plant totals, then one
+        row per currency.
 A figure beyond every number (an inverter cost of 1e309) is ERR, as the program shows it.
 
 Results go to standard output, messages to standard error; a project file that cannot be
@@ -435,6 +500,7 @@ Examples:
   zorvane-calc -f csv -l Deutsch pump.QRX fan.QRX > results.csv
   find projects -name '*.QRX' -print0 | zorvane-calc -f csv -0 -T - -o results.csv -s
   zorvane-calc -f json -q projects/*.QRX | jq -s 'map(.values.yearlySaving // 0) | add'
+  zorvane-calc -a --life 20 --discount-rate 7 -f json pump.QRX
   zorvane-calc --pdf report.pdf pump.QRX
   zorvane-calc bin-log flow-log.csv --column "Flow m3/h" --flow-max 250 --into pump.QRX
 )");

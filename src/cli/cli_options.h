@@ -14,9 +14,12 @@
 //   cli_run          the two commands put together; main.cpp only picks the application type.
 // Nothing here parses options in more than this one place.
 
+#include "calculation/savings_analysis.h"
+
 #include <QString>
 #include <QStringList>
 
+#include <array>
 #include <optional>
 #include <variant>
 
@@ -47,6 +50,10 @@ struct EvaluateOptions
     QString summaryPath; // empty: the summary follows the results, or stands alone on standard
                          // output when the results go to outputPath
     bool quiet = false; // no progress counter, no notes on standard error
+    bool analysis = false; // the analysis of each evaluated project, and plant totals
+    // Settings of the analysis given on the command line, by AnalysisSetting; none: the
+    // remembered one.
+    std::array<std::optional<double>, kAnalysisSettingCount> analysisSettings;
 };
 
 // Percent of flow is taken against this when --flow-max is not given.

@@ -157,7 +157,17 @@ ExitStatus evaluate(const EvaluateOptions &options, const CliEnvironment &enviro
         return ExitStatus::Usage;
     }
     const BatchContext &context = std::get<BatchContext>(opened);
-    const auto format = makeResultFormat(options.format, resultLabelNames(), context.locale());
+    const auto format
+        = makeResultFormat(options.format, resultLabelNames(), context.locale(), options.analysis);
+    // The remembered settings of the analysis, with those given on the command line instead.
+    std::optional<AnalysisSettings> analysisSettings;
+    if (options.analysis) {
+        analysisSettings = context.analysisSettings();
+        for (int i = 0; i < kAnalysisSettingCount; ++i) {
+            if (const auto &given = options.analysisSettings[static_cast<std::size_t>(i)])
+                setAnalysisSettingValue(*analysisSettings, static_cast<AnalysisSetting>(i), *given);
+        }
+    }
 
     ProjectList projects(options.projectFiles, options.filesFrom.isEmpty() ? nullptr : &list,
                          options.nullSeparated ? ProjectList::Separator::Nul
@@ -195,7 +205,8 @@ ExitStatus evaluate(const EvaluateOptions &options, const CliEnvironment &enviro
             status = ExitStatus::Refused;
             continue;
         }
-        ProjectEvaluation evaluation = evaluateProjectFile(std::get<QString>(*next), context);
+        ProjectEvaluation evaluation
+            = evaluateProjectFile(std::get<QString>(*next), context, analysisSettings);
         const ProjectOutcome &outcome = evaluation.outcome;
         if (!outcome.evaluated())
             status = ExitStatus::Refused;

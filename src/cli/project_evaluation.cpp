@@ -102,7 +102,8 @@ ProjectRecord asLoaded(ProjectRecord project, const BatchContext &context)
     return project;
 }
 
-ProjectEvaluation evaluateProjectFile(const QString &path, const BatchContext &context)
+ProjectEvaluation evaluateProjectFile(const QString &path, const BatchContext &context,
+                                      const std::optional<AnalysisSettings> &analysis)
 {
     ProjectEvaluation evaluation;
     ProjectOutcome &outcome = evaluation.outcome;
@@ -144,6 +145,13 @@ ProjectEvaluation evaluateProjectFile(const QString &path, const BatchContext &c
     outcome.netInvestment
         = leadingNumber(record.inverterCost) - leadingNumber(record.utilityRebate);
     evaluation.result = result;
+    if (analysis) {
+        AnalysisInput analysed {std::move(input), {}, *analysis};
+        for (int listIndex = 1; listIndex <= kPresentMethodCount; ++listIndex)
+            analysed.methodCurves[static_cast<std::size_t>(listIndex - 1)]
+                = context.curveRows(listIndex);
+        outcome.analysis = analyseSavings(analysed);
+    }
     return evaluation;
 }
 

@@ -4,6 +4,8 @@
 // same figures as numbers for other programs, and what the summary adds up. Filled by
 // project_evaluation, read by the result formats and the summary.
 
+#include "calculation/savings_analysis.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -43,6 +45,8 @@ struct ProjectOutcome
     QString powerUnits;
     // Of an evaluated project, for the summary: the inverter cost less the rebate.
     double netInvestment = 0;
+    // Of an evaluated project when the analysis was asked for.
+    std::optional<AnalysisResult> analysis;
 
     bool evaluated() const { return status == ProjectStatus::Evaluated; }
     bool loaded() const { return status != ProjectStatus::Unreadable; }

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+using namespace zorvane;
 using namespace zorvane::cli;
 
 namespace {
@@ -66,6 +67,21 @@ TEST(CliOptionsTest, readsShortFormsBundledOrWithTheirValueAttached)
         parseArguments(args({"-f", "csv", "-s", "-o", "r.csv", "a.QRX"}))));
     // The list alone is enough.
     EXPECT_TRUE(std::holds_alternative<EvaluateOptions>(parseArguments(args({"-T", "l.txt"}))));
+}
+
+TEST(CliOptionsTest, readsTheAnalysisAndTheSettingsItTakes)
+{
+    const Command command = parseArguments(
+        args({"-a", "--life=10", "--discount-rate", "8", "--escalation", "-1.5", "a.QRX"}));
+    const auto *options = std::get_if<EvaluateOptions>(&command);
+    ASSERT_TRUE(options);
+    EXPECT_TRUE(options->analysis);
+    const auto &given = options->analysisSettings;
+    EXPECT_FALSE(given[std::size_t(AnalysisSetting::GridFactor)].has_value());
+    EXPECT_EQ(given[std::size_t(AnalysisSetting::ServiceLife)], 10.0);
+    EXPECT_EQ(given[std::size_t(AnalysisSetting::DiscountRate)], 8.0);
+    EXPECT_EQ(given[std::size_t(AnalysisSetting::Escalation)], -1.5);
+    EXPECT_FALSE(std::get<EvaluateOptions>(parseArguments(args({"a.QRX"}))).analysis);
 }
 
 TEST(CliOptionsTest, readsBinLog)
@@ -165,5 +181,12 @@ INSTANTIATE_TEST_SUITE_P(
                       CommandLine {{"-o", "r", "--summary-file", "r", "a.QRX"}},
                       // Only a project is opened by name bytes that are not UTF-8.
                       CommandLine {{"--db", "latin1_\xe9.mdb", "a.QRX"}},
-                      CommandLine {{"bin-log", "log_\xe9.csv"}}),
+                      CommandLine {{"bin-log", "log_\xe9.csv"}},
+                      // Analysis settings outside their limits, or without the analysis.
+                      CommandLine {{"-a", "--life", "0", "a.QRX"}},
+                      CommandLine {{"-a", "--life", "2.5", "a.QRX"}},
+                      CommandLine {{"-a", "--grid-factor", "-0.1", "a.QRX"}},
+                      CommandLine {{"-a", "--discount-rate", "5%", "a.QRX"}},
+                      CommandLine {{"-a", "--escalation", "1,5", "a.QRX"}},
+                      CommandLine {{"--life", "10", "a.QRX"}}),
     [](const auto &info) { return std::to_string(info.index); });

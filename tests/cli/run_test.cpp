@@ -467,6 +467,98 @@ private Q_SLOTS:
         }
     }
 
+    // The analysis of the worked example (yearly saving S1 = 2409, net investment I = 2000, 204
+    // and 138 kWh a day over 365 days). Expected values by an independent script of the usual
+    // discounted cash flow: NPV = -I + sum S1 (1 + e)^(t - 1) / (1 + d)^t over t = 1..L, the IRR
+    // by bisection, the discounted payback linear inside its year.
+    void shouldAddTheAnalysisWithTheRememberedOrGivenSettings()
+    {
+        const QStringList analysis {QStringLiteral("--db"), m_database.path(),
+                                    QStringLiteral("-a"),   QStringLiteral("-f"),
+                                    QStringLiteral("json"), QStringLiteral("-s")};
+        const QStringList projects {QStringLiteral("example.QRX"), QStringLiteral("example.QRX"),
+                                    QStringLiteral("zero-rate.QRX")};
+        const auto objectsOf = [](const Run &run) { return readJsonLines(run.out); };
+
+        // The defaults: 0.4 kg/kWh, 15 years, 5 %, 2 %.
+        const QList<QJsonObject> defaults = objectsOf(runCalc(analysis + projects));
+        QCOMPARE(defaults.size(), 4);
+        const QJsonObject first = defaults.first().value(QStringLiteral("analysis")).toObject();
+        const QList<std::pair<const char *, double>> expected {
+            {"presentDailyEnergyKWh", 204},   {"driveDailyEnergyKWh", 138},
+            {"yearlyEnergySavedKWh", 24090},  {"energySavedPercent", 32.3529411764706},
+            {"co2SavedTonnesPerYear", 9.636}, {"npv", 26314.93},
+            {"lifetimeNetSaving", 39659.84}};
+        for (const auto &[name, value] : expected)
+            QVERIFY2(qAbs(first.value(QLatin1String(name)).toDouble() - value) < 1e-9, name);
+        QVERIFY(qAbs(first.value(QStringLiteral("irrPercent")).toDouble() - 122.449) < 0.01);
+        QVERIFY(qAbs(first.value(QStringLiteral("discountedPaybackYears")).toDouble() - 0.87173)
+                < 1e-4);
+        const QJsonArray methods = first.value(QStringLiteral("methods")).toArray();
+        QCOMPARE(methods.size(), 7);
+        QCOMPARE(methods.at(3).toObject().value(QStringLiteral("method")).toString(),
+                 QStringLiteral("Fan - Outlet Damper"));
+        QCOMPARE(methods.at(3).toObject().value(QStringLiteral("npv")).toDouble(), 26314.93);
+        QCOMPARE(first.value(QStringLiteral("sensitivity")).toArray().size(), 6);
+        // A refused project has no analysis.
+        QVERIFY(defaults.at(2).value(QStringLiteral("analysis")).isNull());
+        // The plant totals: the example twice.
+        const QJsonObject summary = defaults.last().value(QStringLiteral("summary")).toObject();
+        QCOMPARE(summary.value(QStringLiteral("yearlyEnergySavedKWh")).toDouble(), 48180.0);
+        QVERIFY(qAbs(summary.value(QStringLiteral("co2SavedTonnesPerYear")).toDouble() - 19.272)
+                < 1e-9);
+        QCOMPARE(summary.value(QStringLiteral("currencies"))
+                     .toArray()
+                     .at(0)
+                     .toObject()
+                     .value(QStringLiteral("npv"))
+                     .toDouble(),
+                 52629.86);
+
+        // Remembered settings count, and the command line's stand in for them: 0.5 kg/kWh,
+        // 10 years, 8 %, 0 % give a CO2 of 12.045 t and an NPV of 14,164.59.
+        zorvane::test::TestDatabase remembered;
+        QVERIFY(zorvane::test::useWorkedExampleCurves(remembered));
+        for (const auto &[row, value] : {std::pair {4, "0.5"}, {5, "10"}, {6, "8"}, {7, "0"}})
+            QVERIFY(remembered.exec(
+                QStringLiteral("UPDATE \"User_Settings\" SET \"Value\" = '%1' WHERE rowid = %2")
+                    .arg(QLatin1String(value))
+                    .arg(row)));
+        QStringList fromDatabase = analysis;
+        fromDatabase[1] = remembered.path();
+        const QStringList given
+            = analysis + QStringList {QStringLiteral("--grid-factor"),   QStringLiteral("0.5"),
+                                      QStringLiteral("--life"),          QStringLiteral("10"),
+                                      QStringLiteral("--discount-rate"), QStringLiteral("8"),
+                                      QStringLiteral("--escalation"),    QStringLiteral("0")};
+        for (const QStringList &arguments : {fromDatabase, given}) {
+            const QList<QJsonObject> objects = objectsOf(runCalc(arguments + projects));
+            QCOMPARE(objects.size(), 4);
+            const QJsonObject changed
+                = objects.first().value(QStringLiteral("analysis")).toObject();
+            QCOMPARE(changed.value(QStringLiteral("co2SavedTonnesPerYear")).toDouble(), 12.045);
+            QCOMPARE(changed.value(QStringLiteral("npv")).toDouble(), 14164.59);
+            QCOMPARE(changed.value(QStringLiteral("lifetimeNetSaving")).toDouble(), 22090.0);
+        }
+
+        // CSV carries the same scalar figures as columns; text shows them for people.
+        const Run csv
+            = runCalc({QStringLiteral("--db"), m_database.path(), QStringLiteral("-a"),
+                       QStringLiteral("-f"), QStringLiteral("csv"), QStringLiteral("example.QRX")});
+        const QList<QStringList> records = readCsv(QString::fromUtf8(csv.out));
+        QCOMPARE(records.size(), 2);
+        QCOMPARE(records.at(0).size(), records.at(1).size());
+        QCOMPARE(records.at(1).at(records.at(0).indexOf(QStringLiteral("npv"))),
+                 QStringLiteral("26314.93"));
+        QCOMPARE(records.at(1).at(records.at(0).indexOf(QStringLiteral("yearlyEnergySavedKWh"))),
+                 QStringLiteral("24090"));
+        const Run text = runCalc({QStringLiteral("--db"), m_database.path(), QStringLiteral("-a"),
+                                  QStringLiteral("example.QRX")});
+        QVERIFY2(text.out.contains("  npv                      $ 26,314.93\n"),
+                 text.out.constData());
+        QVERIFY2(text.out.contains("co2SavedTonnesPerYear    9.636 t\n"), text.out.constData());
+    }
+
     void shouldFailWhenTheResultsCannotBeWritten_data()
     {
         QTest::addColumn<QStringList>("arguments");
