@@ -33,11 +33,13 @@ std::optional<double> shownAmount(const QString &text, const QString &currency,
     return ok ? std::optional<double>(amount) : std::nullopt;
 }
 
-// A payback text as a number; nothing for "N/A" and "ERR".
-std::optional<double> shownPayback(const QString &text)
+// A payback text as the results show it (the regional decimal separator, no grouping) as a
+// number; nothing for "N/A" and "ERR".
+std::optional<double> shownPayback(const QString &text, const QLocale &locale)
 {
     bool ok = false;
-    const double payback = text.toDouble(&ok);
+    const double payback
+        = QString(text).replace(locale.decimalPoint(), QStringLiteral(".")).toDouble(&ok);
     return ok ? std::optional<double>(payback) : std::nullopt;
 }
 
@@ -139,7 +141,7 @@ ProjectEvaluation evaluateProjectFile(const QString &path, const BatchContext &c
         const QString &text = outcome.resultTexts.at(i);
         outcome.figures[static_cast<std::size_t>(i)] = i < kMoneyFigureCount
             ? shownAmount(text, outcome.currency, context.locale())
-            : shownPayback(text);
+            : shownPayback(text, context.locale());
     }
     const ProjectRecord &record = *evaluation.project;
     outcome.netInvestment
