@@ -108,6 +108,20 @@ QString BatchContext::screenText(ScreenId screen, QStringView control) const
     return {};
 }
 
+std::optional<double> BatchContext::readShownNumber(QStringView text) const
+{
+    QString plain = text.toString();
+    plain.remove(m_groupSeparator);
+    plain.replace(m_decimalPoint, QStringLiteral("."));
+    plain.replace(m_negativeSign, QStringLiteral("-"));
+    bool ok = false;
+    double number = plain.toDouble(&ok);
+    // Digits other than 0-9 (a format with its own digits) are left to the locale itself.
+    if (!ok)
+        number = m_locale.toDouble(text, &ok);
+    return ok ? std::optional<double>(number) : std::nullopt;
+}
+
 QString BatchContext::methodName(int listIndex) const
 {
     return m_translationRows.value(kFirstMethodRow - 1 + listIndex - 1);

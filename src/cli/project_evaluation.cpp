@@ -23,24 +23,12 @@ namespace {
 // A money text as the results show it ("$ 1,234.50") read back in the user's number format;
 // nothing for "ERR".
 std::optional<double> shownAmount(const QString &text, const QString &currency,
-                                  const QLocale &locale)
+                                  const BatchContext &context)
 {
     const QString prefix = currency + u' ';
     if (!text.startsWith(prefix))
         return std::nullopt;
-    bool ok = false;
-    const double amount = locale.toDouble(QStringView(text).mid(prefix.size()), &ok);
-    return ok ? std::optional<double>(amount) : std::nullopt;
-}
-
-// A payback text as the results show it (the regional decimal separator, no grouping) as a
-// number; nothing for "N/A" and "ERR".
-std::optional<double> shownPayback(const QString &text, const QLocale &locale)
-{
-    bool ok = false;
-    const double payback
-        = QString(text).replace(locale.decimalPoint(), QStringLiteral(".")).toDouble(&ok);
-    return ok ? std::optional<double>(payback) : std::nullopt;
+    return context.readShownNumber(QStringView(text).mid(prefix.size()));
 }
 
 constexpr int kMoneyFigureCount = 6; // the first six texts are money, the last two paybacks
@@ -140,8 +128,8 @@ ProjectEvaluation evaluateProjectFile(const QString &path, const BatchContext &c
     for (int i = 0; i < kResultFigureCount; ++i) {
         const QString &text = outcome.resultTexts.at(i);
         outcome.figures[static_cast<std::size_t>(i)] = i < kMoneyFigureCount
-            ? shownAmount(text, outcome.currency, context.locale())
-            : shownPayback(text, context.locale());
+            ? shownAmount(text, outcome.currency, context)
+            : context.readShownNumber(text);
     }
     const ProjectRecord &record = *evaluation.project;
     outcome.netInvestment
