@@ -35,6 +35,133 @@ INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", 
   'De instellingen konden niet in de database worden opgeslagen: %1',
   'Não foi possível guardar as configurações no banco de dados: %1');
 
+-- row 54: ProjectCharacterNotSaved
+INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", "Italiano", "Nederlands", "Português") VALUES (
+  ' cannot be saved: the character "%1" has no place in a project file.',
+  ' kann nicht gespeichert werden: Das Zeichen "%1" hat in einer Projektdatei keinen Platz.',
+  ' ne peut pas être enregistré : le caractère "%1" n''a pas sa place dans un fichier de projet.',
+  ' no se puede guardar: el carácter "%1" no tiene cabida en un archivo de proyecto.',
+  ' non può essere salvato: il carattere "%1" non ha posto in un file di progetto.',
+  ' kan niet worden opgeslagen: het teken "%1" past niet in een projectbestand.',
+  ' não pode ser salvo: o caractere "%1" não cabe em um arquivo de projeto.');
+-- row 55: ProjectDoubleQuoteQuestion
+INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", "Italiano", "Nederlands", "Português") VALUES (
+  ' contains a double quote ("), which cannot be read back from a project file. Save anyway?',
+  ' enthält ein doppeltes Anführungszeichen ("), das aus einer Projektdatei nicht zurückgelesen werden kann. Trotzdem speichern?',
+  ' contient un guillemet double ("), qui ne peut pas être relu depuis un fichier de projet. Enregistrer quand même ?',
+  ' contiene una comilla doble ("), que no se puede volver a leer de un archivo de proyecto. ¿Guardar de todos modos?',
+  ' contiene un doppio apice ("), che non può essere riletto da un file di progetto. Salvare comunque?',
+  ' bevat een dubbel aanhalingsteken ("), dat niet uit een projectbestand kan worden teruggelezen. Toch opslaan?',
+  ' contém aspas duplas ("), que não podem ser lidas de volta de um arquivo de projeto. Salvar mesmo assim?');
+-- row 56: ProjectFileEnded
+INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", "Italiano", "Nederlands", "Português") VALUES (
+  'the file ended before all %1 fields were read',
+  'die Datei endete, bevor alle %1 Felder gelesen waren',
+  'le fichier s''est terminé avant que les %1 champs soient lus',
+  'el archivo terminó antes de leer los %1 campos',
+  'il file è terminato prima che fossero letti tutti i %1 campi',
+  'het bestand eindigde voordat alle %1 velden waren gelezen',
+  'o arquivo terminou antes de todos os %1 campos serem lidos');
+-- row 57: ProjectFileTooLarge
+INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", "Italiano", "Nederlands", "Português") VALUES (
+  'it is far larger than a project file',
+  'sie ist viel größer als eine Projektdatei',
+  'il est bien plus grand qu''un fichier de projet',
+  'es mucho más grande que un archivo de proyecto',
+  'è molto più grande di un file di progetto',
+  'het is veel groter dan een projectbestand',
+  'ele é muito maior que um arquivo de projeto');
+-- row 58: ProjectFileNotPowerUnit
+INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", "Italiano", "Nederlands", "Português") VALUES (
+  '"%1" is not a power unit',
+  '"%1" ist keine Leistungseinheit',
+  '"%1" n''est pas une unité de puissance',
+  '"%1" no es una unidad de potencia',
+  '"%1" non è un''unità di potenza',
+  '"%1" is geen vermogenseenheid',
+  '"%1" não é uma unidade de potência');
+-- row 59: ProjectFileNotCurrency
+INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", "Italiano", "Nederlands", "Português") VALUES (
+  '"%1" is not a currency',
+  '"%1" ist keine Währung',
+  '"%1" n''est pas une devise',
+  '"%1" no es una moneda',
+  '"%1" non è una valuta',
+  '"%1" is geen valuta',
+  '"%1" não é uma moeda');
+-- row 60: ProjectFileWrongEncoding
+INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", "Italiano", "Nederlands", "Português") VALUES (
+  'it is %1 text, while a project file is Windows-1252 text; save it again in that encoding (called "ANSI" or "Western" in many editors)',
+  'sie ist %1-Text, eine Projektdatei ist aber Windows-1252-Text; speichern Sie sie erneut in dieser Kodierung (in vielen Editoren "ANSI" oder "Westlich" genannt)',
+  'il est en texte %1, alors qu''un fichier de projet est en texte Windows-1252 ; enregistrez-le de nouveau dans ce codage (appelé "ANSI" ou "Occidental" dans beaucoup d''éditeurs)',
+  'es texto %1, mientras que un archivo de proyecto es texto Windows-1252; guárdelo de nuevo con esa codificación (llamada "ANSI" u "Occidental" en muchos editores)',
+  'è testo %1, mentre un file di progetto è testo Windows-1252; salvarlo di nuovo in quella codifica (chiamata "ANSI" o "Occidentale" in molti editor)',
+  'het is %1-tekst, terwijl een projectbestand Windows-1252-tekst is; sla het opnieuw op in die codering (in veel editors "ANSI" of "West-Europees" genoemd)',
+  'ele é texto %1, enquanto um arquivo de projeto é texto Windows-1252; salve-o de novo nessa codificação (chamada "ANSI" ou "Ocidental" em muitos editores)');
+-- row 61: ReportNotSaved
+INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", "Italiano", "Nederlands", "Português") VALUES (
+  'The report "%1" cannot be saved: %2.',
+  'Der Bericht "%1" kann nicht gespeichert werden: %2.',
+  'Le rapport "%1" ne peut pas être enregistré : %2.',
+  'El informe "%1" no se puede guardar: %2.',
+  'Il rapporto "%1" non può essere salvato: %2.',
+  'Het rapport "%1" kan niet worden opgeslagen: %2.',
+  'O relatório "%1" não pode ser salvo: %2.');
+-- row 62: FileNotOrdinary
+INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", "Italiano", "Nederlands", "Português") VALUES (
+  'it is not an ordinary file but a device, a pipe or another special file',
+  'sie ist keine gewöhnliche Datei, sondern ein Gerät, eine Pipe oder eine andere Sonderdatei',
+  'ce n''est pas un fichier ordinaire mais un périphérique, un tube ou un autre fichier spécial',
+  'no es un archivo normal sino un dispositivo, una tubería u otro archivo especial',
+  'non è un file normale ma un dispositivo, una pipe o un altro file speciale',
+  'het is geen gewoon bestand maar een apparaat, een pipe of een ander speciaal bestand',
+  'não é um arquivo comum, mas um dispositivo, um pipe ou outro arquivo especial');
+-- row 63: FileFolderInTheWay
+INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", "Italiano", "Nederlands", "Português") VALUES (
+  'a folder of that name is in the way',
+  'ein Ordner dieses Namens ist im Weg',
+  'un dossier de ce nom est dans le chemin',
+  'una carpeta con ese nombre lo impide',
+  'una cartella con quel nome lo impedisce',
+  'een map met die naam staat in de weg',
+  'uma pasta com esse nome impede');
+-- row 64: FileFolderMissing
+INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", "Italiano", "Nederlands", "Português") VALUES (
+  'the folder "%1" does not exist',
+  'der Ordner "%1" existiert nicht',
+  'le dossier "%1" n''existe pas',
+  'la carpeta "%1" no existe',
+  'la cartella "%1" non esiste',
+  'de map "%1" bestaat niet',
+  'a pasta "%1" não existe');
+-- row 65: FileFolderNotWritable
+INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", "Italiano", "Nederlands", "Português") VALUES (
+  'the folder "%1" cannot be written to',
+  'in den Ordner "%1" kann nicht geschrieben werden',
+  'le dossier "%1" n''est pas accessible en écriture',
+  'no se puede escribir en la carpeta "%1"',
+  'non è possibile scrivere nella cartella "%1"',
+  'in de map "%1" kan niet worden geschreven',
+  'não é possível gravar na pasta "%1"');
+-- row 66: FileReadOnly
+INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", "Italiano", "Nederlands", "Português") VALUES (
+  'the file is read-only',
+  'die Datei ist schreibgeschützt',
+  'le fichier est en lecture seule',
+  'el archivo es de solo lectura',
+  'il file è di sola lettura',
+  'het bestand is alleen-lezen',
+  'o arquivo é somente leitura');
+-- row 67: FileNotWritten
+INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", "Italiano", "Nederlands", "Português") VALUES (
+  'the file could not be written',
+  'die Datei konnte nicht geschrieben werden',
+  'le fichier n''a pas pu être écrit',
+  'no se pudo escribir el archivo',
+  'non è stato possibile scrivere il file',
+  'het bestand kon niet worden geschreven',
+  'não foi possível gravar o arquivo');
+
 -- ---------------------------------------------------------------------------
 -- Analysis screen
 -- ---------------------------------------------------------------------------
