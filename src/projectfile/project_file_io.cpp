@@ -38,6 +38,8 @@ std::variant<LoadedProjectFile, QString> loadProjectFile(const QString &path,
                            texts(ProgramText::ProjectFileWrongEncoding).arg(*encoding));
 
     auto read = readProjectFile(loaded.bytes);
+    // The reader's one failure is data that ends too soon; its reason is worded here again so
+    // that it follows the chosen language.
     if (std::holds_alternative<ProjectFileError>(read)) {
         return loadFailure(texts, path,
                            texts(ProgramText::ProjectFileEnded).arg(kProjectFileFields));
