@@ -334,13 +334,15 @@ namespace {
 // zero. A quarter of the bytes at one parity leaves room for text in other scripts.
 bool looksLikeUtf16(QByteArrayView data)
 {
+    if (!data.contains('\0'))
+        return false; // the usual case, found by one fast search
     qsizetype zeros[2] = {0, 0};
     for (qsizetype i = 0; i < data.size(); ++i) {
         if (data[i] == '\0')
             ++zeros[i % 2];
     }
     const qsizetype quarter = data.size() / 2 / 4;
-    return zeros[0] + zeros[1] > 0 && (zeros[0] > quarter || zeros[1] > quarter);
+    return zeros[0] > quarter || zeros[1] > quarter;
 }
 
 // Whether every byte above 7F belongs to a well-formed UTF-8 sequence, there is at least one, and
