@@ -5,6 +5,7 @@
 #include "cli/file_names.h"
 #include "common/number_text.h"
 #include "entry/flow_control_method.h"
+#include "localisation/file_texts.h"
 #include "projectfile/project_file_io.h"
 
 #include <QFile>
@@ -35,36 +36,41 @@ constexpr int kMoneyFigureCount = 6; // the first six texts are money, the last 
 
 // The project at name: a file, one read from standard input ("-"), or a file whose name Qt
 // cannot hold (opened by its bytes).
-std::variant<LoadedProjectFile, QString> loadNamedProject(const QString &name)
+std::variant<LoadedProjectFile, QString> loadNamedProject(const QString &name,
+                                                          const ProgramTexts &texts)
 {
     const QString shown = shownFileName(name);
+    const auto failure = [&](FileProblem problem, const QString &detail) {
+        return projectLoadFailure(shown, fileFailureReason({problem, detail}, texts), texts);
+    };
     if (name == kStandardInputName) {
         QFile input;
         if (!input.open(stdin, QIODevice::ReadOnly))
-            return projectLoadFailure(shown, input.errorString());
-        return loadProjectFile(input, shown);
+            return failure(FileProblem::System, input.errorString());
+        return loadProjectFile(input, shown, texts);
     }
     if (!hasKeptBytes(name))
-        return loadProjectFile(name);
+        return loadProjectFile(name, texts);
 
-    // O_NONBLOCK: a named pipe without a writer must not hold the batch up; it is refused below.
+    // O_NONBLOCK: a named pipe without a writer must not hold the batch up; it is refused below,
+    // as loading refuses anything but an ordinary file.
     const int descriptor
         = ::open(encodeFileName(name).constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     if (descriptor < 0)
-        return projectLoadFailure(shown, QString::fromLocal8Bit(std::strerror(errno)));
+        return failure(FileProblem::System, QString::fromLocal8Bit(std::strerror(errno)));
     struct stat status
     {
     };
     if (::fstat(descriptor, &status) != 0 || !S_ISREG(status.st_mode)) {
         ::close(descriptor);
-        return projectLoadFailure(shown, QStringLiteral("it is not a regular file"));
+        return failure(FileProblem::NotOrdinaryFile, {});
     }
     QFile file;
     if (!file.open(descriptor, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
         ::close(descriptor);
-        return projectLoadFailure(shown, file.errorString());
+        return failure(FileProblem::System, file.errorString());
     }
-    return loadProjectFile(file, shown);
+    return loadProjectFile(file, shown, texts);
 }
 
 } // namespace
@@ -99,7 +105,7 @@ ProjectEvaluation evaluateProjectFile(const QString &path, const BatchContext &c
     ProjectOutcome &outcome = evaluation.outcome;
     outcome.file = shownFileName(path);
 
-    auto loaded = loadNamedProject(path);
+    auto loaded = loadNamedProject(path, context.texts());
     if (auto *warning = std::get_if<QString>(&loaded)) {
         outcome.status = ProjectStatus::Unreadable;
         outcome.warning = std::move(*warning);
