@@ -446,12 +446,12 @@ INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", 
 -- row 99: NpvChangeAxis
 INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", "Italiano", "Nederlands", "Português") VALUES (
   'Change from the base NPV of %1',
-  'Änderung gegenüber dem Basis-Kapitalwert von %1',
-  'Écart par rapport à la VAN de base de %1',
+  'Änderung zum Kapitalwert %1',
+  'Écart à la VAN de base %1',
   'Cambio respecto al VAN base de %1',
-  'Variazione rispetto al VAN di base di %1',
+  'Scarto dal VAN di base %1',
   'Verschil met de basis-NCW van %1',
-  'Variação em relação ao VPL base de %1');
+  'Variação sobre o VPL base %1');
 -- row 100: PrintAnalysis
 INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", "Italiano", "Nederlands", "Português") VALUES (
   '&Print',

@@ -9,8 +9,10 @@
 #include <QBarCategoryAxis>
 #include <QBarSet>
 #include <QChart>
+#include <QGraphicsItem>
 #include <QHorizontalBarSeries>
 #include <QHorizontalStackedBarSeries>
+#include <QLegend>
 #include <QLineSeries>
 #include <QScatterSeries>
 #include <QValueAxis>
@@ -45,6 +47,11 @@ QChart *newChart(const QString &title)
     chart->setBackgroundRoundness(0);
     // The screen opens at once; an animation would only delay the figures.
     chart->setAnimationOptions(QChart::NoAnimation);
+    // The legend clips its markers to its shape; a printed page replays drawing commands at
+    // another scale, where that clip lands on the first marker alone.
+    chart->legend()->setFlag(QGraphicsItem::ItemClipsChildrenToShape, false);
+    for (QGraphicsItem *item : chart->legend()->childItems())
+        item->setFlag(QGraphicsItem::ItemClipsChildrenToShape, false);
     return chart;
 }
 
@@ -66,15 +73,23 @@ QBarCategoryAxis *categoryAxis(const QStringList &categories)
     return axis;
 }
 
-// Widens a range a little so that lines and points at its ends stay visible; a range of one
-// value becomes one around it.
+// Widens a range a little so that lines and points at its ends stay visible, but never past zero
+// on a side that starts at zero; a range of one value becomes one around it.
 void setPaddedRange(QValueAxis *axis, double lowest, double highest)
 {
     if (lowest > highest)
         std::swap(lowest, highest);
     const double pad = highest > lowest ? (highest - lowest) * 0.05 : std::max(1.0, highest * 0.1);
-    axis->setRange(lowest - pad, highest + pad);
+    axis->setRange(lowest < 0.0 ? lowest - pad : lowest, highest > 0.0 ? highest + pad : highest);
     axis->applyNiceNumbers();
+}
+
+// A method's name without its "Fan - " or "Pump - " part: the bar's colour says the group, and
+// the short name fits beside the bars.
+QString withoutGroup(const QString &methodName)
+{
+    const qsizetype dash = methodName.indexOf(QStringLiteral(" - "));
+    return (dash < 0 ? methodName : methodName.mid(dash + 3)).trimmed();
 }
 
 } // namespace
@@ -131,7 +146,8 @@ QChart *cashFlowChart(const AnalysisView &view, const ProgramTexts &texts)
 QChart *methodsChart(const AnalysisView &view, const ProgramTexts &texts)
 {
     using enum ProgramText;
-    QChart *chart = newChart(texts(YearlySavingHeading));
+    // The frame's table heading says what the bars are; the chart spends its height on them.
+    QChart *chart = newChart(QString());
     // One bar per method: each category has its value in exactly one of the three sets, so the
     // stacking only serves to colour the bars by group.
     auto *fans = new QBarSet(texts(FanMethods));
@@ -151,7 +167,7 @@ QChart *methodsChart(const AnalysisView &view, const ProgramTexts &texts)
         fans->append(!method->projectMethod && method->fan ? saving : 0.0);
         pumps->append(!method->projectMethod && !method->fan ? saving : 0.0);
         project->append(method->projectMethod ? saving : 0.0);
-        categories << view.methodNames.value(method->listIndex - 1, method->column).trimmed();
+        categories << withoutGroup(view.methodNames.value(method->listIndex - 1, method->column));
         lowest = std::min(lowest, saving);
         highest = std::max(highest, saving);
     }
@@ -165,6 +181,7 @@ QChart *methodsChart(const AnalysisView &view, const ProgramTexts &texts)
     QBarCategoryAxis *methodAxis = categoryAxis(categories);
     QValueAxis *moneyAxis = valueAxis(view.currency, QStringLiteral("%.0f"));
     setPaddedRange(moneyAxis, lowest, highest);
+    chart->legend()->setAlignment(Qt::AlignTop);
     chart->addAxis(methodAxis, Qt::AlignLeft);
     chart->addAxis(moneyAxis, Qt::AlignBottom);
     series->attachAxis(methodAxis);
@@ -176,7 +193,7 @@ QChart *sensitivityChart(const AnalysisView &view, const ProgramTexts &texts)
 {
     using enum ProgramText;
     const AnalysisFigure &base = view.result.lifetime.npv;
-    QChart *chart = newChart(texts(SensitivityFrame));
+    QChart *chart = newChart(QString()); // the frame's caption names it
     auto *low = new QBarSet(texts(FactorDown));
     low->setColor(kLowColour);
     auto *high = new QBarSet(texts(FactorUp));

@@ -25,6 +25,7 @@ constexpr double kCaptionPoints = 8.25;
 constexpr double kValuePoints = 9.75;
 constexpr double kFramePoints = 9.75;
 constexpr int kChartMinimumHeight = 150;
+constexpr int kMethodsChartMinimumHeight = 230;
 
 // Decimals of the figures as shown.
 constexpr int kDailyKWhDecimals = 1;
@@ -208,9 +209,12 @@ void AnalysisPanels::buildMethods()
     m_methodsTable->verticalHeader()->setSectionResizeMode(QHeaderView::Stretch);
     m_methodsTable->horizontalHeader()->setDefaultAlignment(Qt::AlignCenter);
     m_methodsTable->horizontalHeader()->setTextElideMode(Qt::ElideNone);
-    row->addWidget(m_methodsTable, 3);
+    m_methodsTable->setFocusPolicy(Qt::NoFocus);
+    row->addWidget(m_methodsTable, 1);
     m_methodsChart = addChartView("ChtMethods");
-    row->addWidget(m_methodsChart, 2);
+    // Seven bars with their names need this much height to show every name.
+    m_methodsChart->setMinimumHeight(kMethodsChartMinimumHeight);
+    row->addWidget(m_methodsChart, 1);
 }
 
 void AnalysisPanels::buildSensitivity()

@@ -57,8 +57,8 @@ FrmAnalysis::FrmAnalysis()
     grid->setColumnStretch(0, 0);
     grid->setColumnStretch(1, 1);
     grid->setColumnStretch(2, 1);
-    grid->setRowStretch(0, 3);
-    grid->setRowStretch(1, 2);
+    grid->setRowStretch(0, 4);
+    grid->setRowStretch(1, 3);
     grid->setColumnMinimumWidth(0, 330);
 
     // Keyboard order: the settings, then the buttons.
