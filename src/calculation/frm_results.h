@@ -35,6 +35,11 @@ public:
     // The caption of the button that opens the analysis, in the chosen language.
     void setAnalysisCaption(const QString &caption);
 
+    // Names the value labels for screen readers after their row and column captions ("Daily
+    // Cost, Drive") and the graph after its frame; the translation pass calls it after the
+    // captions change.
+    void nameControls();
+
 Q_SIGNALS:
     void dataEntryRequested(); // CmdDataEntry
     void returnRequested(); // CmdReturn

@@ -2,7 +2,9 @@
 
 // Base of the program's five screens: a fixed-size top-level window without minimise and maximise
 // buttons, centred on the screen when it is first shown. Closing the window calls the close
-// handler the screen set gives it (the exit sequence); a close is never refused.
+// handler the screen set gives it (the exit sequence); a close is never refused. Every screen
+// frames its focused control, lets Enter press the focused button and is announced to screen
+// readers as a window with its title (keyboard_aids.h).
 
 #include <QColor>
 #include <QWidget>
@@ -10,6 +12,8 @@
 #include <functional>
 
 namespace zorvane {
+
+class ControlMarks;
 
 class Screen : public QWidget
 {
@@ -20,6 +24,9 @@ public:
            QColor background);
 
     void setCloseHandler(std::function<void()> handler) { m_closeHandler = std::move(handler); }
+
+    // The focus frame and the mark of a refused entry.
+    ControlMarks &marks() { return *m_marks; }
 
 Q_SIGNALS:
     // Emitted each time the screen becomes the active window (the activation event).
@@ -32,6 +39,7 @@ protected:
 
 private:
     std::function<void()> m_closeHandler;
+    ControlMarks *m_marks;
     bool m_centred = false;
 };
 

@@ -30,6 +30,23 @@ enum class ProgramText {
     ProjectSaveFailed, // %1 file, %2 reason
     SettingsNotStored, // %1 reason
 
+    // Entry reasons
+    ReasonDigitsOnly,
+    ReasonDigitsAndSeparator, // %1 an example number
+    ReasonAtMost, // %1 the limit
+    ReasonDayOver24Hours,
+
+    // Accessible names
+    NameHoursAtFlow, // %1 the flow level in %
+    NameLanguageList,
+    NameOfficesButton,
+    NameOpensWebPage,
+    NameCountryList,
+    NamePhone,
+    NameFax,
+    NameEMail,
+    NameWeb,
+
     // Analysis screen
     AnalysisButton,
     AnalysisTitle,

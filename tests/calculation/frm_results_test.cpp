@@ -151,7 +151,7 @@ private Q_SLOTS:
         QTRY_COMPARE(spy.count(), 2);
     }
 
-    void shouldTabFromStartScreenThroughTheButtons()
+    void shouldTabThroughTheButtonsTopToBottom()
     {
         FrmResults screen;
         showAndActivate(screen);
@@ -164,9 +164,9 @@ private Q_SLOTS:
         }
         // The analysis button comes after the four picture buttons.
         QCOMPARE(order,
-                 (QStringList {"CmdReturn", "CmdPrint", "CmdContactTarvo", "CmdDataEntry",
+                 (QStringList {"CmdContactTarvo", "CmdPrint", "CmdDataEntry", "CmdReturn",
                                "CmdAnalysis"}));
-        QCOMPARE(focused->objectName(), QStringLiteral("CmdReturn"));
+        QCOMPARE(focused->objectName(), QStringLiteral("CmdContactTarvo"));
     }
 
     void shouldWriteEachTextIntoItsLabel()
