@@ -143,7 +143,7 @@ void AnalysisController::print()
     if (!m_printDialogs.choosePrinter(*m_printer, &m_analysis))
         return; // Cancel: nothing printed, no message
     page().fill(*m_view, m_texts);
-    if (const std::optional<QString> failure = printAnalysisPage(page(), *m_printer))
+    if (const std::optional<QString> failure = printAnalysisPage(page(), *m_printer, m_texts))
         m_dialogs.warning(&m_analysis, QStringLiteral(": ") + *failure);
 }
 

@@ -122,9 +122,10 @@ void paintAnalysisPage(QWidget &page, QPainter &painter, const QRectF &target)
     painter.restore();
 }
 
-std::optional<QString> printAnalysisPage(QWidget &page, QPrinter &printer)
+std::optional<QString> printAnalysisPage(QWidget &page, QPrinter &printer,
+                                         const ProgramTexts &texts)
 {
-    return printOnePage(page, printer);
+    return printOnePage(page, printer, texts);
 }
 
 std::optional<QString> writeAnalysisPdf(QWidget &page, const QString &path)

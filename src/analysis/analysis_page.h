@@ -42,9 +42,10 @@ private:
 // kept, centred. Text and lines stay drawing commands, not a bitmap.
 void paintAnalysisPage(QWidget &page, QPainter &painter, const QRectF &target);
 
-// The page on a printer chosen by the user, as one print job. A description of the failure, or
-// nothing.
-std::optional<QString> printAnalysisPage(QWidget &page, QPrinter &printer);
+// The page on a printer chosen by the user, as one print job (a printer that writes a PDF file
+// gets it complete or not at all). A description of the failure, worded in texts, or nothing.
+std::optional<QString> printAnalysisPage(QWidget &page, QPrinter &printer,
+                                         const ProgramTexts &texts);
 
 // The page as a one-page A4 PDF file. The file is written under a temporary name and takes its
 // name only when complete, so a failure leaves an existing file as it was. A description of the

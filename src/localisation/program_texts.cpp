@@ -15,6 +15,25 @@ constexpr std::array<ProgramTextEntry, kProgramTextCount> kProgramTexts {{
     {ProjectLoadFailed, u"The project file \"%1\" cannot be loaded: %2."},
     {ProjectSaveFailed, u"The project file \"%1\" cannot be saved: %2."},
     {SettingsNotStored, u"The settings could not be stored in the database: %1"},
+    {ProjectCharacterNotSaved,
+     u" cannot be saved: the character \"%1\" has no place in a project file."},
+    {ProjectDoubleQuoteQuestion,
+     u" contains a double quote (\"), which cannot be read back from a project file. Save "
+     u"anyway?"},
+    {ProjectFileEnded, u"the file ended before all %1 fields were read"},
+    {ProjectFileTooLarge, u"it is far larger than a project file"},
+    {ProjectFileNotPowerUnit, u"\"%1\" is not a power unit"},
+    {ProjectFileNotCurrency, u"\"%1\" is not a currency"},
+    {ProjectFileWrongEncoding,
+     u"it is %1 text, while a project file is Windows-1252 text; save it again in that encoding "
+     u"(called \"ANSI\" or \"Western\" in many editors)"},
+    {ReportNotSaved, u"The report \"%1\" cannot be saved: %2."},
+    {FileNotOrdinary, u"it is not an ordinary file but a device, a pipe or another special file"},
+    {FileFolderInTheWay, u"a folder of that name is in the way"},
+    {FileFolderMissing, u"the folder \"%1\" does not exist"},
+    {FileFolderNotWritable, u"the folder \"%1\" cannot be written to"},
+    {FileReadOnly, u"the file is read-only"},
+    {FileNotWritten, u"the file could not be written"},
 
     // Entry reasons
     {ReasonDigitsOnly, u"Only digits are allowed here: no decimal separator, sign or blank."},
