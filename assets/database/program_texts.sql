@@ -289,3 +289,462 @@ INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", 
 -- ---------------------------------------------------------------------------
 -- Analysis screen
 -- ---------------------------------------------------------------------------
+-- row 54: AnalysisButton
+INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", "Italiano", "Nederlands", "Português") VALUES (
+  '&Analysis',
+  '&Analyse',
+  'A&nalyse',
+  '&Análisis',
+  '&Analisi',
+  '&Analyse',
+  '&Análise');
+-- row 55: AnalysisTitle
+INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", "Italiano", "Nederlands", "Português") VALUES (
+  'Savings Analysis',
+  'Einsparanalyse',
+  'Analyse des économies',
+  'Análisis del ahorro',
+  'Analisi del risparmio',
+  'Besparingsanalyse',
+  'Análise da economia');
+-- row 56: EnergyFrame
+INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", "Italiano", "Nederlands", "Português") VALUES (
+  'Energy',
+  'Energie',
+  'Énergie',
+  'Energía',
+  'Energia',
+  'Energie',
+  'Energia');
+-- row 57: PresentMethodHeading
+INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", "Italiano", "Nederlands", "Português") VALUES (
+  'Present method',
+  'Bisherige Methode',
+  'Méthode actuelle',
+  'Método actual',
+  'Metodo attuale',
+  'Huidige methode',
+  'Método atual');
+-- row 58: InverterHeading
+INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", "Italiano", "Nederlands", "Português") VALUES (
+  'Inverter',
+  'Umrichter',
+  'Variateur',
+  'Variador',
+  'Inverter',
+  'Frequentieregelaar',
+  'Inversor');
+-- row 59: EnergyPerDay
+INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", "Italiano", "Nederlands", "Português") VALUES (
+  'Energy per day (kWh)',
+  'Energie pro Tag (kWh)',
+  'Énergie par jour (kWh)',
+  'Energía por día (kWh)',
+  'Energia al giorno (kWh)',
+  'Energie per dag (kWh)',
+  'Energia por dia (kWh)');
+-- row 60: EnergyPerYear
+INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", "Italiano", "Nederlands", "Português") VALUES (
+  'Energy per year (kWh)',
+  'Energie pro Jahr (kWh)',
+  'Énergie par an (kWh)',
+  'Energía por año (kWh)',
+  'Energia all''anno (kWh)',
+  'Energie per jaar (kWh)',
+  'Energia por ano (kWh)');
+-- row 61: EnergySavedPerYear
+INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", "Italiano", "Nederlands", "Português") VALUES (
+  'Energy saved per year (kWh)',
+  'Eingesparte Energie pro Jahr (kWh)',
+  'Énergie économisée par an (kWh)',
+  'Energía ahorrada por año (kWh)',
+  'Energia risparmiata all''anno (kWh)',
+  'Bespaarde energie per jaar (kWh)',
+  'Energia economizada por ano (kWh)');
+-- row 62: EnergySavedShare
+INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", "Italiano", "Nederlands", "Português") VALUES (
+  'Share of energy saved (%)',
+  'Anteil eingesparter Energie (%)',
+  'Part d''énergie économisée (%)',
+  'Porcentaje de energía ahorrada (%)',
+  'Quota di energia risparmiata (%)',
+  'Aandeel bespaarde energie (%)',
+  'Parcela de energia economizada (%)');
+-- row 63: CarbonFrame
+INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", "Italiano", "Nederlands", "Português") VALUES (
+  'Carbon',
+  'CO2',
+  'Carbone',
+  'Carbono',
+  'Carbonio',
+  'Koolstof',
+  'Carbono');
+-- row 64: Co2AvoidedPerYear
+INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", "Italiano", "Nederlands", "Português") VALUES (
+  'CO2 avoided per year (t)',
+  'Vermiedenes CO2 pro Jahr (t)',
+  'CO2 évité par an (t)',
+  'CO2 evitado por año (t)',
+  'CO2 evitata all''anno (t)',
+  'Vermeden CO2 per jaar (t)',
+  'CO2 evitado por ano (t)');
+-- row 65: LifetimeFrame
+INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", "Italiano", "Nederlands", "Português") VALUES (
+  'Lifetime economics',
+  'Wirtschaftlichkeit über die Lebensdauer',
+  'Rentabilité sur la durée de vie',
+  'Rentabilidad durante la vida útil',
+  'Convenienza sulla vita utile',
+  'Rendement over de levensduur',
+  'Rentabilidade na vida útil');
+-- row 66: NetPresentValue
+INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", "Italiano", "Nederlands", "Português") VALUES (
+  'Net present value',
+  'Kapitalwert',
+  'Valeur actuelle nette',
+  'Valor actual neto',
+  'Valore attuale netto',
+  'Netto contante waarde',
+  'Valor presente líquido');
+-- row 67: InternalRateOfReturn
+INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", "Italiano", "Nederlands", "Português") VALUES (
+  'Internal rate of return (%)',
+  'Interner Zinsfuß (%)',
+  'Taux de rentabilité interne (%)',
+  'Tasa interna de retorno (%)',
+  'Tasso interno di rendimento (%)',
+  'Interne rentabiliteit (%)',
+  'Taxa interna de retorno (%)');
+-- row 68: DiscountedPayback
+INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", "Italiano", "Nederlands", "Português") VALUES (
+  'Discounted payback (years)',
+  'Dynamische Amortisation (Jahre)',
+  'Retour actualisé (années)',
+  'Recuperación descontada (años)',
+  'Ritorno attualizzato (anni)',
+  'Verdisconteerde terugverdientijd (jaren)',
+  'Retorno descontado (anos)');
+-- row 69: LifetimeNetSaving
+INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", "Italiano", "Nederlands", "Português") VALUES (
+  'Lifetime net saving',
+  'Nettoeinsparung über die Lebensdauer',
+  'Économie nette sur la durée de vie',
+  'Ahorro neto en la vida útil',
+  'Risparmio netto sulla vita utile',
+  'Netto besparing over de levensduur',
+  'Economia líquida na vida útil');
+-- row 70: CumulativeCashFlow
+INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", "Italiano", "Nederlands", "Português") VALUES (
+  'Cumulative cash flow',
+  'Kumulierter Zahlungsstrom',
+  'Flux de trésorerie cumulé',
+  'Flujo de caja acumulado',
+  'Flusso di cassa cumulato',
+  'Cumulatieve kasstroom',
+  'Fluxo de caixa acumulado');
+-- row 71: Undiscounted
+INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", "Italiano", "Nederlands", "Português") VALUES (
+  'Undiscounted',
+  'Nicht abgezinst',
+  'Non actualisé',
+  'Sin descontar',
+  'Non attualizzato',
+  'Niet verdisconteerd',
+  'Não descontado');
+-- row 72: Discounted
+INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", "Italiano", "Nederlands", "Português") VALUES (
+  'Discounted',
+  'Abgezinst',
+  'Actualisé',
+  'Descontado',
+  'Attualizzato',
+  'Verdisconteerd',
+  'Descontado');
+-- row 73: BreakEven
+INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", "Italiano", "Nederlands", "Português") VALUES (
+  'Break-even',
+  'Gewinnschwelle',
+  'Seuil de rentabilité',
+  'Punto de equilibrio',
+  'Pareggio',
+  'Break-evenpunt',
+  'Ponto de equilíbrio');
+-- row 74: YearAxis
+INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", "Italiano", "Nederlands", "Português") VALUES (
+  'Year',
+  'Jahr',
+  'Année',
+  'Año',
+  'Anno',
+  'Jaar',
+  'Ano');
+-- row 75: SettingsFrame
+INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", "Italiano", "Nederlands", "Português") VALUES (
+  'Settings',
+  'Einstellungen',
+  'Réglages',
+  'Configuración',
+  'Impostazioni',
+  'Instellingen',
+  'Configurações');
+-- row 76: GridFactorSetting
+INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", "Italiano", "Nederlands", "Português") VALUES (
+  'Grid factor (kg CO2e/kWh)',
+  'Netzfaktor (kg CO2e/kWh)',
+  'Facteur du réseau (kg CO2e/kWh)',
+  'Factor de la red (kg CO2e/kWh)',
+  'Fattore di rete (kg CO2e/kWh)',
+  'Netfactor (kg CO2e/kWh)',
+  'Fator da rede (kg CO2e/kWh)');
+-- row 77: ServiceLifeSetting
+INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", "Italiano", "Nederlands", "Português") VALUES (
+  'Service life (years)',
+  'Nutzungsdauer (Jahre)',
+  'Durée de vie (années)',
+  'Vida útil (años)',
+  'Vita utile (anni)',
+  'Levensduur (jaren)',
+  'Vida útil (anos)');
+-- row 78: DiscountRateSetting
+INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", "Italiano", "Nederlands", "Português") VALUES (
+  'Discount rate (%)',
+  'Kalkulationszins (%)',
+  'Taux d''actualisation (%)',
+  'Tasa de descuento (%)',
+  'Tasso di sconto (%)',
+  'Disconteringsvoet (%)',
+  'Taxa de desconto (%)');
+-- row 79: EscalationSetting
+INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", "Italiano", "Nederlands", "Português") VALUES (
+  'Price escalation (% a year)',
+  'Preissteigerung (% pro Jahr)',
+  'Hausse des prix (% par an)',
+  'Aumento de precios (% anual)',
+  'Aumento dei prezzi (% annuo)',
+  'Prijsstijging (% per jaar)',
+  'Aumento de preços (% ao ano)');
+-- row 80: SettingNotNumber
+INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", "Italiano", "Nederlands", "Português") VALUES (
+  '%1 must be a number from %2 to %3.',
+  '%1 muss eine Zahl von %2 bis %3 sein.',
+  '%1 doit être un nombre de %2 à %3.',
+  '%1 debe ser un número de %2 a %3.',
+  '%1 deve essere un numero da %2 a %3.',
+  '%1 moet een getal van %2 tot %3 zijn.',
+  '%1 deve ser um número de %2 a %3.');
+-- row 81: SettingNotWhole
+INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", "Italiano", "Nederlands", "Português") VALUES (
+  '%1 must be a whole number from %2 to %3.',
+  '%1 muss eine ganze Zahl von %2 bis %3 sein.',
+  '%1 doit être un nombre entier de %2 à %3.',
+  '%1 debe ser un número entero de %2 a %3.',
+  '%1 deve essere un numero intero da %2 a %3.',
+  '%1 moet een geheel getal van %2 tot %3 zijn.',
+  '%1 deve ser um número inteiro de %2 a %3.');
+-- row 82: MethodsFrame
+INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", "Italiano", "Nederlands", "Português") VALUES (
+  'Every method compared',
+  'Alle Methoden im Vergleich',
+  'Toutes les méthodes comparées',
+  'Todos los métodos comparados',
+  'Tutti i metodi a confronto',
+  'Alle methoden vergeleken',
+  'Todos os métodos comparados');
+-- row 83: MethodHeading
+INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", "Italiano", "Nederlands", "Português") VALUES (
+  'Method',
+  'Methode',
+  'Méthode',
+  'Método',
+  'Metodo',
+  'Methode',
+  'Método');
+-- row 84: YearlySavingHeading
+INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", "Italiano", "Nederlands", "Português") VALUES (
+  'Yearly saving',
+  'Jährliche Einsparung',
+  'Économie annuelle',
+  'Ahorro anual',
+  'Risparmio annuo',
+  'Jaarlijkse besparing',
+  'Economia anual');
+-- row 85: PaybackYearsHeading
+INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", "Italiano", "Nederlands", "Português") VALUES (
+  'Payback (years)',
+  'Amortisation (Jahre)',
+  'Retour (années)',
+  'Recuperación (años)',
+  'Ritorno (anni)',
+  'Terugverdientijd (jaren)',
+  'Retorno (anos)');
+-- row 86: NpvHeading
+INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", "Italiano", "Nederlands", "Português") VALUES (
+  'NPV',
+  'Kapitalwert',
+  'VAN',
+  'VAN',
+  'VAN',
+  'NCW',
+  'VPL');
+-- row 87: FanMethods
+INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", "Italiano", "Nederlands", "Português") VALUES (
+  'Fans',
+  'Ventilatoren',
+  'Ventilateurs',
+  'Ventiladores',
+  'Ventilatori',
+  'Ventilatoren',
+  'Ventiladores');
+-- row 88: PumpMethods
+INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", "Italiano", "Nederlands", "Português") VALUES (
+  'Pumps',
+  'Pumpen',
+  'Pompes',
+  'Bombas',
+  'Pompe',
+  'Pompen',
+  'Bombas');
+-- row 89: ProjectMethod
+INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", "Italiano", "Nederlands", "Português") VALUES (
+  'This project',
+  'Dieses Projekt',
+  'Ce projet',
+  'Este proyecto',
+  'Questo progetto',
+  'Dit project',
+  'Este projeto');
+-- row 90: SensitivityFrame
+INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", "Italiano", "Nederlands", "Português") VALUES (
+  'What moves the result',
+  'Was das Ergebnis bewegt',
+  'Ce qui fait varier le résultat',
+  'Qué mueve el resultado',
+  'Cosa sposta il risultato',
+  'Wat het resultaat beïnvloedt',
+  'O que move o resultado');
+-- row 91: FactorEnergyRate
+INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", "Italiano", "Nederlands", "Português") VALUES (
+  'Energy rate',
+  'Energiepreis',
+  'Prix de l''énergie',
+  'Tarifa de energía',
+  'Tariffa dell''energia',
+  'Energietarief',
+  'Tarifa de energia');
+-- row 92: FactorLoadPower
+INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", "Italiano", "Nederlands", "Português") VALUES (
+  'Rated load power',
+  'Nennleistung der Last',
+  'Puissance nominale',
+  'Potencia nominal',
+  'Potenza nominale',
+  'Nominaal vermogen',
+  'Potência nominal');
+-- row 93: FactorOperatingDays
+INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", "Italiano", "Nederlands", "Português") VALUES (
+  'Operating days',
+  'Betriebstage',
+  'Jours de service',
+  'Días de servicio',
+  'Giorni di esercizio',
+  'Bedrijfsdagen',
+  'Dias de operação');
+-- row 94: FactorNetInvestment
+INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", "Italiano", "Nederlands", "Português") VALUES (
+  'Net investment',
+  'Nettoinvestition',
+  'Investissement net',
+  'Inversión neta',
+  'Investimento netto',
+  'Netto-investering',
+  'Investimento líquido');
+-- row 95: FactorDiscountRate
+INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", "Italiano", "Nederlands", "Português") VALUES (
+  'Discount rate',
+  'Kalkulationszins',
+  'Taux d''actualisation',
+  'Tasa de descuento',
+  'Tasso di sconto',
+  'Disconteringsvoet',
+  'Taxa de desconto');
+-- row 96: FactorEscalation
+INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", "Italiano", "Nederlands", "Português") VALUES (
+  'Price escalation',
+  'Preissteigerung',
+  'Hausse des prix',
+  'Aumento de precios',
+  'Aumento dei prezzi',
+  'Prijsstijging',
+  'Aumento de preços');
+-- row 97: FactorDown
+INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", "Italiano", "Nederlands", "Português") VALUES (
+  '-20 %',
+  '-20 %',
+  '-20 %',
+  '-20 %',
+  '-20 %',
+  '-20 %',
+  '-20 %');
+-- row 98: FactorUp
+INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", "Italiano", "Nederlands", "Português") VALUES (
+  '+20 %',
+  '+20 %',
+  '+20 %',
+  '+20 %',
+  '+20 %',
+  '+20 %',
+  '+20 %');
+-- row 99: NpvChangeAxis
+INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", "Italiano", "Nederlands", "Português") VALUES (
+  'Change from the base NPV of %1',
+  'Änderung zum Kapitalwert %1',
+  'Écart à la VAN de base %1',
+  'Cambio respecto al VAN base de %1',
+  'Scarto dal VAN di base %1',
+  'Verschil met de basis-NCW van %1',
+  'Variação sobre o VPL base %1');
+-- row 100: PrintAnalysis
+INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", "Italiano", "Nederlands", "Português") VALUES (
+  '&Print',
+  '&Drucken',
+  '&Imprimer',
+  '&Imprimir',
+  '&Stampa',
+  '&Afdrukken',
+  '&Imprimir');
+-- row 101: SaveAnalysisPdf
+INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", "Italiano", "Nederlands", "Português") VALUES (
+  'Save as P&DF',
+  'Als &PDF speichern',
+  'Enregistrer en P&DF',
+  'Guardar como P&DF',
+  'Salva come P&DF',
+  'Opslaan als P&DF',
+  'Salvar como P&DF');
+-- row 102: CloseAnalysis
+INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", "Italiano", "Nederlands", "Português") VALUES (
+  '&Close',
+  '&Schließen',
+  '&Fermer',
+  '&Cerrar',
+  '&Chiudi',
+  '&Sluiten',
+  '&Fechar');
+-- row 103: PdfFileFilter
+INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", "Italiano", "Nederlands", "Português") VALUES (
+  'PDF file (*.pdf)',
+  'PDF-Datei (*.pdf)',
+  'Fichier PDF (*.pdf)',
+  'Archivo PDF (*.pdf)',
+  'File PDF (*.pdf)',
+  'PDF-bestand (*.pdf)',
+  'Arquivo PDF (*.pdf)');
+-- row 104: PdfNotSaved
+INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", "Italiano", "Nederlands", "Português") VALUES (
+  'The PDF file "%1" cannot be saved: %2.',
+  'Die PDF-Datei "%1" kann nicht gespeichert werden: %2.',
+  'Le fichier PDF "%1" ne peut pas être enregistré : %2.',
+  'El archivo PDF "%1" no se puede guardar: %2.',
+  'Il file PDF "%1" non può essere salvato: %2.',
+  'Het PDF-bestand "%1" kan niet worden opgeslagen: %2.',
+  'O arquivo PDF "%1" não pode ser salvo: %2.');
