@@ -289,7 +289,7 @@ INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", 
 -- ---------------------------------------------------------------------------
 -- Analysis screen
 -- ---------------------------------------------------------------------------
--- row 54: AnalysisButton
+-- row 81: AnalysisButton
 INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", "Italiano", "Nederlands", "Português") VALUES (
   '&Analysis',
   '&Analyse',
@@ -298,7 +298,7 @@ INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", 
   '&Analisi',
   '&Analyse',
   '&Análise');
--- row 55: AnalysisTitle
+-- row 82: AnalysisTitle
 INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", "Italiano", "Nederlands", "Português") VALUES (
   'Savings Analysis',
   'Einsparanalyse',
@@ -307,7 +307,7 @@ INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", 
   'Analisi del risparmio',
   'Besparingsanalyse',
   'Análise da economia');
--- row 56: EnergyFrame
+-- row 83: EnergyFrame
 INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", "Italiano", "Nederlands", "Português") VALUES (
   'Energy',
   'Energie',
@@ -316,7 +316,7 @@ INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", 
   'Energia',
   'Energie',
   'Energia');
--- row 57: PresentMethodHeading
+-- row 84: PresentMethodHeading
 INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", "Italiano", "Nederlands", "Português") VALUES (
   'Present method',
   'Bisherige Methode',
@@ -325,7 +325,7 @@ INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", 
   'Metodo attuale',
   'Huidige methode',
   'Método atual');
--- row 58: InverterHeading
+-- row 85: InverterHeading
 INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", "Italiano", "Nederlands", "Português") VALUES (
   'Inverter',
   'Umrichter',
@@ -334,7 +334,7 @@ INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", 
   'Inverter',
   'Frequentieregelaar',
   'Inversor');
--- row 59: EnergyPerDay
+-- row 86: EnergyPerDay
 INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", "Italiano", "Nederlands", "Português") VALUES (
   'Energy per day (kWh)',
   'Energie pro Tag (kWh)',
@@ -343,7 +343,7 @@ INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", 
   'Energia al giorno (kWh)',
   'Energie per dag (kWh)',
   'Energia por dia (kWh)');
--- row 60: EnergyPerYear
+-- row 87: EnergyPerYear
 INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", "Italiano", "Nederlands", "Português") VALUES (
   'Energy per year (kWh)',
   'Energie pro Jahr (kWh)',
@@ -352,7 +352,7 @@ INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", 
   'Energia all''anno (kWh)',
   'Energie per jaar (kWh)',
   'Energia por ano (kWh)');
--- row 61: EnergySavedPerYear
+-- row 88: EnergySavedPerYear
 INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", "Italiano", "Nederlands", "Português") VALUES (
   'Energy saved per year (kWh)',
   'Eingesparte Energie pro Jahr (kWh)',
@@ -361,7 +361,7 @@ INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", 
   'Energia risparmiata all''anno (kWh)',
   'Bespaarde energie per jaar (kWh)',
   'Energia economizada por ano (kWh)');
--- row 62: EnergySavedShare
+-- row 89: EnergySavedShare
 INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", "Italiano", "Nederlands", "Português") VALUES (
   'Share of energy saved (%)',
   'Anteil eingesparter Energie (%)',
@@ -370,7 +370,7 @@ INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", 
   'Quota di energia risparmiata (%)',
   'Aandeel bespaarde energie (%)',
   'Parcela de energia economizada (%)');
--- row 63: CarbonFrame
+-- row 90: CarbonFrame
 INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", "Italiano", "Nederlands", "Português") VALUES (
   'Carbon',
   'CO2',
@@ -379,7 +379,7 @@ INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", 
   'Carbonio',
   'Koolstof',
   'Carbono');
--- row 64: Co2AvoidedPerYear
+-- row 91: Co2AvoidedPerYear
 INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", "Italiano", "Nederlands", "Português") VALUES (
   'CO2 avoided per year (t)',
   'Vermiedenes CO2 pro Jahr (t)',
@@ -388,7 +388,7 @@ INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", 
   'CO2 evitata all''anno (t)',
   'Vermeden CO2 per jaar (t)',
   'CO2 evitado por ano (t)');
--- row 65: LifetimeFrame
+-- row 92: LifetimeFrame
 INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", "Italiano", "Nederlands", "Português") VALUES (
   'Lifetime economics',
   'Wirtschaftlichkeit über die Lebensdauer',
@@ -397,7 +397,7 @@ INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", 
   'Convenienza sulla vita utile',
   'Rendement over de levensduur',
   'Rentabilidade na vida útil');
--- row 66: NetPresentValue
+-- row 93: NetPresentValue
 INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", "Italiano", "Nederlands", "Português") VALUES (
   'Net present value',
   'Kapitalwert',
@@ -406,7 +406,7 @@ INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", 
   'Valore attuale netto',
   'Netto contante waarde',
   'Valor presente líquido');
--- row 67: InternalRateOfReturn
+-- row 94: InternalRateOfReturn
 INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", "Italiano", "Nederlands", "Português") VALUES (
   'Internal rate of return (%)',
   'Interner Zinsfuß (%)',
@@ -415,7 +415,7 @@ INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", 
   'Tasso interno di rendimento (%)',
   'Interne rentabiliteit (%)',
   'Taxa interna de retorno (%)');
--- row 68: DiscountedPayback
+-- row 95: DiscountedPayback
 INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", "Italiano", "Nederlands", "Português") VALUES (
   'Discounted payback (years)',
   'Dynamische Amortisation (Jahre)',
@@ -424,7 +424,7 @@ INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", 
   'Ritorno attualizzato (anni)',
   'Verdisconteerde terugverdientijd (jaren)',
   'Retorno descontado (anos)');
--- row 69: LifetimeNetSaving
+-- row 96: LifetimeNetSaving
 INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", "Italiano", "Nederlands", "Português") VALUES (
   'Lifetime net saving',
   'Nettoeinsparung über die Lebensdauer',
@@ -433,7 +433,7 @@ INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", 
   'Risparmio netto sulla vita utile',
   'Netto besparing over de levensduur',
   'Economia líquida na vida útil');
--- row 70: CumulativeCashFlow
+-- row 97: CumulativeCashFlow
 INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", "Italiano", "Nederlands", "Português") VALUES (
   'Cumulative cash flow',
   'Kumulierter Zahlungsstrom',
@@ -442,7 +442,7 @@ INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", 
   'Flusso di cassa cumulato',
   'Cumulatieve kasstroom',
   'Fluxo de caixa acumulado');
--- row 71: Undiscounted
+-- row 98: Undiscounted
 INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", "Italiano", "Nederlands", "Português") VALUES (
   'Undiscounted',
   'Nicht abgezinst',
@@ -451,7 +451,7 @@ INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", 
   'Non attualizzato',
   'Niet verdisconteerd',
   'Não descontado');
--- row 72: Discounted
+-- row 99: Discounted
 INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", "Italiano", "Nederlands", "Português") VALUES (
   'Discounted',
   'Abgezinst',
@@ -460,7 +460,7 @@ INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", 
   'Attualizzato',
   'Verdisconteerd',
   'Descontado');
--- row 73: BreakEven
+-- row 100: BreakEven
 INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", "Italiano", "Nederlands", "Português") VALUES (
   'Break-even',
   'Gewinnschwelle',
@@ -469,7 +469,7 @@ INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", 
   'Pareggio',
   'Break-evenpunt',
   'Ponto de equilíbrio');
--- row 74: YearAxis
+-- row 101: YearAxis
 INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", "Italiano", "Nederlands", "Português") VALUES (
   'Year',
   'Jahr',
@@ -478,7 +478,7 @@ INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", 
   'Anno',
   'Jaar',
   'Ano');
--- row 75: SettingsFrame
+-- row 102: SettingsFrame
 INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", "Italiano", "Nederlands", "Português") VALUES (
   'Settings',
   'Einstellungen',
@@ -487,7 +487,7 @@ INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", 
   'Impostazioni',
   'Instellingen',
   'Configurações');
--- row 76: GridFactorSetting
+-- row 103: GridFactorSetting
 INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", "Italiano", "Nederlands", "Português") VALUES (
   'Grid factor (kg CO2e/kWh)',
   'Netzfaktor (kg CO2e/kWh)',
@@ -496,7 +496,7 @@ INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", 
   'Fattore di rete (kg CO2e/kWh)',
   'Netfactor (kg CO2e/kWh)',
   'Fator da rede (kg CO2e/kWh)');
--- row 77: ServiceLifeSetting
+-- row 104: ServiceLifeSetting
 INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", "Italiano", "Nederlands", "Português") VALUES (
   'Service life (years)',
   'Nutzungsdauer (Jahre)',
@@ -505,7 +505,7 @@ INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", 
   'Vita utile (anni)',
   'Levensduur (jaren)',
   'Vida útil (anos)');
--- row 78: DiscountRateSetting
+-- row 105: DiscountRateSetting
 INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", "Italiano", "Nederlands", "Português") VALUES (
   'Discount rate (%)',
   'Kalkulationszins (%)',
@@ -514,7 +514,7 @@ INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", 
   'Tasso di sconto (%)',
   'Disconteringsvoet (%)',
   'Taxa de desconto (%)');
--- row 79: EscalationSetting
+-- row 106: EscalationSetting
 INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", "Italiano", "Nederlands", "Português") VALUES (
   'Price escalation (% a year)',
   'Preissteigerung (% pro Jahr)',
@@ -523,7 +523,7 @@ INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", 
   'Aumento dei prezzi (% annuo)',
   'Prijsstijging (% per jaar)',
   'Aumento de preços (% ao ano)');
--- row 80: SettingNotNumber
+-- row 107: SettingNotNumber
 INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", "Italiano", "Nederlands", "Português") VALUES (
   '%1 must be a number from %2 to %3.',
   '%1 muss eine Zahl von %2 bis %3 sein.',
@@ -532,7 +532,7 @@ INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", 
   '%1 deve essere un numero da %2 a %3.',
   '%1 moet een getal van %2 tot %3 zijn.',
   '%1 deve ser um número de %2 a %3.');
--- row 81: SettingNotWhole
+-- row 108: SettingNotWhole
 INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", "Italiano", "Nederlands", "Português") VALUES (
   '%1 must be a whole number from %2 to %3.',
   '%1 muss eine ganze Zahl von %2 bis %3 sein.',
@@ -541,7 +541,7 @@ INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", 
   '%1 deve essere un numero intero da %2 a %3.',
   '%1 moet een geheel getal van %2 tot %3 zijn.',
   '%1 deve ser um número inteiro de %2 a %3.');
--- row 82: MethodsFrame
+-- row 109: MethodsFrame
 INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", "Italiano", "Nederlands", "Português") VALUES (
   'Every method compared',
   'Alle Methoden im Vergleich',
@@ -550,7 +550,7 @@ INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", 
   'Tutti i metodi a confronto',
   'Alle methoden vergeleken',
   'Todos os métodos comparados');
--- row 83: MethodHeading
+-- row 110: MethodHeading
 INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", "Italiano", "Nederlands", "Português") VALUES (
   'Method',
   'Methode',
@@ -559,7 +559,7 @@ INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", 
   'Metodo',
   'Methode',
   'Método');
--- row 84: YearlySavingHeading
+-- row 111: YearlySavingHeading
 INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", "Italiano", "Nederlands", "Português") VALUES (
   'Yearly saving',
   'Jährliche Einsparung',
@@ -568,7 +568,7 @@ INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", 
   'Risparmio annuo',
   'Jaarlijkse besparing',
   'Economia anual');
--- row 85: PaybackYearsHeading
+-- row 112: PaybackYearsHeading
 INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", "Italiano", "Nederlands", "Português") VALUES (
   'Payback (years)',
   'Amortisation (Jahre)',
@@ -577,7 +577,7 @@ INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", 
   'Ritorno (anni)',
   'Terugverdientijd (jaren)',
   'Retorno (anos)');
--- row 86: NpvHeading
+-- row 113: NpvHeading
 INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", "Italiano", "Nederlands", "Português") VALUES (
   'NPV',
   'Kapitalwert',
@@ -586,7 +586,7 @@ INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", 
   'VAN',
   'NCW',
   'VPL');
--- row 87: FanMethods
+-- row 114: FanMethods
 INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", "Italiano", "Nederlands", "Português") VALUES (
   'Fans',
   'Ventilatoren',
@@ -595,7 +595,7 @@ INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", 
   'Ventilatori',
   'Ventilatoren',
   'Ventiladores');
--- row 88: PumpMethods
+-- row 115: PumpMethods
 INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", "Italiano", "Nederlands", "Português") VALUES (
   'Pumps',
   'Pumpen',
@@ -604,7 +604,7 @@ INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", 
   'Pompe',
   'Pompen',
   'Bombas');
--- row 89: ProjectMethod
+-- row 116: ProjectMethod
 INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", "Italiano", "Nederlands", "Português") VALUES (
   'This project',
   'Dieses Projekt',
@@ -613,7 +613,7 @@ INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", 
   'Questo progetto',
   'Dit project',
   'Este projeto');
--- row 90: SensitivityFrame
+-- row 117: SensitivityFrame
 INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", "Italiano", "Nederlands", "Português") VALUES (
   'What moves the result',
   'Was das Ergebnis bewegt',
@@ -622,7 +622,7 @@ INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", 
   'Cosa sposta il risultato',
   'Wat het resultaat beïnvloedt',
   'O que move o resultado');
--- row 91: FactorEnergyRate
+-- row 118: FactorEnergyRate
 INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", "Italiano", "Nederlands", "Português") VALUES (
   'Energy rate',
   'Energiepreis',
@@ -631,7 +631,7 @@ INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", 
   'Tariffa dell''energia',
   'Energietarief',
   'Tarifa de energia');
--- row 92: FactorLoadPower
+-- row 119: FactorLoadPower
 INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", "Italiano", "Nederlands", "Português") VALUES (
   'Rated load power',
   'Nennleistung der Last',
@@ -640,7 +640,7 @@ INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", 
   'Potenza nominale',
   'Nominaal vermogen',
   'Potência nominal');
--- row 93: FactorOperatingDays
+-- row 120: FactorOperatingDays
 INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", "Italiano", "Nederlands", "Português") VALUES (
   'Operating days',
   'Betriebstage',
@@ -649,7 +649,7 @@ INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", 
   'Giorni di esercizio',
   'Bedrijfsdagen',
   'Dias de operação');
--- row 94: FactorNetInvestment
+-- row 121: FactorNetInvestment
 INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", "Italiano", "Nederlands", "Português") VALUES (
   'Net investment',
   'Nettoinvestition',
@@ -658,7 +658,7 @@ INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", 
   'Investimento netto',
   'Netto-investering',
   'Investimento líquido');
--- row 95: FactorDiscountRate
+-- row 122: FactorDiscountRate
 INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", "Italiano", "Nederlands", "Português") VALUES (
   'Discount rate',
   'Kalkulationszins',
@@ -667,7 +667,7 @@ INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", 
   'Tasso di sconto',
   'Disconteringsvoet',
   'Taxa de desconto');
--- row 96: FactorEscalation
+-- row 123: FactorEscalation
 INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", "Italiano", "Nederlands", "Português") VALUES (
   'Price escalation',
   'Preissteigerung',
@@ -676,7 +676,7 @@ INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", 
   'Aumento dei prezzi',
   'Prijsstijging',
   'Aumento de preços');
--- row 97: FactorDown
+-- row 124: FactorDown
 INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", "Italiano", "Nederlands", "Português") VALUES (
   '-20 %',
   '-20 %',
@@ -685,7 +685,7 @@ INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", 
   '-20 %',
   '-20 %',
   '-20 %');
--- row 98: FactorUp
+-- row 125: FactorUp
 INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", "Italiano", "Nederlands", "Português") VALUES (
   '+20 %',
   '+20 %',
@@ -694,7 +694,7 @@ INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", 
   '+20 %',
   '+20 %',
   '+20 %');
--- row 99: NpvChangeAxis
+-- row 126: NpvChangeAxis
 INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", "Italiano", "Nederlands", "Português") VALUES (
   'Change from the base NPV of %1',
   'Änderung zum Kapitalwert %1',
@@ -703,7 +703,7 @@ INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", 
   'Scarto dal VAN di base %1',
   'Verschil met de basis-NCW van %1',
   'Variação sobre o VPL base %1');
--- row 100: PrintAnalysis
+-- row 127: PrintAnalysis
 INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", "Italiano", "Nederlands", "Português") VALUES (
   '&Print',
   '&Drucken',
@@ -712,7 +712,7 @@ INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", 
   '&Stampa',
   '&Afdrukken',
   '&Imprimir');
--- row 101: SaveAnalysisPdf
+-- row 128: SaveAnalysisPdf
 INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", "Italiano", "Nederlands", "Português") VALUES (
   'Save as P&DF',
   'Als &PDF speichern',
@@ -721,7 +721,7 @@ INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", 
   'Salva come P&DF',
   'Opslaan als P&DF',
   'Salvar como P&DF');
--- row 102: CloseAnalysis
+-- row 129: CloseAnalysis
 INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", "Italiano", "Nederlands", "Português") VALUES (
   '&Close',
   '&Schließen',
@@ -730,7 +730,7 @@ INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", 
   '&Chiudi',
   '&Sluiten',
   '&Fechar');
--- row 103: PdfFileFilter
+-- row 130: PdfFileFilter
 INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", "Italiano", "Nederlands", "Português") VALUES (
   'PDF file (*.pdf)',
   'PDF-Datei (*.pdf)',
@@ -739,7 +739,7 @@ INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", 
   'File PDF (*.pdf)',
   'PDF-bestand (*.pdf)',
   'Arquivo PDF (*.pdf)');
--- row 104: PdfNotSaved
+-- row 131: PdfNotSaved
 INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", "Italiano", "Nederlands", "Português") VALUES (
   'The PDF file "%1" cannot be saved: %2.',
   'Die PDF-Datei "%1" kann nicht gespeichert werden: %2.',
