@@ -35,6 +35,25 @@ INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", 
   'De instellingen konden niet in de database worden opgeslagen: %1',
   'Não foi possível guardar as configurações no banco de dados: %1');
 
+-- row 54: UnsavedChangesQuestion
+INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", "Italiano", "Nederlands", "Português") VALUES (
+  'The project has changed since it was last saved or loaded. Do you want to save it?',
+  'Das Projekt wurde seit dem letzten Speichern oder Laden geändert. Möchten Sie es speichern?',
+  'Le projet a été modifié depuis son dernier enregistrement ou chargement. Voulez-vous l''enregistrer ?',
+  'El proyecto ha cambiado desde que se guardó o cargó por última vez. ¿Desea guardarlo?',
+  'Il progetto è stato modificato dall''ultimo salvataggio o caricamento. Salvarlo?',
+  'Het project is gewijzigd sinds het voor het laatst is opgeslagen of geladen. Wilt u het opslaan?',
+  'O projeto foi alterado desde que foi salvo ou carregado pela última vez. Deseja salvá-lo?');
+-- row 55: UnsavedChangesSave
+INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", "Italiano", "Nederlands", "Português") VALUES (
+  '&Save', '&Speichern', '&Enregistrer', '&Guardar', '&Salva', '&Opslaan', '&Salvar');
+-- row 56: UnsavedChangesDiscard
+INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", "Italiano", "Nederlands", "Português") VALUES (
+  '&Discard', '&Verwerfen', '&Ne pas enregistrer', '&Descartar', '&Non salvare', '&Niet opslaan', '&Descartar');
+-- row 57: UnsavedChangesCancel
+INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", "Italiano", "Nederlands", "Português") VALUES (
+  'Cancel', 'Abbrechen', 'Annuler', 'Cancelar', 'Annulla', 'Annuleren', 'Cancelar');
+
 -- ---------------------------------------------------------------------------
 -- Analysis screen
 -- ---------------------------------------------------------------------------

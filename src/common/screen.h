@@ -2,7 +2,8 @@
 
 // Base of the program's five screens: a fixed-size top-level window without minimise and maximise
 // buttons, centred on the screen when it is first shown. Closing the window calls the close
-// handler the screen set gives it (the exit sequence); a close is never refused.
+// handler the screen set gives it (the exit sequence), which may refuse the close (the user
+// cancelled the question about an unsaved project).
 
 #include <QColor>
 #include <QWidget>
@@ -19,7 +20,8 @@ public:
     Screen(const QString &name, const QString &title, int clientWidthTwips, int clientHeightTwips,
            QColor background);
 
-    void setCloseHandler(std::function<void()> handler) { m_closeHandler = std::move(handler); }
+    // handler: true lets the window close, false keeps it open.
+    void setCloseHandler(std::function<bool()> handler) { m_closeHandler = std::move(handler); }
 
 Q_SIGNALS:
     // Emitted each time the screen becomes the active window (the activation event).
@@ -31,7 +33,7 @@ protected:
     bool event(QEvent *event) override;
 
 private:
-    std::function<void()> m_closeHandler;
+    std::function<bool()> m_closeHandler;
     bool m_centred = false;
 };
 

@@ -15,6 +15,11 @@ constexpr std::array<ProgramTextEntry, kProgramTextCount> kProgramTexts {{
     {ProjectLoadFailed, u"The project file \"%1\" cannot be loaded: %2."},
     {ProjectSaveFailed, u"The project file \"%1\" cannot be saved: %2."},
     {SettingsNotStored, u"The settings could not be stored in the database: %1"},
+    {UnsavedChangesQuestion,
+     u"The project has changed since it was last saved or loaded. Do you want to save it?"},
+    {UnsavedChangesSave, u"&Save"},
+    {UnsavedChangesDiscard, u"&Discard"},
+    {UnsavedChangesCancel, u"Cancel"},
 
     // Analysis screen
 }};

@@ -29,6 +29,10 @@ enum class ProgramText {
     ProjectLoadFailed, // %1 file, %2 reason
     ProjectSaveFailed, // %1 file, %2 reason
     SettingsNotStored, // %1 reason
+    UnsavedChangesQuestion,
+    UnsavedChangesSave,
+    UnsavedChangesDiscard,
+    UnsavedChangesCancel,
 
     // Analysis screen
 
