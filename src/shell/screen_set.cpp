@@ -189,6 +189,7 @@ std::optional<QString> ScreenSet::start()
     m_title->languageList()->setEditText(settings.language);
     translateScreens();
     restoreSettings(settings);
+    m_analysisSettings = analysisSettingsFromStored(settings.analysis);
 
     // 9-11.
     m_dataInput->hide();
@@ -308,7 +309,8 @@ void ScreenSet::exitSequence()
     if (m_settings) {
         const ProjectRecord project = m_dataInput->project();
         const RememberedSettings settings {m_title->languageList()->currentText(),
-                                           project.powerUnits, project.currencyUnits};
+                                           project.powerUnits, project.currencyUnits,
+                                           storedAnalysisSettings(m_analysisSettings)};
         std::optional<QString> failure;
         if (!writeSettings(m_settings->rows(), settings))
             failure = m_settings->rows().lastError();
