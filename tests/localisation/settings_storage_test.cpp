@@ -107,33 +107,38 @@ TEST(SettingsStorage, aReadOnlyDatabaseKeepsEachUsersSettingsInTheirOwnFile)
 
 TEST(SettingsStorage, rowsTravelByPositionWhateverTheirNumber)
 {
-    // A newer database with more rows: the user's first three stay, the new rows bring their
-    // shipped defaults, and all of them are written back to the file.
+    // A newer database with a row more than the user's file knows: the user's rows stay, the new
+    // row brings its shipped default, and every row is written back to the file.
     test::TestDatabase copy;
-    ASSERT_TRUE(copy.exec(
-        QStringLiteral("INSERT INTO \"User_Settings\" (\"Value\") VALUES ('0.5'), ('15')")));
+    ASSERT_TRUE(
+        copy.exec(QStringLiteral("INSERT INTO \"User_Settings\" (\"Value\") VALUES ('new row')")));
+    const QStringList shipped = databaseRows(copy.path());
+    ASSERT_GE(shipped.size(), 4);
     QTemporaryDir home;
     const QString userFile = home.filePath(QStringLiteral("settings.ini"));
-    ASSERT_EQ(
-        writeUserSettingsFile(
-            userFile, {QStringLiteral("Nederlands"), QStringLiteral("Hp"), QStringLiteral("$")}),
-        std::nullopt);
+    QStringList own {QStringLiteral("Nederlands"), QStringLiteral("Hp"), QStringLiteral("$")};
+    own += shipped.mid(3, shipped.size() - 4); // what an older version wrote
+    ASSERT_EQ(writeUserSettingsFile(userFile, own), std::nullopt);
 
     Database db;
     ASSERT_FALSE(db.open(copy.path()).has_value());
     auto storage = openStorage(db, userFile, Access::ReadOnly);
     ASSERT_TRUE(storage);
     EXPECT_TRUE(storage->isPerUser());
-    EXPECT_EQ(readSettings(storage->rows()).language, QStringLiteral("Nederlands"));
-    storage->rows().moveNext();
-    EXPECT_EQ(storage->rows().field(QStringLiteral("Value")), QStringLiteral("0.5"));
-    storage->rows().setField(QStringLiteral("Value"), QStringLiteral("0.42"));
-    storage->rows().moveFirst();
+    RecordSet &rows = storage->rows();
+    EXPECT_EQ(rows.rowCount(), shipped.size());
+    EXPECT_EQ(rows.field(QStringLiteral("Value")), QStringLiteral("Nederlands"));
+    // Change row 4 as a later version's setting would be changed.
+    for (int row = 1; row < 4; ++row)
+        rows.moveNext();
+    rows.setField(QStringLiteral("Value"), QStringLiteral("0.42"));
+    rows.moveFirst();
     EXPECT_EQ(storage->commit(), std::nullopt);
 
-    EXPECT_EQ(readUserSettingsFile(userFile),
-              (QStringList {QStringLiteral("Nederlands"), QStringLiteral("Hp"), QStringLiteral("$"),
-                            QStringLiteral("0.42"), QStringLiteral("15")}));
+    QStringList expected = own;
+    expected[3] = QStringLiteral("0.42");
+    expected << QStringLiteral("new row");
+    EXPECT_EQ(readUserSettingsFile(userFile), expected);
 }
 
 TEST(SettingsStorage, aFileThatCannotBeWrittenIsReported)
