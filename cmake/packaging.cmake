@@ -28,13 +28,13 @@ set(CPACK_DEBIAN_PACKAGE_PRIORITY "optional")
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "https://www.tarvo.example/")
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "libqt6sql6-sqlite, fonts-liberation")
+# The summary above is the first line; CPack indents these lines and marks the empty one.
 set(CPACK_DEBIAN_PACKAGE_DESCRIPTION
-    "estimate the energy and money an inverter saves on a fan or pump
- Zorvane Calculator estimates how much electrical energy, and how much money,
- an inverter (a variable-frequency drive) saves when it takes the place of a
- conventional flow-control method on a fan or a pump, and how soon it pays for
- itself. It prints a one-page report and saves projects to files.
- .
- The command zorvane-calc evaluates saved projects in batches, writes reports
- as PDF and turns logged flow into a daily duty cycle.")
+    "Zorvane Calculator estimates how much electrical energy, and how much money,
+an inverter (a variable-frequency drive) saves when it takes the place of a
+conventional flow-control method on a fan or a pump, and how soon it pays for
+itself. It prints a one-page report and saves projects to files.
+
+The command zorvane-calc evaluates saved projects in batches, writes reports
+as PDF and turns logged flow into a daily duty cycle.")
 include(CPack)
