@@ -121,7 +121,8 @@ private Q_SLOTS:
         QCOMPARE(name->text(), QStringLiteral("Halle 4"));
         // Row 55 in German (assets/database/program_texts.sql).
         QCOMPARE(program.dialogs.unsavedCaptions.save, QStringLiteral("&Speichern"));
-        QVERIFY(program.dialogs.unsavedQuestions.value(0).startsWith(QStringLiteral("Das Projekt")));
+        QVERIFY(
+            program.dialogs.unsavedQuestions.value(0).startsWith(QStringLiteral("Das Projekt")));
 
         // The title screen's Exit asks the same; Discard ends the run.
         program.dialogs.unsavedAnswer = UnsavedChoice::Discard;
