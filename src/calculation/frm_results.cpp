@@ -1,6 +1,7 @@
 #include "frm_results.h"
 
 #include "common/artwork.h"
+#include "common/captions.h"
 #include "common/shapes.h"
 #include "common/twips.h"
 #include "savings_calculation.h"
@@ -111,6 +112,7 @@ FrmResults::FrmResults()
     buildPowerGraph();
     buildPaybackAnalysis();
     buildButtons();
+    nameControls();
 }
 
 void FrmResults::buildButtons()
@@ -123,28 +125,29 @@ void FrmResults::buildButtons()
         TwipsBox box;
         void (FrmResults::*signal)();
     };
-    // Created in keyboard order, so the focus starts on the first.
+    // Created in keyboard order, which is the reading order of the column, top to bottom; the
+    // focus starts on the first.
     const ButtonLayout buttons[] = {
-        {"CmdReturn",
-         "&Start Screen",
-         Art::PointingHand,
-         {9720, 4080, 1815, 1095},
-         &FrmResults::returnRequested},
-        {"CmdPrint",
-         "&Print Report",
-         Art::Printer,
-         {9840, 1320, 1455, 1095},
-         &FrmResults::printRequested},
         {"CmdContactTarvo",
          "&Contact Tarvo",
          Art::Globe,
          {9840, 120, 1455, 1095},
          &FrmResults::contactRequested},
+        {"CmdPrint",
+         "&Print Report",
+         Art::Printer,
+         {9840, 1320, 1455, 1095},
+         &FrmResults::printRequested},
         {"CmdDataEntry",
          "&Data Entry Screen",
          Art::FormSheet,
          {9720, 2880, 1815, 1095},
          &FrmResults::dataEntryRequested},
+        {"CmdReturn",
+         "&Start Screen",
+         Art::PointingHand,
+         {9720, 4080, 1815, 1095},
+         &FrmResults::returnRequested},
     };
     QWidget *previous = nullptr;
     for (const ButtonLayout &layout : buttons) {
@@ -259,9 +262,42 @@ void FrmResults::buildPaybackAnalysis()
 void FrmResults::showResult(const SavingsResult &result)
 {
     for (const auto &[name, text] : kSavingsResultLabels) {
-        if (auto *label = findChild<QLabel *>(QLatin1String(name)))
+        if (auto *label = findChild<QLabel *>(QLatin1String(name))) {
             label->setText(result.*text);
+            // The name says where the value stands; the value itself follows as the description.
+            label->setAccessibleDescription(result.*text);
+        }
     }
+}
+
+void FrmResults::nameControls()
+{
+    struct ValueName
+    {
+        const char *value;
+        const char *row;
+        const char *column; // nullptr: the row spans both columns, or stands alone
+    };
+    static const ValueName names[] = {
+        {"lblDriveDailycostValue", "LblDailyCost", "LblDriveCol"},
+        {"lblAltDailycostValue", "LblDailyCost", "LblAltMethodCol"},
+        {"lblDriveYearlycostValue", "LblYearlyCost", "LblDriveCol"},
+        {"lblAltYearlycostValue", "LblYearlyCost", "LblAltMethodCol"},
+        {"LblDailySavingValue", "LblDailySaving", nullptr},
+        {"LblYearlySavingValue", "LblYearlySaving", nullptr},
+        {"LblPaybackDaysValue", "LblPaybackDays", nullptr},
+        {"LblPaybackYearsValue", "LblPaybackYears", nullptr},
+    };
+    const auto spoken
+        = [this](const char *name) { return spokenCaption(captionOf(this, QLatin1String(name))); };
+    for (const ValueName &n : names) {
+        QString name = spoken(n.row);
+        if (n.column)
+            name += QStringLiteral(", ") + spoken(n.column);
+        if (auto *label = findChild<QLabel *>(QLatin1String(n.value)))
+            label->setAccessibleName(name);
+    }
+    m_graph->setAccessibleName(spoken("FraPowerGraph"));
 }
 
 void FrmResults::setGraphPicture(const QString &path)
@@ -279,6 +315,7 @@ void FrmResults::setGraphPicture(const QString &path)
 void FrmResults::setGraphTitle(const QString &title)
 {
     m_graphTitle->setText(title);
+    m_graph->setAccessibleDescription(title);
 }
 
 void FrmResults::setTraceLegends(const QString &inverterTrace, const QString &alternateTrace)

@@ -31,6 +31,11 @@ public:
     void setGraphTitle(const QString &title);
     void setTraceLegends(const QString &inverterTrace, const QString &alternateTrace);
 
+    // Names the value labels for screen readers after their row and column captions ("Daily
+    // Cost, Drive") and the graph after its frame; the translation pass calls it after the
+    // captions change.
+    void nameControls();
+
 Q_SIGNALS:
     void dataEntryRequested(); // CmdDataEntry
     void returnRequested(); // CmdReturn

@@ -3,7 +3,9 @@
 // Base of the program's five screens: a fixed-size top-level window without minimise and maximise
 // buttons, centred on the screen when it is first shown. Closing the window calls the close
 // handler the screen set gives it (the exit sequence), which may refuse the close (the user
-// cancelled the question about an unsaved project).
+// cancelled the question about an unsaved project). Every screen frames its focused control, lets
+// Enter press the focused button and is announced to screen readers as a window with its title
+// (keyboard_aids.h).
 
 #include <QColor>
 #include <QWidget>
@@ -11,6 +13,8 @@
 #include <functional>
 
 namespace zorvane {
+
+class ControlMarks;
 
 class Screen : public QWidget
 {
@@ -23,6 +27,9 @@ public:
     // handler: true lets the window close, false keeps it open.
     void setCloseHandler(std::function<bool()> handler) { m_closeHandler = std::move(handler); }
 
+    // The focus frame and the mark of a refused entry.
+    ControlMarks &marks() { return *m_marks; }
+
 Q_SIGNALS:
     // Emitted each time the screen becomes the active window (the activation event).
     void activated();
@@ -34,6 +41,7 @@ protected:
 
 private:
     std::function<bool()> m_closeHandler;
+    ControlMarks *m_marks;
     bool m_centred = false;
 };
 

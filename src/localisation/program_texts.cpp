@@ -21,6 +21,25 @@ constexpr std::array<ProgramTextEntry, kProgramTextCount> kProgramTexts {{
     {UnsavedChangesDiscard, u"&Discard"},
     {UnsavedChangesCancel, u"Cancel"},
 
+    // Entry reasons
+    {ReasonDigitsOnly, u"Only digits are allowed here: no decimal separator, sign or blank."},
+    {ReasonDigitsAndSeparator,
+     u"Only digits and one decimal separator are allowed here, as in %1; no sign, blank or digit "
+     u"grouping."},
+    {ReasonAtMost, u"At most %1 is allowed here."},
+    {ReasonDayOver24Hours, u"The day has 24 hours: all flow levels together may hold at most 24."},
+
+    // Accessible names
+    {NameHoursAtFlow, u"Hours at %1 % flow"},
+    {NameLanguageList, u"Language"},
+    {NameOfficesButton, u"Offices by country"},
+    {NameOpensWebPage, u"Opens the web page in the browser"},
+    {NameCountryList, u"Country"},
+    {NamePhone, u"Phone"},
+    {NameFax, u"Fax"},
+    {NameEMail, u"E-mail"},
+    {NameWeb, u"Web"},
+
     // Analysis screen
 }};
 

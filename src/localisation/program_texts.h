@@ -34,6 +34,23 @@ enum class ProgramText {
     UnsavedChangesDiscard,
     UnsavedChangesCancel,
 
+    // Entry reasons
+    ReasonDigitsOnly,
+    ReasonDigitsAndSeparator, // %1 an example number
+    ReasonAtMost, // %1 the limit
+    ReasonDayOver24Hours,
+
+    // Accessible names
+    NameHoursAtFlow, // %1 the flow level in %
+    NameLanguageList,
+    NameOfficesButton,
+    NameOpensWebPage,
+    NameCountryList,
+    NamePhone,
+    NameFax,
+    NameEMail,
+    NameWeb,
+
     // Analysis screen
 
     Count

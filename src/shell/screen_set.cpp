@@ -235,6 +235,11 @@ void ScreenSet::translateScreens()
     m_shared.inverterTraceName
         = applyTranslation(readTranslationRows(*m_translation, column), targets);
     m_texts = ProgramTexts::read(*m_translation, column);
+    // The names that screen readers say follow the captions just written.
+    m_title->setTexts(m_texts);
+    m_dataInput->setTexts(m_texts);
+    m_results->nameControls();
+    m_directory->setTexts(m_texts);
     setVersionCaption();
 }
 

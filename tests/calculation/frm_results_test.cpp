@@ -132,7 +132,7 @@ private Q_SLOTS:
         QTRY_COMPARE(spy.count(), 2);
     }
 
-    void shouldTabFromStartScreenThroughTheButtons()
+    void shouldTabThroughTheButtonsTopToBottom()
     {
         FrmResults screen;
         showAndActivate(screen);
@@ -143,8 +143,8 @@ private Q_SLOTS:
             QTest::keyClick(focused, Qt::Key_Tab);
             focused = QApplication::focusWidget();
         }
-        QCOMPARE(order, (QStringList {"CmdReturn", "CmdPrint", "CmdContactTarvo", "CmdDataEntry"}));
-        QCOMPARE(focused->objectName(), QStringLiteral("CmdReturn"));
+        QCOMPARE(order, (QStringList {"CmdContactTarvo", "CmdPrint", "CmdDataEntry", "CmdReturn"}));
+        QCOMPARE(focused->objectName(), QStringLiteral("CmdContactTarvo"));
     }
 
     void shouldWriteEachTextIntoItsLabel()
