@@ -35,7 +35,133 @@ INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", 
   'De instellingen konden niet in de database worden opgeslagen: %1',
   'Não foi possível guardar as configurações no banco de dados: %1');
 
--- row 54: UnsavedChangesQuestion
+-- row 54: ProjectCharacterNotSaved
+INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", "Italiano", "Nederlands", "Português") VALUES (
+  ' cannot be saved: the character "%1" has no place in a project file.',
+  ' kann nicht gespeichert werden: Das Zeichen "%1" hat in einer Projektdatei keinen Platz.',
+  ' ne peut pas être enregistré : le caractère "%1" n''a pas sa place dans un fichier de projet.',
+  ' no se puede guardar: el carácter "%1" no tiene cabida en un archivo de proyecto.',
+  ' non può essere salvato: il carattere "%1" non ha posto in un file di progetto.',
+  ' kan niet worden opgeslagen: het teken "%1" past niet in een projectbestand.',
+  ' não pode ser salvo: o caractere "%1" não cabe em um arquivo de projeto.');
+-- row 55: ProjectDoubleQuoteQuestion
+INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", "Italiano", "Nederlands", "Português") VALUES (
+  ' contains a double quote ("), which cannot be read back from a project file. Save anyway?',
+  ' enthält ein doppeltes Anführungszeichen ("), das aus einer Projektdatei nicht zurückgelesen werden kann. Trotzdem speichern?',
+  ' contient un guillemet double ("), qui ne peut pas être relu depuis un fichier de projet. Enregistrer quand même ?',
+  ' contiene una comilla doble ("), que no se puede volver a leer de un archivo de proyecto. ¿Guardar de todos modos?',
+  ' contiene un doppio apice ("), che non può essere riletto da un file di progetto. Salvare comunque?',
+  ' bevat een dubbel aanhalingsteken ("), dat niet uit een projectbestand kan worden teruggelezen. Toch opslaan?',
+  ' contém aspas duplas ("), que não podem ser lidas de volta de um arquivo de projeto. Salvar mesmo assim?');
+-- row 56: ProjectFileEnded
+INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", "Italiano", "Nederlands", "Português") VALUES (
+  'the file ended before all %1 fields were read',
+  'die Datei endete, bevor alle %1 Felder gelesen waren',
+  'le fichier s''est terminé avant que les %1 champs soient lus',
+  'el archivo terminó antes de leer los %1 campos',
+  'il file è terminato prima che fossero letti tutti i %1 campi',
+  'het bestand eindigde voordat alle %1 velden waren gelezen',
+  'o arquivo terminou antes de todos os %1 campos serem lidos');
+-- row 57: ProjectFileTooLarge
+INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", "Italiano", "Nederlands", "Português") VALUES (
+  'it is far larger than a project file',
+  'sie ist viel größer als eine Projektdatei',
+  'il est bien plus grand qu''un fichier de projet',
+  'es mucho más grande que un archivo de proyecto',
+  'è molto più grande di un file di progetto',
+  'het is veel groter dan een projectbestand',
+  'ele é muito maior que um arquivo de projeto');
+-- row 58: ProjectFileNotPowerUnit
+INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", "Italiano", "Nederlands", "Português") VALUES (
+  '"%1" is not a power unit',
+  '"%1" ist keine Leistungseinheit',
+  '"%1" n''est pas une unité de puissance',
+  '"%1" no es una unidad de potencia',
+  '"%1" non è un''unità di potenza',
+  '"%1" is geen vermogenseenheid',
+  '"%1" não é uma unidade de potência');
+-- row 59: ProjectFileNotCurrency
+INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", "Italiano", "Nederlands", "Português") VALUES (
+  '"%1" is not a currency',
+  '"%1" ist keine Währung',
+  '"%1" n''est pas une devise',
+  '"%1" no es una moneda',
+  '"%1" non è una valuta',
+  '"%1" is geen valuta',
+  '"%1" não é uma moeda');
+-- row 60: ProjectFileWrongEncoding
+INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", "Italiano", "Nederlands", "Português") VALUES (
+  'it is %1 text, while a project file is Windows-1252 text; save it again in that encoding (called "ANSI" or "Western" in many editors)',
+  'sie ist %1-Text, eine Projektdatei ist aber Windows-1252-Text; speichern Sie sie erneut in dieser Kodierung (in vielen Editoren "ANSI" oder "Westlich" genannt)',
+  'il est en texte %1, alors qu''un fichier de projet est en texte Windows-1252 ; enregistrez-le de nouveau dans ce codage (appelé "ANSI" ou "Occidental" dans beaucoup d''éditeurs)',
+  'es texto %1, mientras que un archivo de proyecto es texto Windows-1252; guárdelo de nuevo con esa codificación (llamada "ANSI" u "Occidental" en muchos editores)',
+  'è testo %1, mentre un file di progetto è testo Windows-1252; salvarlo di nuovo in quella codifica (chiamata "ANSI" o "Occidentale" in molti editor)',
+  'het is %1-tekst, terwijl een projectbestand Windows-1252-tekst is; sla het opnieuw op in die codering (in veel editors "ANSI" of "West-Europees" genoemd)',
+  'ele é texto %1, enquanto um arquivo de projeto é texto Windows-1252; salve-o de novo nessa codificação (chamada "ANSI" ou "Ocidental" em muitos editores)');
+-- row 61: ReportNotSaved
+INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", "Italiano", "Nederlands", "Português") VALUES (
+  'The report "%1" cannot be saved: %2.',
+  'Der Bericht "%1" kann nicht gespeichert werden: %2.',
+  'Le rapport "%1" ne peut pas être enregistré : %2.',
+  'El informe "%1" no se puede guardar: %2.',
+  'Il rapporto "%1" non può essere salvato: %2.',
+  'Het rapport "%1" kan niet worden opgeslagen: %2.',
+  'O relatório "%1" não pode ser salvo: %2.');
+-- row 62: FileNotOrdinary
+INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", "Italiano", "Nederlands", "Português") VALUES (
+  'it is not an ordinary file but a device, a pipe or another special file',
+  'sie ist keine gewöhnliche Datei, sondern ein Gerät, eine Pipe oder eine andere Sonderdatei',
+  'ce n''est pas un fichier ordinaire mais un périphérique, un tube ou un autre fichier spécial',
+  'no es un archivo normal sino un dispositivo, una tubería u otro archivo especial',
+  'non è un file normale ma un dispositivo, una pipe o un altro file speciale',
+  'het is geen gewoon bestand maar een apparaat, een pipe of een ander speciaal bestand',
+  'não é um arquivo comum, mas um dispositivo, um pipe ou outro arquivo especial');
+-- row 63: FileFolderInTheWay
+INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", "Italiano", "Nederlands", "Português") VALUES (
+  'a folder of that name is in the way',
+  'ein Ordner dieses Namens ist im Weg',
+  'un dossier de ce nom est dans le chemin',
+  'una carpeta con ese nombre lo impide',
+  'una cartella con quel nome lo impedisce',
+  'een map met die naam staat in de weg',
+  'uma pasta com esse nome impede');
+-- row 64: FileFolderMissing
+INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", "Italiano", "Nederlands", "Português") VALUES (
+  'the folder "%1" does not exist',
+  'der Ordner "%1" existiert nicht',
+  'le dossier "%1" n''existe pas',
+  'la carpeta "%1" no existe',
+  'la cartella "%1" non esiste',
+  'de map "%1" bestaat niet',
+  'a pasta "%1" não existe');
+-- row 65: FileFolderNotWritable
+INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", "Italiano", "Nederlands", "Português") VALUES (
+  'the folder "%1" cannot be written to',
+  'in den Ordner "%1" kann nicht geschrieben werden',
+  'le dossier "%1" n''est pas accessible en écriture',
+  'no se puede escribir en la carpeta "%1"',
+  'non è possibile scrivere nella cartella "%1"',
+  'in de map "%1" kan niet worden geschreven',
+  'não é possível gravar na pasta "%1"');
+-- row 66: FileReadOnly
+INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", "Italiano", "Nederlands", "Português") VALUES (
+  'the file is read-only',
+  'die Datei ist schreibgeschützt',
+  'le fichier est en lecture seule',
+  'el archivo es de solo lectura',
+  'il file è di sola lettura',
+  'het bestand is alleen-lezen',
+  'o arquivo é somente leitura');
+-- row 67: FileNotWritten
+INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", "Italiano", "Nederlands", "Português") VALUES (
+  'the file could not be written',
+  'die Datei konnte nicht geschrieben werden',
+  'le fichier n''a pas pu être écrit',
+  'no se pudo escribir el archivo',
+  'non è stato possibile scrivere il file',
+  'het bestand kon niet worden geschreven',
+  'não foi possível gravar o arquivo');
+-- row 68: UnsavedChangesQuestion
 INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", "Italiano", "Nederlands", "Português") VALUES (
   'The project has changed since it was last saved or loaded. Do you want to save it?',
   'Das Projekt wurde seit dem letzten Speichern oder Laden geändert. Möchten Sie es speichern?',
@@ -44,20 +170,20 @@ INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", 
   'Il progetto è stato modificato dall''ultimo salvataggio o caricamento. Salvarlo?',
   'Het project is gewijzigd sinds het voor het laatst is opgeslagen of geladen. Wilt u het opslaan?',
   'O projeto foi alterado desde que foi salvo ou carregado pela última vez. Deseja salvá-lo?');
--- row 55: UnsavedChangesSave
+-- row 69: UnsavedChangesSave
 INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", "Italiano", "Nederlands", "Português") VALUES (
   '&Save', '&Speichern', '&Enregistrer', '&Guardar', '&Salva', '&Opslaan', '&Salvar');
--- row 56: UnsavedChangesDiscard
+-- row 70: UnsavedChangesDiscard
 INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", "Italiano", "Nederlands", "Português") VALUES (
   '&Discard', '&Verwerfen', '&Ne pas enregistrer', '&Descartar', '&Non salvare', '&Niet opslaan', '&Descartar');
--- row 57: UnsavedChangesCancel
+-- row 71: UnsavedChangesCancel
 INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", "Italiano", "Nederlands", "Português") VALUES (
   'Cancel', 'Abbrechen', 'Annuler', 'Cancelar', 'Annulla', 'Annuleren', 'Cancelar');
 
 -- ---------------------------------------------------------------------------
 -- Entry reasons
 -- ---------------------------------------------------------------------------
--- row 54: ReasonDigitsOnly
+-- row 72: ReasonDigitsOnly
 INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", "Italiano", "Nederlands", "Português") VALUES (
   'Only digits are allowed here: no decimal separator, sign or blank.',
   'Hier sind nur Ziffern erlaubt: kein Dezimaltrennzeichen, Vorzeichen oder Leerzeichen.',
@@ -66,7 +192,7 @@ INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", 
   'Qui sono ammesse solo cifre: nessun separatore decimale, segno o spazio.',
   'Hier zijn alleen cijfers toegestaan: geen decimaalteken, plus- of minteken of spatie.',
   'Aqui só são permitidos dígitos: sem separador decimal, sinal ou espaço.');
--- row 55: ReasonDigitsAndSeparator
+-- row 73: ReasonDigitsAndSeparator
 INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", "Italiano", "Nederlands", "Português") VALUES (
   'Only digits and one decimal separator are allowed here, as in %1; no sign, blank or digit grouping.',
   'Hier sind nur Ziffern und ein Dezimaltrennzeichen erlaubt, wie in %1; kein Vorzeichen, Leerzeichen oder Tausendertrennzeichen.',
@@ -75,7 +201,7 @@ INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", 
   'Qui sono ammesse solo cifre e un separatore decimale, come in %1; nessun segno, spazio o separatore delle migliaia.',
   'Hier zijn alleen cijfers en één decimaalteken toegestaan, zoals in %1; geen plus- of minteken, spatie of scheidingsteken voor duizendtallen.',
   'Aqui só são permitidos dígitos e um separador decimal, como em %1; sem sinal, espaço ou separador de milhares.');
--- row 56: ReasonAtMost
+-- row 74: ReasonAtMost
 INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", "Italiano", "Nederlands", "Português") VALUES (
   'At most %1 is allowed here.',
   'Hier ist höchstens %1 erlaubt.',
@@ -84,7 +210,7 @@ INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", 
   'Qui è ammesso al massimo %1.',
   'Hier is ten hoogste %1 toegestaan.',
   'Aqui é permitido no máximo %1.');
--- row 57: ReasonDayOver24Hours
+-- row 75: ReasonDayOver24Hours
 INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", "Italiano", "Nederlands", "Português") VALUES (
   'The day has 24 hours: all flow levels together may hold at most 24.',
   'Der Tag hat 24 Stunden: alle Durchflussstufen zusammen dürfen höchstens 24 haben.',
@@ -96,7 +222,7 @@ INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", 
 -- ---------------------------------------------------------------------------
 -- Accessible names
 -- ---------------------------------------------------------------------------
--- row 58: NameHoursAtFlow
+-- row 76: NameHoursAtFlow
 INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", "Italiano", "Nederlands", "Português") VALUES (
   'Hours at %1 % flow',
   'Stunden bei %1 % Durchfluss',
@@ -105,7 +231,7 @@ INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", 
   'Ore al %1 % di portata',
   'Uren bij %1 % debiet',
   'Horas a %1 % de vazão');
--- row 59: NameLanguageList
+-- row 77: NameLanguageList
 INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", "Italiano", "Nederlands", "Português") VALUES (
   'Language',
   'Sprache',
@@ -114,7 +240,7 @@ INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", 
   'Lingua',
   'Taal',
   'Idioma');
--- row 60: NameOfficesButton
+-- row 78: NameOfficesButton
 INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", "Italiano", "Nederlands", "Português") VALUES (
   'Offices by country',
   'Niederlassungen nach Land',
@@ -123,7 +249,7 @@ INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", 
   'Uffici per paese',
   'Vestigingen per land',
   'Escritórios por país');
--- row 61: NameOpensWebPage
+-- row 79: NameOpensWebPage
 INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", "Italiano", "Nederlands", "Português") VALUES (
   'Opens the web page in the browser',
   'Öffnet die Webseite im Browser',
@@ -132,7 +258,7 @@ INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", 
   'Apre la pagina web nel browser',
   'Opent de webpagina in de browser',
   'Abre a página web no navegador');
--- row 62: NameCountryList
+-- row 80: NameCountryList
 INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", "Italiano", "Nederlands", "Português") VALUES (
   'Country',
   'Land',
@@ -141,7 +267,7 @@ INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", 
   'Paese',
   'Land',
   'País');
--- row 63: NamePhone
+-- row 81: NamePhone
 INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", "Italiano", "Nederlands", "Português") VALUES (
   'Phone',
   'Telefon',
@@ -150,7 +276,7 @@ INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", 
   'Telefono',
   'Telefoon',
   'Telefone');
--- row 64: NameFax
+-- row 82: NameFax
 INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", "Italiano", "Nederlands", "Português") VALUES (
   'Fax',
   'Fax',
@@ -159,7 +285,7 @@ INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", 
   'Fax',
   'Fax',
   'Fax');
--- row 65: NameEMail
+-- row 83: NameEMail
 INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", "Italiano", "Nederlands", "Português") VALUES (
   'E-mail',
   'E-Mail',
@@ -168,7 +294,7 @@ INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", 
   'E-mail',
   'E-mail',
   'E-mail');
--- row 66: NameWeb
+-- row 84: NameWeb
 INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", "Italiano", "Nederlands", "Português") VALUES (
   'Web',
   'Web',

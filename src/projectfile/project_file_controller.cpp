@@ -16,8 +16,8 @@
 namespace zorvane {
 
 ProjectFileController::ProjectFileController(FrmDataInput &screen, Dialogs &dialogs,
-                                             QObject *parent)
-    : QObject(parent), m_screen(screen), m_dialogs(dialogs)
+                                             const ProgramTexts &texts, QObject *parent)
+    : QObject(parent), m_screen(screen), m_dialogs(dialogs), m_texts(texts)
 {
     connect(&screen, &FrmDataInput::saveRequested, this, &ProjectFileController::saveProject);
     connect(&screen, &FrmDataInput::loadRequested, this, &ProjectFileController::loadProject);
@@ -65,12 +65,11 @@ bool ProjectFileController::settleUnsavedChanges()
 {
     if (!hasUnsavedChanges())
         return true;
-    const ProgramTexts english;
-    const ProgramTexts &texts = m_texts ? *m_texts : english;
-    const UnsavedChoiceCaptions captions {texts(ProgramText::UnsavedChangesSave),
-                                          texts(ProgramText::UnsavedChangesDiscard),
-                                          texts(ProgramText::UnsavedChangesCancel)};
-    switch (m_dialogs.askToSave(&m_screen, texts(ProgramText::UnsavedChangesQuestion), captions)) {
+    const UnsavedChoiceCaptions captions {m_texts(ProgramText::UnsavedChangesSave),
+                                          m_texts(ProgramText::UnsavedChangesDiscard),
+                                          m_texts(ProgramText::UnsavedChangesCancel)};
+    switch (
+        m_dialogs.askToSave(&m_screen, m_texts(ProgramText::UnsavedChangesQuestion), captions)) {
     case UnsavedChoice::Save:
         return saveProject();
     case UnsavedChoice::Discard:
@@ -123,19 +122,17 @@ bool ProjectFileController::saveProject()
 
     // Checked before the dialog, so that the user is not sent to pick a file for nothing.
     if (const auto unencodable = findUnencodableCharacter(project)) {
-        m_dialogs.warning(&m_screen,
-                          fieldWarning(captionOf(unencodable->where),
-                                       QStringLiteral(" cannot be saved: the character \"%1\" has "
-                                                      "no place in a project file.")
-                                           .arg(unencodable->character)));
+        m_dialogs.warning(
+            &m_screen,
+            fieldWarning(
+                captionOf(unencodable->where),
+                m_texts(ProgramText::ProjectCharacterNotSaved).arg(unencodable->character)));
         return false;
     }
     if (const auto quoted = findDoubleQuote(project)) {
         const bool saveAnyway = m_dialogs.confirm(
             &m_screen,
-            fieldWarning(captionOf(*quoted),
-                         QStringLiteral(" contains a double quote (\"), which cannot be read "
-                                        "back from a project file. Save anyway?")));
+            fieldWarning(captionOf(*quoted), m_texts(ProgramText::ProjectDoubleQuoteQuestion)));
         if (!saveAnyway)
             return false;
     }
@@ -146,7 +143,7 @@ bool ProjectFileController::saveProject()
         return false;
     rememberFolderOf(path);
 
-    if (const auto failure = saveProjectFileBytes(path, writeProjectFile(project))) {
+    if (const auto failure = saveProjectFileBytes(path, writeProjectFile(project), m_texts)) {
         m_dialogs.warning(&m_screen, *failure);
         return false;
     }
@@ -167,7 +164,7 @@ void ProjectFileController::loadProject()
 
 bool ProjectFileController::loadProjectFrom(const QString &path)
 {
-    const auto loaded = loadProjectFile(path);
+    const auto loaded = loadProjectFile(path, m_texts);
     if (const auto *failure = std::get_if<QString>(&loaded)) {
         m_dialogs.warning(&m_screen, *failure);
         return false;

@@ -37,11 +37,11 @@ class ProjectFileController : public QObject
 {
     Q_OBJECT
 public:
-    // Connects to the screen's saveRequested() and loadRequested().
-    ProjectFileController(FrmDataInput &screen, Dialogs &dialogs, QObject *parent = nullptr);
+    // Connects to the screen's saveRequested() and loadRequested(). Messages are worded in texts,
+    // which may change language while the controller lives.
+    ProjectFileController(FrmDataInput &screen, Dialogs &dialogs, const ProgramTexts &texts,
+                          QObject *parent = nullptr);
 
-    // The texts of the chosen language, kept up to date by the screen set; English without it.
-    void setTexts(const ProgramTexts &texts) { m_texts = &texts; }
     // The user's settings file, where the folder used last is kept; without it the folder is
     // remembered for this run only.
     void setUserSettingsFile(const QString &path) { m_userSettingsFile = path; }
@@ -77,7 +77,7 @@ private:
 
     FrmDataInput &m_screen;
     Dialogs &m_dialogs;
-    const ProgramTexts *m_texts = nullptr;
+    const ProgramTexts &m_texts;
     QString m_userSettingsFile;
     QString m_lastFolder; // this run's; empty until a dialog was used
     ProjectRecord m_unchanged;

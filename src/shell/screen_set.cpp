@@ -168,13 +168,13 @@ std::optional<QString> ScreenSet::start()
     m_directory->hide();
     wireNavigation();
     m_actions = std::make_unique<Actions>();
-    m_actions->projectFiles = std::make_unique<ProjectFileController>(*m_dataInput, m_dialogs);
-    m_actions->projectFiles->setTexts(m_texts);
+    m_actions->projectFiles
+        = std::make_unique<ProjectFileController>(*m_dataInput, m_dialogs, m_texts);
     m_actions->projectFiles->setUserSettingsFile(m_userSettingsFile);
     m_actions->savings = std::make_unique<SavingsController>(
         *m_dataInput, *m_results, m_dialogs, m_shared,
         QDir(m_programFolder).filePath(QStringLiteral("art work")));
-    m_actions->print = std::make_unique<PrintRequest>(*m_print, m_dialogs, m_printDialogs);
+    m_actions->print = std::make_unique<PrintRequest>(*m_print, m_dialogs, m_printDialogs, m_texts);
     connect(m_results.get(), &FrmResults::printRequested, this,
             [this] { m_actions->print->run(*m_title, *m_dataInput, *m_results); });
 

@@ -3,6 +3,7 @@
 
 #include "entry/flow_control_method.h"
 #include "entry/frm_data_input.h"
+#include "localisation/program_texts.h"
 #include "projectfile/project_file.h"
 #include "projectfile/project_file_controller.h"
 #include "store/database.h"
@@ -33,7 +34,7 @@ void writeProject(const QString &path, const ProjectRecord &project)
 struct Run
 {
     Run(test::FakeDialogs &dialogs, Database &database, const QString &userSettingsFile)
-        : screen(dialogs), controller(screen, dialogs)
+        : screen(dialogs), controller(screen, dialogs, texts)
     {
         if (const auto error = screen.load(database))
             qFatal("%s", qPrintable(*error));
@@ -50,6 +51,7 @@ struct Run
         QTest::keyClicks(edit, text);
     }
 
+    ProgramTexts texts; // English
     FrmDataInput screen;
     ProjectFileController controller;
 };
