@@ -3,6 +3,7 @@
 
 #include "cli/cli_run.h"
 #include "cli/file_names.h"
+#include "common/program_folder.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -79,7 +80,7 @@ int main(int argc, char *argv[])
     }
 
     zorvane::cli::CliEnvironment environment;
-    environment.programFolder = QCoreApplication::applicationDirPath();
+    environment.programFolder = zorvane::programDataFolder();
     environment.out = [](const QByteArray &bytes) { return write(stdout, bytes); };
     environment.err = [](const QByteArray &bytes) { write(stderr, bytes); };
     environment.errIsTerminal = isatty(fileno(stderr)) != 0;
