@@ -151,7 +151,8 @@ void AnalysisController::savePdf()
 {
     if (!m_view)
         return;
-    const QString path = m_dialogs.saveFileName(&m_analysis, m_texts(ProgramText::PdfFileFilter));
+    const QString path
+        = m_dialogs.saveFileName(&m_analysis, m_texts(ProgramText::PdfFileFilter), QString());
     if (path.isEmpty())
         return;
     page().fill(*m_view, m_texts);

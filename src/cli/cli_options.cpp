@@ -395,7 +395,8 @@ Options:
   -0, --null             the paths of LIST end with a NUL character rather than a line end
                          (as find -print0 writes them)
       --pdf OUT.pdf      with exactly one PROJECT: also writes its one-page printed report,
-                         laid out as the program prints it, to OUT.pdf (no printer or display)
+                         laid out as the program prints it, to OUT.pdf (no printer or display);
+                         with --analysis the analysis page follows as a second page
   -s, --summary          after the projects: how many were evaluated and refused, and per
                          currency the total daily and yearly saving and net investment
                          (inverter cost less rebate) with the combined payback in days and

@@ -242,8 +242,11 @@ ExitStatus evaluate(const EvaluateOptions &options, const CliEnvironment &enviro
             message(environment,
                     QStringLiteral("no report written to \"%1\": the project was refused")
                         .arg(shownPath(options.pdfPath)));
-        } else if (const auto failure = writeReportPdf(options.pdfPath, *reported->project,
-                                                       *reported->result, context)) {
+        } else if (const auto failure
+                   = writeReportPdf(options.pdfPath, *reported->project, *reported->result, context,
+                                    reported->outcome.analysis ? std::optional<AnalysisPageSource>(
+                                        {*reported->outcome.analysis, *analysisSettings})
+                                                               : std::nullopt)) {
             message(environment, *failure);
             status = ExitStatus::Refused;
         }

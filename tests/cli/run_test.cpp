@@ -807,6 +807,31 @@ private Q_SLOTS:
                                   "$ 2,409.00", "303", "0.83", "Payback Analysis"})
             QVERIFY2(page.contains(QString::fromUtf8(shown)), shown);
 
+        // With the analysis, its page follows in the same file (NPV of the worked example with
+        // the default settings, worked out as in
+        // shouldAddTheAnalysisWithTheRememberedOrGivenSettings).
+        const QString analysedPdf = temp.filePath(QStringLiteral("analysed.pdf"));
+        const Run analysed
+            = runCalc({QStringLiteral("--db"), m_database.path(), QStringLiteral("-a"),
+                       QStringLiteral("--pdf"), analysedPdf, QStringLiteral("example.QRX")});
+        QCOMPARE(analysed.exitCode, 0);
+        QProcess analysedInfo;
+        analysedInfo.start(pdfInfo, {analysedPdf});
+        QVERIFY(analysedInfo.waitForFinished());
+        const QString analysedPages = QString::fromUtf8(analysedInfo.readAllStandardOutput());
+        QVERIFY2(analysedPages.contains(QRegularExpression(QStringLiteral("^Pages:\\s+2$"),
+                                                           QRegularExpression::MultilineOption)),
+                 qPrintable(analysedPages));
+        QProcess analysedText;
+        analysedText.start(pdfToText,
+                           {QStringLiteral("-f"), QStringLiteral("2"), QStringLiteral("-layout"),
+                            analysedPdf, QStringLiteral("-")});
+        QVERIFY(analysedText.waitForFinished());
+        const QString secondPage = QString::fromUtf8(analysedText.readAllStandardOutput());
+        QVERIFY2(secondPage.contains(QStringLiteral("$ 26,314.93"))
+                     && secondPage.contains(QStringLiteral("Worked example")),
+                 qPrintable(secondPage));
+
         const QString refusedPdf = temp.filePath(QStringLiteral("refused.pdf"));
         const Run refused
             = runCalc({QStringLiteral("--db"), m_database.path(), QStringLiteral("--pdf"),
