@@ -11,51 +11,53 @@
 
 namespace zorvane {
 
-namespace {
-
-QString loadFailure(const ProgramTexts &texts, const QString &path, const QString &reason)
+QString projectLoadFailure(const QString &path, const QString &reason, const ProgramTexts &texts)
 {
     return texts(ProgramText::ProjectLoadFailed).arg(QDir::toNativeSeparators(path), reason);
 }
-
-} // namespace
 
 std::variant<LoadedProjectFile, QString> loadProjectFile(const QString &path,
                                                          const ProgramTexts &texts)
 {
     auto opened = openOrdinaryFile(path);
     if (const auto *failure = std::get_if<FileFailure>(&opened))
-        return loadFailure(texts, path, fileFailureReason(*failure, texts));
-    QFile &file = *std::get<std::unique_ptr<QFile>>(opened);
+        return projectLoadFailure(path, fileFailureReason(*failure, texts), texts);
+    return loadProjectFile(*std::get<std::unique_ptr<QFile>>(opened), path, texts);
+}
+
+std::variant<LoadedProjectFile, QString> loadProjectFile(QIODevice &device, const QString &path,
+                                                         const ProgramTexts &texts)
+{
     LoadedProjectFile loaded;
-    loaded.bytes = file.read(kMaxProjectFileBytes + 1);
-    if (file.error() != QFileDevice::NoError)
-        return loadFailure(texts, path, file.errorString());
+    loaded.bytes = device.read(kMaxProjectFileBytes + 1);
+    const auto *file = qobject_cast<const QFileDevice *>(&device);
+    if (file && file->error() != QFileDevice::NoError)
+        return projectLoadFailure(path, file->errorString(), texts);
     if (loaded.bytes.size() > kMaxProjectFileBytes)
-        return loadFailure(texts, path, texts(ProgramText::ProjectFileTooLarge));
+        return projectLoadFailure(path, texts(ProgramText::ProjectFileTooLarge), texts);
     if (const auto encoding = foreignTextEncoding(loaded.bytes))
-        return loadFailure(texts, path,
-                           texts(ProgramText::ProjectFileWrongEncoding).arg(*encoding));
+        return projectLoadFailure(path, texts(ProgramText::ProjectFileWrongEncoding).arg(*encoding),
+                                  texts);
 
     auto read = readProjectFile(loaded.bytes);
     // The reader's one failure is data that ends too soon; its reason is worded here again so
     // that it follows the chosen language.
     if (std::holds_alternative<ProjectFileError>(read)) {
-        return loadFailure(texts, path,
-                           texts(ProgramText::ProjectFileEnded).arg(kProjectFileFields));
+        return projectLoadFailure(
+            path, texts(ProgramText::ProjectFileEnded).arg(kProjectFileFields), texts);
     }
     loaded.project = std::get<ProjectRecord>(std::move(read));
     const auto refused = checkListTexts(loaded.project, FrmDataInput::powerUnitItems(),
                                         FrmDataInput::currencyItems());
     if (refused == ProjectField::PowerUnits) {
-        return loadFailure(
-            texts, path,
-            texts(ProgramText::ProjectFileNotPowerUnit).arg(loaded.project.powerUnits));
+        return projectLoadFailure(
+            path, texts(ProgramText::ProjectFileNotPowerUnit).arg(loaded.project.powerUnits),
+            texts);
     }
     if (refused == ProjectField::CurrencyUnits) {
-        return loadFailure(
-            texts, path,
-            texts(ProgramText::ProjectFileNotCurrency).arg(loaded.project.currencyUnits));
+        return projectLoadFailure(
+            path, texts(ProgramText::ProjectFileNotCurrency).arg(loaded.project.currencyUnits),
+            texts);
     }
     return loaded;
 }

@@ -13,6 +13,8 @@
 #include <optional>
 #include <variant>
 
+class QIODevice;
+
 namespace zorvane {
 
 class ProgramTexts;
@@ -31,6 +33,13 @@ struct LoadedProjectFile
 // file is read, and one that a text editor saved in another encoding is named as such.
 std::variant<LoadedProjectFile, QString> loadProjectFile(const QString &path,
                                                          const ProgramTexts &texts);
+// The same for a source opened elsewhere (standard input, a file opened by the bytes of its
+// name); path names it in the warning.
+std::variant<LoadedProjectFile, QString> loadProjectFile(QIODevice &device, const QString &path,
+                                                         const ProgramTexts &texts);
+
+// The warning of a project file that cannot be loaded, for a reason found before reading it.
+QString projectLoadFailure(const QString &path, const QString &reason, const ProgramTexts &texts);
 
 // Replaces (or creates) the file at path with bytes as saving does; the warning when it cannot.
 std::optional<QString> saveProjectFileBytes(const QString &path, const QByteArray &bytes,

@@ -30,12 +30,12 @@ QString failureMessage(const QString &description)
 
 enum class Painting { Done, NotStarted, NotFinished };
 
-// Draws page onto device, scaled to fit its printable area and centred.
-Painting paintOnePage(QWidget &page, QPaintDevice &device)
+} // namespace
+
+void paintFittedPage(QWidget &page, QPainter &painter)
 {
-    QPainter painter;
-    if (!painter.begin(&device))
-        return Painting::NotStarted;
+    QPaintDevice &device = *painter.device();
+    painter.save(); // the next page starts without this page's fit
     // Qt paints widgets for a printer into one bitmap at the printer's resolution, which makes
     // the page's text an image and the job hundreds of megabytes. Recording the page as drawing
     // commands first keeps text and lines as they are: sharp at any resolution, and small.
@@ -51,6 +51,18 @@ Painting paintOnePage(QWidget &page, QPaintDevice &device)
     painter.scale(target.width() / (page.width() * playbackX),
                   target.height() / (page.height() * playbackY));
     painter.drawPicture(0, 0, recording);
+    painter.restore();
+}
+
+namespace {
+
+// Draws page onto device, scaled to fit its printable area and centred.
+Painting paintOnePage(QWidget &page, QPaintDevice &device)
+{
+    QPainter painter;
+    if (!painter.begin(&device))
+        return Painting::NotStarted;
+    paintFittedPage(page, painter);
     return painter.end() ? Painting::Done : Painting::NotFinished;
 }
 

@@ -16,6 +16,7 @@
 #include <memory>
 #include <optional>
 
+class QPainter;
 class QPrinter;
 class QWidget;
 
@@ -57,6 +58,10 @@ private:
 // The returned functions refer to the screens, which must outlive its use.
 ReportSources reportSources(const QWidget &title, const FrmDataInput &dataInput,
                             const QWidget &results);
+
+// Draws page (a whole screen with its controls and pictures) with painter onto its device's page,
+// scaled to fit and centred, as drawing commands; for a document of several pages.
+void paintFittedPage(QWidget &page, QPainter &painter);
 
 // Draws page (a whole screen with its controls and pictures) onto printer as one page, scaled to
 // fit the printable area and centred, and ends the job. A printer that writes a PDF file gets the

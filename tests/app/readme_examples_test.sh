@@ -36,8 +36,8 @@ done
 
 # What the examples say they write.
 head -c 4 "$work/report.pdf" 2>/dev/null | grep -q '%PDF' || fail "no report.pdf"
-grep -q '^summary' "$work/results.csv" 2>/dev/null || grep -q 'all' "$work/results.csv" 2>/dev/null ||
-    fail "results.csv has no summary"
+grep -q '^file,' "$work/results.csv" 2>/dev/null || fail "results.csv has no header row"
+grep -q '^all,' "$work/totals.csv" 2>/dev/null || fail "totals.csv has no summary"
 cmp -s "$work/my-pump.QRX" "$work/examples/Pump station 3.QRX" && fail "bin-log left my-pump.QRX as it was"
 cmp -s "$work/examples/Pump station 3.QRX" "$source_dir/examples/Pump station 3.QRX" ||
     fail "an example changed a file of examples/"
