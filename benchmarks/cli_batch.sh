@@ -1,13 +1,18 @@
 #!/usr/bin/env bash
 # Batch speed of zorvane-calc: generates PROJECTS project files (default 10,000), then times
 # `zorvane-calc --format csv` over all of them against `cat` over the same files, and compares the
-# peak memory of a batch of a tenth of the size with the full one (it should not grow).
+# peak memory of a batch of a tenth of the size with the full one (it should not grow). Then it
+# hands LIST_PATHS paths (default 100,000: the projects over and over, more than a command line
+# holds) to `--files-from -` on standard input, and compares the peak memory with a list of a
+# tenth of the length.
 #
-#   benchmarks/cli_batch.sh [PROJECTS] [RUNS]      (defaults 10000 and 5; medians are reported)
+#   benchmarks/cli_batch.sh [PROJECTS] [RUNS] [LIST_PATHS]   (defaults 10000, 5 and 100000;
+#                                                             medians are reported)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 projects=${1:-10000}
 runs=${2:-5}
+list_paths=${3:-100000}
 
 scripts/install-deps.sh
 cmake --preset release >/dev/null
@@ -70,16 +75,27 @@ files=(*.QRX)
 cd - >/dev/null
 calc_abs=$(realpath "$calc")
 
-calc_runs=() cat_runs=() tenth_runs=()
+# The lists for --files-from: absolute paths of the projects, cycled up to the length.
+printf '%s\n' "${files[@]}" | awk -v n="$list_paths" -v dir="$work/all" '
+    { path[NR] = dir "/" $0 } END { for (i = 0; i < n; i++) print path[i % NR + 1] }' >"$work/list"
+head -n $((list_paths / 10)) "$work/list" >"$work/list-tenth"
+# exec: the time and memory are those of zorvane-calc itself, not of a shell around it.
+from_list() { measure sh -c 'exec "$0" --format csv --files-from - <"$1"' "$calc_abs" "$1"; }
+
+calc_runs=() cat_runs=() tenth_runs=() list_runs=() list_tenth_runs=()
 for ((r = 0; r < runs; r++)); do
     calc_runs+=("$(cd "$work/all" && measure "$calc_abs" --format csv "${files[@]}")")
     cat_runs+=("$(cd "$work/all" && measure cat "${files[@]}")")
     tenth_runs+=("$(cd "$work/tenth" && measure "$calc_abs" --format csv ./*.QRX)")
+    list_runs+=("$(from_list "$work/list")")
+    list_tenth_runs+=("$(from_list "$work/list-tenth")")
 done
 
 # The batch must have evaluated every file: one CSV row each, plus the header.
 rows=$(cd "$work/all" && "$calc_abs" --format csv "${files[@]}" | wc -l || true)
 [[ "$rows" -eq $((projects + 1)) ]] || { echo "expected $((projects + 1)) CSV rows, got $rows" >&2; exit 1; }
+rows=$("$calc_abs" --format csv --files-from - <"$work/list" | wc -l || true)
+[[ "$rows" -eq $((list_paths + 1)) ]] || { echo "expected $((list_paths + 1)) CSV rows from the list, got $rows" >&2; exit 1; }
 
 c_ms=$(printf '%s\n' "${calc_runs[@]}" | cut -d' ' -f1 | median)
 c_kb=$(printf '%s\n' "${calc_runs[@]}" | cut -d' ' -f2 | median)
@@ -90,3 +106,8 @@ echo "zorvane-calc --format csv (median): ${c_ms} ms"
 echo "cat (median):                       ${k_ms} ms"
 echo "ratio zorvane-calc / cat:           $(awk "BEGIN {printf \"%.1f\", $c_ms / ($k_ms > 0 ? $k_ms : 1)}")"
 echo "peak memory: $((projects / 10)) projects ${t_kb} KiB, $projects projects ${c_kb} KiB, ratio $(awk "BEGIN {printf \"%.2f\", $c_kb / $t_kb}")"
+l_ms=$(printf '%s\n' "${list_runs[@]}" | cut -d' ' -f1 | median)
+l_kb=$(printf '%s\n' "${list_runs[@]}" | cut -d' ' -f2 | median)
+lt_kb=$(printf '%s\n' "${list_tenth_runs[@]}" | cut -d' ' -f2 | median)
+echo "--files-from - with $list_paths paths (median): ${l_ms} ms, $(awk "BEGIN {printf \"%.0f\", $list_paths / ($l_ms > 0 ? $l_ms : 1) * 1000}") projects/s"
+echo "peak memory: $((list_paths / 10)) paths ${lt_kb} KiB, $list_paths paths ${l_kb} KiB, ratio $(awk "BEGIN {printf \"%.2f\", $l_kb / $lt_kb}")"

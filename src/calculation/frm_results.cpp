@@ -112,6 +112,7 @@ FrmResults::FrmResults()
     buildPowerGraph();
     buildPaybackAnalysis();
     buildButtons();
+    buildAnalysisButton(findChild<QWidget *>(QStringLiteral("FraPaybackAnalysis")));
     nameControls();
 }
 
@@ -259,6 +260,23 @@ void FrmResults::buildPaybackAnalysis()
                        rule.y2);
 }
 
+void FrmResults::buildAnalysisButton(QWidget *paybackFrame)
+{
+    // The one free corner of the layout: left of the column headings and above the table's top
+    // rule, under the frame's caption. Made after the four picture buttons, so that it follows
+    // them in keyboard order.
+    m_analysisButton = new QToolButton(paybackFrame);
+    m_analysisButton->setObjectName(QStringLiteral("CmdAnalysis"));
+    m_analysisButton->setText(QStringLiteral("&Analysis"));
+    m_analysisButton->setAccessibleName(QStringLiteral("Analysis"));
+    m_analysisButton->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    m_analysisButton->setFocusPolicy(Qt::StrongFocus);
+    m_analysisButton->setFont(arialFont(9.75, true));
+    setBackground(m_analysisButton, kLightGrey);
+    place(m_analysisButton, {360, 600, 2895, 420});
+    connect(m_analysisButton, &QToolButton::clicked, this, &FrmResults::analysisRequested);
+}
+
 void FrmResults::showResult(const SavingsResult &result)
 {
     for (const auto &[name, text] : kSavingsResultLabels) {
@@ -310,6 +328,12 @@ void FrmResults::setGraphPicture(const QString &path)
         m_graph->clear();
         m_graphPicturePath.clear();
     }
+}
+
+void FrmResults::setAnalysisCaption(const QString &caption)
+{
+    m_analysisButton->setText(caption);
+    m_analysisButton->setAccessibleName(QString(caption).remove(u'&'));
 }
 
 void FrmResults::setGraphTitle(const QString &title)

@@ -3,6 +3,7 @@
 #include "entry/curve_reader.h"
 #include "entry/flow_control_method.h"
 #include "localisation/settings.h"
+#include "localisation/settings_storage.h"
 #include "store/database.h"
 #include "store/record_set.h"
 
@@ -14,7 +15,6 @@ namespace {
 
 const QString kLanguagesTable = QStringLiteral("Languages");
 const QString kTranslationTable = QStringLiteral("Translation_Table");
-const QString kSettingsTable = QStringLiteral("User_Settings");
 const QString kFlowDataTable = QStringLiteral("Flow_Data_Table");
 
 QStringList languageNames(Database &database)
@@ -27,10 +27,13 @@ QStringList languageNames(Database &database)
     return names;
 }
 
-QString rememberedLanguage(Database &database)
+RememberedSettings rememberedSettings(Database &database)
 {
-    auto settings = RecordSet::open(database, kSettingsTable);
-    return settings ? readSettings(*settings).language : QString();
+    // An installed, read-only database keeps the user's choices in their own settings file.
+    auto settings = SettingsStorage::open(database, userSettingsFilePath());
+    if (auto *storage = std::get_if<std::unique_ptr<SettingsStorage>>(&settings))
+        return readSettings((*storage)->rows());
+    return {};
 }
 
 QString shownPath(const QString &path)
@@ -61,6 +64,8 @@ std::variant<BatchContext, ContextError> BatchContext::open(const QString &datab
     }
 
     BatchContext context;
+    const RememberedSettings remembered = rememberedSettings(database);
+    context.m_analysisSettings = analysisSettingsFromStored(remembered.analysis);
     const QStringList languages = languageNames(database);
     if (language) {
         if (!translation->hasColumn(*language))
@@ -72,7 +77,7 @@ std::variant<BatchContext, ContextError> BatchContext::open(const QString &datab
                              .join(QStringLiteral(", ")))};
         context.m_language = *language;
     } else {
-        context.m_language = languageColumn(*translation, rememberedLanguage(database), languages);
+        context.m_language = languageColumn(*translation, remembered.language, languages);
     }
     context.m_translationRows = readTranslationRows(*translation, context.m_language);
     context.m_texts = ProgramTexts::read(*translation, context.m_language);
@@ -104,6 +109,20 @@ QString BatchContext::screenText(ScreenId screen, QStringView control) const
             return m_translationRows.value(target.row - 1);
     }
     return {};
+}
+
+std::optional<double> BatchContext::readShownNumber(QStringView text) const
+{
+    QString plain = text.toString();
+    plain.remove(m_groupSeparator);
+    plain.replace(m_decimalPoint, QStringLiteral("."));
+    plain.replace(m_negativeSign, QStringLiteral("-"));
+    bool ok = false;
+    double number = plain.toDouble(&ok);
+    // Digits other than 0-9 (a format with its own digits) are left to the locale itself.
+    if (!ok)
+        number = m_locale.toDouble(text, &ok);
+    return ok ? std::optional<double>(number) : std::nullopt;
 }
 
 QString BatchContext::methodName(int listIndex) const

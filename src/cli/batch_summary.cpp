@@ -16,8 +16,13 @@ QString paybackText(double netInvestment, double saving, int decimals)
 {
     if (saving == 0)
         return QStringLiteral("N/A");
-    const double payback = roundDecimals(netInvestment / saving, decimals, TieRule::ToEven);
-    if (!std::isfinite(payback) || payback < 0)
+    // An investment beyond every number ("1e309") has no payback to show: "ERR", as on the
+    // screen, rather than "inf" or a payback that hides it.
+    const double quotient = netInvestment / saving;
+    if (!std::isfinite(quotient))
+        return QStringLiteral("ERR");
+    const double payback = roundDecimals(quotient, decimals, TieRule::ToEven);
+    if (payback < 0)
         return QStringLiteral("N/A");
     return numberText(payback + 0.0); // + 0.0: no "-0"
 }
@@ -39,14 +44,29 @@ void BatchSummary::add(const ProjectOutcome &outcome)
         totals = m_currencies.end() - 1;
     }
     // A project counts in full or not at all, so that the payback sets like against like.
-    if (!outcome.dailySaving || !outcome.yearlySaving) {
+    const bool counted = outcome.dailySaving() && outcome.yearlySaving();
+    if (counted) {
+        ++totals->projects;
+        totals->dailySaving += *outcome.dailySaving();
+        totals->yearlySaving += *outcome.yearlySaving();
+        totals->netInvestment += outcome.netInvestment;
+    } else {
         ++totals->leftOut;
+    }
+    if (!outcome.analysis)
+        return;
+    const AnalysisResult &analysis = *outcome.analysis;
+    const auto saved = analysis.energy.savedYearlyKWh.number();
+    const auto co2 = analysis.co2SavedTonnesPerYear.number();
+    const auto npv = analysis.lifetime.npv.number();
+    if (!counted || !saved || !co2 || !npv) {
+        ++m_plant.leftOut;
         return;
     }
-    ++totals->projects;
-    totals->dailySaving += *outcome.dailySaving;
-    totals->yearlySaving += *outcome.yearlySaving;
-    totals->netInvestment += outcome.netInvestment;
+    ++m_plant.projects;
+    m_plant.yearlyEnergySavedKWh += *saved;
+    m_plant.co2SavedTonnesPerYear += *co2;
+    totals->npv += *npv;
 }
 
 QString combinedPaybackDays(const CurrencyTotals &totals)

@@ -20,6 +20,17 @@ struct CurrencyTotals
     double yearlySaving = 0;
     double netInvestment = 0;
     int leftOut = 0; // evaluated, but a saving showed "ERR" and has no figure to add
+    double npv = 0; // of the projects in the analysis totals
+};
+
+// The analysis totals of the whole plant, over the projects counted in their currency's totals
+// whose energy, carbon and NPV are all numbers.
+struct PlantTotals
+{
+    int projects = 0;
+    int leftOut = 0; // analysed, but a figure showed "N/A" or "ERR"
+    double yearlyEnergySavedKWh = 0;
+    double co2SavedTonnesPerYear = 0;
 };
 
 class BatchSummary
@@ -31,16 +42,19 @@ public:
     int refused() const { return m_refused; }
     // In the order the currencies first appeared.
     const std::vector<CurrencyTotals> &currencies() const { return m_currencies; }
+    const PlantTotals &plant() const { return m_plant; }
 
 private:
     int m_evaluated = 0;
     int m_refused = 0;
+    PlantTotals m_plant;
     std::vector<CurrencyTotals> m_currencies;
 };
 
 // The combined payback of a currency's totals, worded and rounded as the program words a
 // project's: whole days, years to two decimals (halfway to even); "N/A" when the savings do not
-// pay the investment back (no saving, or a negative payback).
+// pay the investment back (no saving, or a negative payback), "ERR" when the investment is
+// beyond every number.
 QString combinedPaybackDays(const CurrencyTotals &totals);
 QString combinedPaybackYears(const CurrencyTotals &totals);
 

@@ -1,6 +1,14 @@
 #include "cli_options.h"
 
+#include "cli/file_names.h"
+#include "common/number_text.h"
+
+#include <QLocale>
+
+#include <algorithm>
 #include <cmath>
+#include <span>
+#include <utility>
 
 namespace zorvane::cli {
 
@@ -8,50 +16,180 @@ namespace {
 
 const QString kBinLogCommand = QStringLiteral("bin-log");
 
-// Walks the arguments; options take their value as the next argument or after "=".
+// One option of a command: its long name, its short letter (none: 0) and whether it takes a value.
+struct OptionSpec
+{
+    QLatin1StringView longName;
+    char shortName;
+    bool takesValue;
+};
+
+constexpr OptionSpec kHelp {QLatin1StringView("--help"), 'h', false};
+constexpr OptionSpec kVersion {QLatin1StringView("--version"), 'V', false};
+constexpr OptionSpec kQuiet {QLatin1StringView("--quiet"), 'q', false};
+
+constexpr OptionSpec kEvaluateOptions[] {
+    kHelp,
+    kVersion,
+    kQuiet,
+    {QLatin1StringView("--db"), 0, true},
+    {QLatin1StringView("--language"), 'l', true},
+    {QLatin1StringView("--format"), 'f', true},
+    {QLatin1StringView("--output"), 'o', true},
+    {QLatin1StringView("--pdf"), 0, true},
+    {QLatin1StringView("--summary"), 's', false},
+    {QLatin1StringView("--summary-file"), 0, true},
+    {QLatin1StringView("--files-from"), 'T', true},
+    {QLatin1StringView("--null"), '0', false},
+    {QLatin1StringView("--analysis"), 'a', false},
+    {QLatin1StringView("--grid-factor"), 0, true},
+    {QLatin1StringView("--life"), 0, true},
+    {QLatin1StringView("--discount-rate"), 0, true},
+    {QLatin1StringView("--escalation"), 0, true},
+};
+
+// The options that set the analysis, by AnalysisSetting.
+const std::array<QLatin1StringView, kAnalysisSettingCount> kAnalysisSettingOptions {
+    QLatin1StringView("--grid-factor"), QLatin1StringView("--life"),
+    QLatin1StringView("--discount-rate"), QLatin1StringView("--escalation")};
+
+// A setting of the analysis as given, checked as the analysis screen checks an entry (with "."
+// as the decimal point); the usage error when it is refused.
+std::variant<double, UsageError> analysisSetting(AnalysisSetting setting, QLatin1StringView option,
+                                                 const QString &value)
+{
+    const auto checked = checkAnalysisSetting(setting, value, QLocale::c());
+    if (const double *number = std::get_if<double>(&checked))
+        return *number;
+    const AnalysisSettingLimits limits = analysisSettingLimits(setting);
+    return UsageError {
+        QStringLiteral("%1 takes a %2 from %3 to %4, not \"%5\"")
+            .arg(option)
+            .arg(limits.wholeNumber ? QStringLiteral("whole number") : QStringLiteral("number"))
+            .arg(numberText(limits.lowest), numberText(limits.highest), value)};
+}
+
+constexpr OptionSpec kBinLogOptions[] {
+    kHelp,
+    kVersion,
+    kQuiet,
+    {QLatin1StringView("--column"), 0, true},
+    {QLatin1StringView("--flow-max"), 0, true},
+    {QLatin1StringView("--into"), 0, true},
+    {QLatin1StringView("--day-first"), 0, false},
+    {QLatin1StringView("--month-first"), 0, false},
+};
+
+// One option as given, under its long name.
+struct GivenOption
+{
+    QLatin1StringView name;
+    QString value; // of an option that takes one
+};
+
+// An argument that is not an option, or all arguments after "--".
+struct Operand
+{
+    QString text;
+};
+
+// std::monostate: the "--" that ends the options, nothing to act on.
+using Token = std::variant<std::monostate, GivenOption, Operand, UsageError>;
+
+// Walks the arguments the way getopt_long does: "--name value", "--name=value", "-x value",
+// "-xvalue", bundled letters ("-sq"), "--" ending the options and "-" alone an operand.
 class ArgumentReader
 {
 public:
-    explicit ArgumentReader(const QStringList &arguments) : m_arguments(arguments) { }
+    ArgumentReader(const QStringList &arguments, std::span<const OptionSpec> options,
+                   QString commandName)
+        : m_arguments(arguments), m_options(options), m_commandName(std::move(commandName))
+    { }
 
-    bool atEnd() const { return m_next >= m_arguments.size(); }
-    QString take() { return m_arguments.at(m_next++); }
+    bool atEnd() const { return m_pending.isEmpty() && m_next >= m_arguments.size(); }
 
-    // The value of option (given as "--name" or "--name=value"); nothing after a usage error.
-    std::optional<QString> value(const QString &option, const QString &argument, QString *error)
+    Token next()
     {
-        const qsizetype equals = argument.indexOf(u'=');
-        QString text;
-        if (equals >= 0) {
-            text = argument.mid(equals + 1);
-        } else if (atEnd()) {
-            *error = QStringLiteral("%1 needs a value").arg(option);
-            return std::nullopt;
-        } else {
-            text = take();
+        if (!m_pending.isEmpty())
+            return shortOption();
+        const QString argument = m_arguments.at(m_next++);
+        if (m_optionsEnded || argument.size() < 2 || !argument.startsWith(u'-'))
+            return Operand {argument};
+        if (argument == QLatin1String("--")) {
+            m_optionsEnded = true;
+            return std::monostate {};
         }
-        if (text.isEmpty()) {
-            *error = QStringLiteral("%1 needs a value that is not empty").arg(option);
-            return std::nullopt;
-        }
-        return text;
+        if (argument.startsWith(QLatin1String("--")))
+            return longOption(argument);
+        m_pending = argument.mid(1);
+        return shortOption();
     }
 
 private:
+    Token longOption(const QString &argument)
+    {
+        const qsizetype equals = argument.indexOf(u'=');
+        const QString name = equals < 0 ? argument : argument.left(equals);
+        const OptionSpec *spec = find([&](const OptionSpec &o) { return o.longName == name; });
+        if (!spec)
+            return unknown(argument);
+        if (!spec->takesValue) {
+            if (equals >= 0)
+                return UsageError {QStringLiteral("%1 takes no value").arg(name)};
+            return GivenOption {spec->longName, {}};
+        }
+        if (equals >= 0)
+            return withValue(*spec, name, argument.mid(equals + 1));
+        if (m_next >= m_arguments.size())
+            return UsageError {QStringLiteral("%1 needs a value").arg(name)};
+        return withValue(*spec, name, m_arguments.at(m_next++));
+    }
+
+    Token shortOption()
+    {
+        const QChar letter = m_pending.front();
+        m_pending.remove(0, 1);
+        const QString shown = QStringLiteral("-") + letter;
+        const OptionSpec *spec
+            = find([&](const OptionSpec &o) { return o.shortName != 0 && letter == o.shortName; });
+        if (!spec) {
+            m_pending.clear();
+            return unknown(shown);
+        }
+        if (!spec->takesValue)
+            return GivenOption {spec->longName, {}};
+        if (!m_pending.isEmpty())
+            return withValue(*spec, shown, std::exchange(m_pending, QString()));
+        if (m_next >= m_arguments.size())
+            return UsageError {QStringLiteral("%1 needs a value").arg(shown)};
+        return withValue(*spec, shown, m_arguments.at(m_next++));
+    }
+
+    static Token withValue(const OptionSpec &spec, const QString &shown, const QString &value)
+    {
+        if (value.isEmpty())
+            return UsageError {QStringLiteral("%1 needs a value that is not empty").arg(shown)};
+        return GivenOption {spec.longName, value};
+    }
+
+    template<typename Predicate> const OptionSpec *find(Predicate predicate) const
+    {
+        const auto found = std::find_if(m_options.begin(), m_options.end(), predicate);
+        return found == m_options.end() ? nullptr : &*found;
+    }
+
+    Token unknown(const QString &option) const
+    {
+        return UsageError {QStringLiteral("unknown option \"%1\"%2").arg(option, m_commandName)};
+    }
+
     const QStringList &m_arguments;
+    std::span<const OptionSpec> m_options;
+    QString m_commandName; // " for bin-log", or empty
     qsizetype m_next = 0;
+    QString m_pending; // the letters of a short option group not yet read
+    bool m_optionsEnded = false;
 };
-
-// "--name" of "--name=value".
-QString optionName(const QString &argument)
-{
-    return argument.left(argument.indexOf(u'=') < 0 ? argument.size() : argument.indexOf(u'='));
-}
-
-bool looksLikeOption(const QString &argument)
-{
-    return argument.size() > 1 && argument.startsWith(u'-');
-}
 
 std::optional<OutputFormat> formatNamed(const QString &name)
 {
@@ -64,106 +202,141 @@ std::optional<OutputFormat> formatNamed(const QString &name)
     return std::nullopt;
 }
 
+// Only a project is opened by the bytes of its name; every other file goes through Qt, which
+// would quietly use another name.
+std::optional<QString> nameNotUtf8(std::initializer_list<QString> names)
+{
+    for (const QString &name : names) {
+        if (hasKeptBytes(name))
+            return QStringLiteral("the file name \"%1\" is not UTF-8; only project files may "
+                                  "have such names")
+                .arg(shownFileName(name));
+    }
+    return std::nullopt;
+}
+
+// What the options of a batch cannot do together; nothing when they can.
+std::optional<QString> conflictOf(const EvaluateOptions &options)
+{
+    const auto fromStandardInput = [](const QString &name) { return name == kStandardInputName; };
+    const qsizetype projectsFromInput = std::count_if(
+        options.projectFiles.begin(), options.projectFiles.end(), fromStandardInput);
+    if (options.projectFiles.isEmpty() && options.filesFrom.isEmpty())
+        return QStringLiteral("no project file given");
+    if (projectsFromInput > 1 || (projectsFromInput > 0 && fromStandardInput(options.filesFrom)))
+        return QStringLiteral("standard input holds one project or the list of --files-from, "
+                              "once");
+    if (options.nullSeparated && options.filesFrom.isEmpty())
+        return QStringLiteral("--null is for the list of --files-from");
+    if (!options.pdfPath.isEmpty()
+        && (options.projectFiles.size() != 1 || !options.filesFrom.isEmpty()))
+        return options.filesFrom.isEmpty()
+            ? QStringLiteral("--pdf prints the report of exactly one project, not %1")
+                  .arg(options.projectFiles.size())
+            : QStringLiteral("--pdf prints the report of exactly one project, not a list");
+    if (options.summary && options.format == OutputFormat::Csv && options.summaryPath.isEmpty()
+        && options.outputPath.isEmpty())
+        return QStringLiteral("--summary in csv is a table of its own: give it --summary-file "
+                              "FILE, or the results --output FILE");
+    if (!options.summaryPath.isEmpty() && options.summaryPath == options.outputPath)
+        return QStringLiteral("--output and --summary-file need two different files");
+    for (std::size_t i = 0; i < options.analysisSettings.size(); ++i) {
+        if (options.analysisSettings[i] && !options.analysis)
+            return QStringLiteral("%1 is a setting of --analysis").arg(kAnalysisSettingOptions[i]);
+    }
+    return nameNotUtf8({options.databasePath, options.outputPath, options.summaryPath,
+                        options.pdfPath, options.filesFrom});
+}
+
 Command parseEvaluate(const QStringList &arguments)
 {
     EvaluateOptions options;
-    ArgumentReader reader(arguments);
-    bool optionsEnded = false;
-    QString error;
+    ArgumentReader reader(arguments, kEvaluateOptions, QString());
     while (!reader.atEnd()) {
-        const QString argument = reader.take();
-        if (optionsEnded || !looksLikeOption(argument)) {
-            options.projectFiles << argument;
+        Token token = reader.next();
+        if (auto *error = std::get_if<UsageError>(&token))
+            return std::move(*error);
+        if (auto *operand = std::get_if<Operand>(&token))
+            options.projectFiles << operand->text;
+        if (!std::holds_alternative<GivenOption>(token))
             continue;
-        }
-        const QString name = optionName(argument);
-        if (argument == QLatin1String("--")) {
-            optionsEnded = true;
-        } else if (name == QLatin1String("--summary") && name == argument) {
+        const auto &[name, value] = std::get<GivenOption>(token);
+        if (name == kQuiet.longName) {
+            options.quiet = true;
+        } else if (name == QLatin1String("--summary")) {
             options.summary = true;
+        } else if (name == QLatin1String("--summary-file")) {
+            options.summary = true;
+            options.summaryPath = value;
+        } else if (name == QLatin1String("--null")) {
+            options.nullSeparated = true;
+        } else if (name == QLatin1String("--analysis")) {
+            options.analysis = true;
+        } else if (const auto *setting = std::find(kAnalysisSettingOptions.begin(),
+                                                   kAnalysisSettingOptions.end(), name);
+                   setting != kAnalysisSettingOptions.end()) {
+            const auto index = static_cast<std::size_t>(setting - kAnalysisSettingOptions.begin());
+            auto checked = analysisSetting(static_cast<AnalysisSetting>(index), name, value);
+            if (auto *error = std::get_if<UsageError>(&checked))
+                return std::move(*error);
+            options.analysisSettings[index] = std::get<double>(checked);
+        } else if (name == QLatin1String("--files-from")) {
+            options.filesFrom = value;
         } else if (name == QLatin1String("--db")) {
-            const auto value = reader.value(name, argument, &error);
-            if (!value)
-                return UsageError {error};
-            options.databasePath = *value;
+            options.databasePath = value;
         } else if (name == QLatin1String("--language")) {
-            const auto value = reader.value(name, argument, &error);
-            if (!value)
-                return UsageError {error};
-            options.language = *value;
+            options.language = value;
+        } else if (name == QLatin1String("--output")) {
+            options.outputPath = value;
+        } else if (name == QLatin1String("--pdf")) {
+            options.pdfPath = value;
         } else if (name == QLatin1String("--format")) {
-            const auto value = reader.value(name, argument, &error);
-            if (!value)
-                return UsageError {error};
-            const auto format = formatNamed(*value);
+            const auto format = formatNamed(value);
             if (!format)
                 return UsageError {
-                    QStringLiteral("--format takes text, json or csv, not \"%1\"").arg(*value)};
+                    QStringLiteral("--format takes text, json or csv, not \"%1\"").arg(value)};
             options.format = *format;
-        } else if (name == QLatin1String("--pdf")) {
-            const auto value = reader.value(name, argument, &error);
-            if (!value)
-                return UsageError {error};
-            options.pdfPath = *value;
-        } else {
-            return UsageError {QStringLiteral("unknown option \"%1\"").arg(argument)};
         }
     }
-    if (options.projectFiles.isEmpty())
-        return UsageError {QStringLiteral("no project file given")};
-    if (!options.pdfPath.isEmpty() && options.projectFiles.size() != 1)
-        return UsageError {QStringLiteral("--pdf prints the report of exactly one project, not %1")
-                               .arg(options.projectFiles.size())};
+    if (const auto conflict = conflictOf(options))
+        return UsageError {*conflict};
     return options;
 }
 
 Command parseBinLog(const QStringList &arguments)
 {
     BinLogOptions options;
-    ArgumentReader reader(arguments);
+    ArgumentReader reader(arguments, kBinLogOptions, QStringLiteral(" for bin-log"));
     QStringList logs;
-    bool optionsEnded = false;
-    QString error;
     while (!reader.atEnd()) {
-        const QString argument = reader.take();
-        if (optionsEnded || !looksLikeOption(argument)) {
-            logs << argument;
+        Token token = reader.next();
+        if (auto *error = std::get_if<UsageError>(&token))
+            return std::move(*error);
+        if (auto *operand = std::get_if<Operand>(&token))
+            logs << operand->text;
+        if (!std::holds_alternative<GivenOption>(token))
             continue;
-        }
-        const QString name = optionName(argument);
-        if (argument == QLatin1String("--")) {
-            optionsEnded = true;
+        const auto &[name, value] = std::get<GivenOption>(token);
+        if (name == kQuiet.longName) {
+            options.quiet = true;
         } else if (name == QLatin1String("--column")) {
-            const auto value = reader.value(name, argument, &error);
-            if (!value)
-                return UsageError {error};
-            options.column = *value;
+            options.column = value;
+        } else if (name == QLatin1String("--into")) {
+            options.intoProject = value;
         } else if (name == QLatin1String("--flow-max")) {
-            const auto value = reader.value(name, argument, &error);
-            if (!value)
-                return UsageError {error};
             bool ok = false;
-            const double flowMax = value->trimmed().toDouble(&ok);
+            const double flowMax = value.trimmed().toDouble(&ok);
             if (!ok || !std::isfinite(flowMax) || flowMax <= 0)
                 return UsageError {
-                    QStringLiteral("--flow-max takes a number above 0, not \"%1\"").arg(*value)};
+                    QStringLiteral("--flow-max takes a number above 0, not \"%1\"").arg(value)};
             options.flowMax = flowMax;
-        } else if (name == QLatin1String("--into")) {
-            const auto value = reader.value(name, argument, &error);
-            if (!value)
-                return UsageError {error};
-            options.intoProject = *value;
-        } else if (argument == QLatin1String("--day-first")
-                   || argument == QLatin1String("--month-first")) {
-            const DateOrder order = argument == QLatin1String("--day-first")
-                ? DateOrder::DayFirst
-                : DateOrder::MonthFirst;
+        } else if (name == QLatin1String("--day-first") || name == QLatin1String("--month-first")) {
+            const DateOrder order = name == QLatin1String("--day-first") ? DateOrder::DayFirst
+                                                                         : DateOrder::MonthFirst;
             if (options.dateOrder != DateOrder::FromFile && options.dateOrder != order)
                 return UsageError {QStringLiteral("--day-first and --month-first exclude each "
                                                   "other")};
             options.dateOrder = order;
-        } else {
-            return UsageError {QStringLiteral("unknown option \"%1\" for bin-log").arg(argument)};
         }
     }
     if (logs.size() != 1)
@@ -171,19 +344,31 @@ Command parseBinLog(const QStringList &arguments)
             logs.isEmpty() ? QStringLiteral("bin-log needs a log file")
                            : QStringLiteral("bin-log takes one log file, not %1").arg(logs.size())};
     options.logFile = logs.first();
+    if (const auto refusal = nameNotUtf8({options.logFile, options.intoProject}))
+        return UsageError {*refusal};
     return options;
+}
+
+// Help and version win wherever they stand before the end of the options, as the first of them.
+std::optional<Command> informationRequest(const QStringList &arguments)
+{
+    for (const QString &argument : arguments) {
+        if (argument == QLatin1String("--"))
+            break;
+        if (argument == kHelp.longName || argument == QLatin1String("-h"))
+            return HelpRequest {};
+        if (argument == kVersion.longName || argument == QLatin1String("-V"))
+            return VersionRequest {};
+    }
+    return std::nullopt;
 }
 
 } // namespace
 
 Command parseArguments(const QStringList &arguments)
 {
-    for (const QString &argument : arguments) {
-        if (argument == QLatin1String("--"))
-            break;
-        if (argument == QLatin1String("--help") || argument == QLatin1String("-h"))
-            return HelpRequest {};
-    }
+    if (auto request = informationRequest(arguments))
+        return std::move(*request);
     if (!arguments.isEmpty() && arguments.first() == kBinLogCommand)
         return parseBinLog(arguments.mid(1));
     return parseEvaluate(arguments);
@@ -193,6 +378,7 @@ QString helpText()
 {
     return QStringLiteral(
         R"(Usage: zorvane-calc [options] PROJECT...
+       zorvane-calc [options] --files-from LIST [PROJECT...]
        zorvane-calc bin-log LOG.csv [--column NAME] [--flow-max VALUE] [--into PROJECT.QRX]
                             [--day-first | --month-first]
 
@@ -204,29 +390,92 @@ results screen's labels:
   LblDailySavingValue  LblYearlySavingValue  LblPaybackDaysValue  LblPaybackYearsValue
 or, when the program would refuse the project, the warning it would show. Money is written
 in the regional number format of the environment (LC_ALL, LC_NUMERIC, LANG), as the program
-shows it.
+shows it. A PROJECT "-" is one project read from standard input.
 
 Options:
-  --db FILE          the database to use (default: "Zorvane Database.mdb" beside zorvane-calc)
-  --language NAME    a language of the database; it words the warnings and the printed
-                     report (default: the language the program remembers, else the first one)
-  --format FORMAT    text (default): a block per project, names and texts;
-                     json: one JSON object per line and project, with "file", the eight names
-                     (null when refused) and, for a refused project, "warning";
-                     csv: a header row, then one row per project: file, the eight texts,
-                     warning (RFC 4180 quoting)
-  --pdf OUT.pdf      with exactly one project: also writes its one-page printed report, laid
-                     out as the program prints it, to OUT.pdf (needs no printer or display)
-  --summary          after the projects: how many were evaluated and refused, and per
-                     currency the total daily and yearly saving and net investment (inverter
-                     cost less rebate) with the combined payback in days and years; a
-                     project whose saving shows ERR is counted as left out. In csv
-                     this is a second table after a blank line (a row "all" with the counts,
-                     then one row per currency); in json a last object {"summary": ...}
-  -h, --help         this text
+      --db FILE          the database to use (default: "Zorvane Database.mdb" beside
+                         zorvane-calc)
+  -l, --language NAME    a language of the database; it words the warnings and the printed
+                         report (default: the language the program remembers, else the first)
+  -f, --format FORMAT    text (default), json or csv; see Formats below
+  -o, --output FILE      write the results to FILE (replaced only once it is complete)
+                         rather than to standard output
+  -T, --files-from LIST  also evaluate the project paths in the file LIST, one per line ("-":
+                         standard input), after the PROJECTs given; empty lines are skipped
+  -0, --null             the paths of LIST end with a NUL character rather than a line end
+                         (as find -print0 writes them)
+      --pdf OUT.pdf      with exactly one PROJECT: also writes its one-page printed report,
+                         laid out as the program prints it, to OUT.pdf (no printer or display);
+                         with --analysis the analysis page follows as a second page
+  -s, --summary          after the projects: how many were evaluated and refused, and per
+                         currency the total daily and yearly saving and net investment
+                         (inverter cost less rebate) with the combined payback in days and
+                         years; a project whose saving shows ERR is counted as left out
+      --summary-file FILE  write the summary (in the --format) to FILE instead; implies
+                         --summary
+  -a, --analysis         also the analysis of each evaluated project: energy per day and
+                         year, CO2 avoided, lifetime economics (NPV, IRR, discounted payback,
+                         lifetime net saving), every present method compared and what moves
+                         the NPV (each factor at -20 % and +20 %); with --summary also the
+                         plant totals: energy saved and CO2 avoided a year, NPV per currency
+      --grid-factor KG_PER_KWH  kg CO2e per kWh of grid electricity (0 to 2)
+      --life YEARS             service life of the inverter (a whole number, 1 to 50)
+      --discount-rate PERCENT  a plain number: 5 is 5 % (0 to 50)
+      --escalation PERCENT     yearly rise of the energy price (-20 to 50)
+                         these four stand in for the settings the program remembers
+  -q, --quiet            no project counter and no notes on standard error (failures are
+                         still reported)
+  -V, --version          the program's name and version
+  -h, --help             this text
 
-Results go to standard output, messages to standard error. A run of more than about a
-second shows a project counter on standard error when that is a terminal.
+Where the summary goes: to --summary-file FILE when given; else, when the results go to
+--output FILE, to standard output on its own; else after the results: in text a last block,
+in json the last line. In csv it is a table of its own and is never appended to the
+results: give it --summary-file, or the results --output.
+
+Formats:
+  text  a block per project: its file, then the eight names and texts (or "warning" and the
+        warning's text).
+  json  one JSON object per line and project, with
+          "file"          the name as given
+          the eight names the texts as shown, null when the project was refused
+          "warning"       only for a refused or unreadable project: the warning's text
+          "status"        "evaluated", "refused" (a check refused it) or "unreadable"
+          "currency", "powerUnits"  as the project file holds them; null when unreadable
+          "values"        the eight figures as JSON numbers, whatever the locale:
+                          driveDailyCost, presentDailyCost, driveYearlyCost,
+                          presentYearlyCost, dailySaving, yearlySaving (money, rounded to
+                          the cent as shown), paybackDays, paybackYears; null where the
+                          text is N/A or ERR, or the project was not evaluated
+          "analysis"      with --analysis (null when not evaluated), numbers or null where
+                          the analysis shows N/A or ERR: presentDailyEnergyKWh,
+                          driveDailyEnergyKWh, yearlyEnergySavedKWh, energySavedPercent,
+                          co2SavedTonnesPerYear, npv, irrPercent, discountedPaybackYears,
+                          lifetimeNetSaving (money to the cent), "methods" [{"method",
+                          "yearlySaving", "paybackYears", "npv"}] and "sensitivity"
+                          [{"factor", "npvLow", "npvHigh"}], largest swing first
+        The summary is one last object {"summary": {"evaluated", "refused", "currencies":
+        [{"currency", "evaluated", "leftOut", "dailySaving", "yearlySaving",
+        "netInvestment" (numbers, null when beyond every number), "paybackDays",
+        "paybackYears" (texts as shown)}]}}; with --analysis also "analysed",
+        "analysisLeftOut", "yearlyEnergySavedKWh", "co2SavedTonnesPerYear" and per currency
+        "npv".
+  csv   a header row, then one row per project (RFC 4180 quoting, UTF-8) with the columns
+          file, the eight names (the texts as shown), warning, status, currency, powerUnits,
+          driveDailyCost, presentDailyCost, driveYearlyCost, presentYearlyCost, dailySaving,
+          yearlySaving, paybackDays, paybackYears
+        the last eight plain numbers with "." as the decimal point, empty where json has null;
+        with --analysis then the nine scalar figures of json's "analysis", by the same names.
+        The summary table: currency, evaluated, refused, left_out, daily_saving,
+        yearly_saving, net_investment, payback_days, payback_years (with --analysis also
+        npv, analysed, analysis_left_out, yearly_energy_saved_kwh,
+        co2_saved_tonnes_per_year); a row "all" with the counts and plant totals, then one
+        row per currency.
+A figure beyond every number (an inverter cost of 1e309) is ERR, as the program shows it.
+
+Results go to standard output, messages to standard error; a project file that cannot be
+read is reported on both. A run of more than about a second shows a project counter on
+standard error when that is a terminal.
 
 bin-log turns logged data into the daily duty cycle for the hour boxes. LOG.csv is UTF-8
 text with a header row; fields are separated by commas, semicolons or tabs (whichever the
@@ -248,6 +497,7 @@ as a stream; a line longer than 64 KiB means the input is not a log.
   --into PROJECT.QRX also replaces the hours and the total (lines 12 and 13) of that
                      project file, written safely as the program saves; the rest of the
                      file stays byte for byte
+  -q, --quiet        no report of what was used of the log
   --day-first, --month-first
                      how dates with slashes are read (see above)
 Each sample stands for the time until the next one; the last sample for the typical
@@ -261,15 +511,24 @@ more fields than the header) are counted and reported, the first five with their
 numbers and reasons; a log without two usable samples is an error.
 
 Exit status: 0 every project evaluated (or the log binned), 1 a project refused by a check
-or unreadable (the others are still evaluated and printed), an unusable log, or a file that
-could not be written, 2 a wrong command line or a database that cannot be used.
+or unreadable (the others are still evaluated and printed), an unusable log, or a result or
+file that could not be written, 2 a wrong command line, a LIST that cannot be opened or a
+database that cannot be used.
 
 Examples:
   zorvane-calc --summary projects/*.QRX
-  zorvane-calc --format csv --language Deutsch pump.QRX fan.QRX > results.csv
+  zorvane-calc -f csv -l Deutsch pump.QRX fan.QRX > results.csv
+  find projects -name '*.QRX' -print0 | zorvane-calc -f csv -0 -T - -o results.csv -s
+  zorvane-calc -f json -q projects/*.QRX | jq -s 'map(.values.yearlySaving // 0) | add'
+  zorvane-calc -a --life 20 --discount-rate 7 -f json pump.QRX
   zorvane-calc --pdf report.pdf pump.QRX
   zorvane-calc bin-log flow-log.csv --column "Flow m3/h" --flow-max 250 --into pump.QRX
 )");
+}
+
+QString versionLine()
+{
+    return QStringLiteral("zorvane-calc " ZORVANE_VERSION_TEXT "\n");
 }
 
 } // namespace zorvane::cli

@@ -5,6 +5,8 @@
 // zorvane-calc runs the program's own project reader, entry checks, savings calculation and print
 // layout over project files, without a window: the layers are
 //   cli_options      what the user asked for (this file), and the help text
+//   file_names       arguments and list entries (bytes) as names Qt can open
+//   project_list     the projects of a batch, from the command line and --files-from
 //   batch_context    what the database contributes, read once per run
 //   project_evaluation  one project file -> the eight result texts or the warning
 //   result_format / batch_summary / progress_counter   what is written, and where
@@ -12,11 +14,13 @@
 //   cli_run          the two commands put together; main.cpp only picks the application type.
 // Nothing here parses options in more than this one place.
 
+#include "calculation/savings_analysis.h"
 #include "cli/flow_log.h"
 
 #include <QString>
 #include <QStringList>
 
+#include <array>
 #include <optional>
 #include <variant>
 
@@ -30,14 +34,27 @@ enum class ExitStatus {
 
 enum class OutputFormat { Text, Json, Csv };
 
+// The name that stands for standard input, as a project or as the list of --files-from.
+inline constexpr QLatin1StringView kStandardInputName("-");
+
 struct EvaluateOptions
 {
-    QStringList projectFiles;
+    QStringList projectFiles; // "-": one project read from standard input
+    QString filesFrom; // a list of project paths, "-" for standard input; empty: none
+    bool nullSeparated = false; // the list's paths end with a NUL rather than a line end
     QString databasePath; // empty: the database beside the executable
     std::optional<QString> language; // none: the remembered language
     OutputFormat format = OutputFormat::Text;
+    QString outputPath; // empty: the results go to standard output
     QString pdfPath; // empty: no printed report
     bool summary = false;
+    QString summaryPath; // empty: the summary follows the results, or stands alone on standard
+                         // output when the results go to outputPath
+    bool quiet = false; // no progress counter, no notes on standard error
+    bool analysis = false; // the analysis of each evaluated project, and plant totals
+    // Settings of the analysis given on the command line, by AnalysisSetting; none: the
+    // remembered one.
+    std::array<std::optional<double>, kAnalysisSettingCount> analysisSettings;
 };
 
 // Percent of flow is taken against this when --flow-max is not given.
@@ -50,9 +67,14 @@ struct BinLogOptions
     double flowMax = kDefaultFlowMax;
     QString intoProject; // empty: only print the hours
     DateOrder dateOrder = DateOrder::FromFile; // how dates with slashes are read
+    bool quiet = false; // no report of what was used of the log
 };
 
 struct HelpRequest
+{
+};
+
+struct VersionRequest
 {
 };
 
@@ -61,11 +83,14 @@ struct UsageError
     QString message;
 };
 
-using Command = std::variant<EvaluateOptions, BinLogOptions, HelpRequest, UsageError>;
+using Command
+    = std::variant<EvaluateOptions, BinLogOptions, HelpRequest, VersionRequest, UsageError>;
 
 // arguments: the command line without the program's name.
 Command parseArguments(const QStringList &arguments);
 
 QString helpText();
+// "zorvane-calc" and the program's version.
+QString versionLine();
 
 } // namespace zorvane::cli

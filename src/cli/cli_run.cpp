@@ -3,17 +3,24 @@
 #include "cli/batch_context.h"
 #include "cli/batch_summary.h"
 #include "cli/duty_cycle_bins.h"
+#include "cli/file_names.h"
 #include "cli/flow_log.h"
 #include "cli/pdf_report.h"
 #include "cli/progress_counter.h"
 #include "cli/project_duty_cycle.h"
 #include "cli/project_evaluation.h"
+#include "cli/project_list.h"
 #include "cli/result_format.h"
 #include "common/number_text.h"
 #include "store/database.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+
+#include <cstdio>
+#include <memory>
 
 namespace zorvane::cli {
 
@@ -21,39 +28,92 @@ namespace {
 
 const QByteArray kMessagePrefix = "zorvane-calc: ";
 
-// Results are handed on in blocks rather than per project. When they go to the terminal that
-// shows the progress counter, the counter leaves the line before each block so the two never share
-// a line.
-class BufferedOutput
+QString shownPath(const QString &path)
+{
+    return QDir::toNativeSeparators(shownFileName(path));
+}
+
+// Where results or the summary go: standard output, or a file that takes the place of an earlier
+// one only once it is complete. Bytes are handed on in blocks rather than per project; when they
+// go to the terminal that shows the progress counter, the counter leaves the line before each
+// block so the two never share a line. The first failed write is kept, and everything after it is
+// dropped: a result that cannot be written ends the batch.
+class Destination
 {
 public:
     static constexpr qsizetype kBlockBytes = 64 * 1024;
 
-    BufferedOutput(const CliEnvironment &environment, ProgressCounter &progress)
-        : m_sink(environment.out), m_progress(environment.outIsTerminal ? &progress : nullptr)
+    // Standard output.
+    Destination(const CliEnvironment &environment, ProgressCounter &progress)
+        : m_sink(environment.out)
+        , m_progress(environment.outIsTerminal ? &progress : nullptr)
+        , m_name(QStringLiteral("standard output"))
     { }
-    ~BufferedOutput() { flush(); }
+    // The file at path. A device or a pipe (/dev/stdout, a named pipe) is written as it is:
+    // replacing it would put a plain file in its place.
+    explicit Destination(const QString &path)
+        : m_name(QStringLiteral("\"%1\"").arg(shownPath(path)))
+    {
+        const QFileInfo target(path);
+        if (target.exists() && !target.isFile())
+            m_file = std::make_unique<QFile>(path);
+        else
+            m_file = std::make_unique<QSaveFile>(path);
+    }
+
+    QString name() const { return m_name; }
+    bool failed() const { return m_failure.has_value(); }
+
+    // Why the destination cannot take results; none when it can.
+    WriteFailure open()
+    {
+        // Unbuffered: a buffered save file can report a commit as done after a write that failed.
+        if (m_file && !m_file->open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+            m_failure = m_file->errorString();
+        return m_failure;
+    }
 
     void write(const QByteArray &bytes)
     {
+        if (failed())
+            return;
         m_buffer += bytes;
         if (m_buffer.size() >= kBlockBytes)
             flush();
     }
-    void flush()
+
+    // Hands on what is left and puts a file in place; the first failure of all the writes.
+    WriteFailure finish()
     {
-        if (m_buffer.isEmpty())
-            return;
-        if (m_progress)
-            m_progress->clear();
-        m_sink(m_buffer);
-        m_buffer.clear();
+        flush();
+        auto *saveFile = qobject_cast<QSaveFile *>(m_file.get());
+        if (saveFile && !failed() && !saveFile->commit())
+            m_failure = saveFile->errorString();
+        return m_failure;
     }
 
 private:
-    const std::function<void(const QByteArray &)> &m_sink;
-    ProgressCounter *m_progress;
+    void flush()
+    {
+        if (m_buffer.isEmpty() || failed())
+            return;
+        if (m_progress)
+            m_progress->clear();
+        if (m_file) {
+            if (m_file->write(m_buffer) != m_buffer.size())
+                m_failure = m_file->errorString();
+        } else {
+            m_failure = m_sink(m_buffer);
+        }
+        m_buffer.clear();
+    }
+
+    std::function<WriteFailure(const QByteArray &)> m_sink;
+    std::unique_ptr<QFileDevice> m_file;
+    ProgressCounter *m_progress = nullptr;
+    QString m_name;
     QByteArray m_buffer;
+    WriteFailure m_failure;
 };
 
 void message(const CliEnvironment &environment, const QString &text)
@@ -61,13 +121,33 @@ void message(const CliEnvironment &environment, const QString &text)
     environment.err(kMessagePrefix + text.toUtf8() + '\n');
 }
 
-QString shownPath(const QString &path)
+QString writeFailure(const QString &what, const Destination &destination, const QString &reason)
 {
-    return QDir::toNativeSeparators(path);
+    return QStringLiteral("the %1 could not be written to %2: %3")
+        .arg(what, destination.name(), reason);
+}
+
+// The list of --files-from, opened; the reason when it cannot be read.
+std::optional<QString> openList(QFile &list, const QString &name)
+{
+    const bool opened = name == kStandardInputName
+        ? list.open(stdin, QIODevice::ReadOnly)
+        : (list.setFileName(name), list.open(QIODevice::ReadOnly));
+    if (opened)
+        return std::nullopt;
+    return QStringLiteral("the list \"%1\" cannot be read: %2")
+        .arg(shownPath(name), list.errorString());
 }
 
 ExitStatus evaluate(const EvaluateOptions &options, const CliEnvironment &environment)
 {
+    QFile list;
+    if (!options.filesFrom.isEmpty()) {
+        if (const auto failure = openList(list, options.filesFrom)) {
+            message(environment, *failure);
+            return ExitStatus::Usage;
+        }
+    }
     const QString databasePath = options.databasePath.isEmpty()
         ? QDir(environment.programFolder).filePath(databaseFileName())
         : options.databasePath;
@@ -77,38 +157,96 @@ ExitStatus evaluate(const EvaluateOptions &options, const CliEnvironment &enviro
         return ExitStatus::Usage;
     }
     const BatchContext &context = std::get<BatchContext>(opened);
-    const auto format = makeResultFormat(options.format, resultLabelNames(), context.locale());
+    const auto format
+        = makeResultFormat(options.format, resultLabelNames(), context.locale(), options.analysis);
+    // The remembered settings of the analysis, with those given on the command line instead.
+    std::optional<AnalysisSettings> analysisSettings;
+    if (options.analysis) {
+        analysisSettings = context.analysisSettings();
+        for (int i = 0; i < kAnalysisSettingCount; ++i) {
+            if (const auto &given = options.analysisSettings[static_cast<std::size_t>(i)])
+                setAnalysisSettingValue(*analysisSettings, static_cast<AnalysisSetting>(i), *given);
+        }
+    }
 
-    ProgressCounter progress(options.projectFiles.size(), environment.errIsTerminal,
-                             environment.err);
+    ProjectList projects(options.projectFiles, options.filesFrom.isEmpty() ? nullptr : &list,
+                         options.nullSeparated ? ProjectList::Separator::Nul
+                                               : ProjectList::Separator::LineEnd,
+                         shownPath(options.filesFrom));
+    ProgressCounter progress(projects.knownCount().value_or(0),
+                             environment.errIsTerminal && !options.quiet, environment.err);
+    Destination results = options.outputPath.isEmpty() ? Destination(environment, progress)
+                                                       : Destination(options.outputPath);
+    // The summary follows the results unless it has a file of its own, or the results have one
+    // and it takes standard output alone.
+    std::optional<Destination> summaryApart;
+    if (!options.summaryPath.isEmpty())
+        summaryApart.emplace(options.summaryPath);
+    else if (options.summary && !options.outputPath.isEmpty())
+        summaryApart.emplace(environment, progress);
+    for (Destination *destination : {&results, summaryApart ? &*summaryApart : nullptr}) {
+        if (!destination)
+            continue;
+        if (const auto failure = destination->open()) {
+            message(environment,
+                    QStringLiteral("%1 cannot be written: %2").arg(destination->name(), *failure));
+            return ExitStatus::Refused;
+        }
+    }
+
     BatchSummary summary;
     ExitStatus status = ExitStatus::Success;
     std::optional<ProjectEvaluation> reported; // the one project of --pdf
-    {
-        BufferedOutput out(environment, progress);
-        out.write(format->header());
-        for (const QString &file : options.projectFiles) {
-            ProjectEvaluation evaluation = evaluateProjectFile(file, context);
-            if (!evaluation.outcome.evaluated())
-                status = ExitStatus::Refused;
-            summary.add(evaluation.outcome);
-            out.write(format->project(evaluation.outcome));
-            if (!options.pdfPath.isEmpty())
-                reported = std::move(evaluation);
-            progress.step();
+    results.write(format->header());
+    while (auto next = projects.next()) {
+        if (const auto *error = std::get_if<ListError>(&*next)) {
+            progress.clear();
+            message(environment, error->message);
+            status = ExitStatus::Refused;
+            continue;
         }
-        if (options.summary)
-            out.write(format->summary(summary));
+        ProjectEvaluation evaluation
+            = evaluateProjectFile(std::get<QString>(*next), context, analysisSettings);
+        const ProjectOutcome &outcome = evaluation.outcome;
+        if (!outcome.evaluated())
+            status = ExitStatus::Refused;
+        // A file that cannot be read is a fault of the run, not a result like a refusal.
+        if (!outcome.loaded()) {
+            progress.clear();
+            message(environment, *outcome.warning);
+        }
+        summary.add(outcome);
+        results.write(format->project(outcome));
+        if (results.failed())
+            break;
+        if (!options.pdfPath.isEmpty())
+            reported = std::move(evaluation);
+        progress.step();
     }
     progress.clear();
+    if (options.summary)
+        (summaryApart ? *summaryApart : results).write(format->summary(summary));
+    if (const auto failure = results.finish()) {
+        message(environment, writeFailure(QStringLiteral("results"), results, *failure));
+        status = ExitStatus::Refused;
+    }
+    if (summaryApart) {
+        if (const auto failure = summaryApart->finish()) {
+            message(environment, writeFailure(QStringLiteral("summary"), *summaryApart, *failure));
+            status = ExitStatus::Refused;
+        }
+    }
 
     if (reported) {
         if (!reported->result) {
             message(environment,
                     QStringLiteral("no report written to \"%1\": the project was refused")
                         .arg(shownPath(options.pdfPath)));
-        } else if (const auto failure = writeReportPdf(options.pdfPath, *reported->project,
-                                                       *reported->result, context)) {
+        } else if (const auto failure
+                   = writeReportPdf(options.pdfPath, *reported->project, *reported->result, context,
+                                    reported->outcome.analysis ? std::optional<AnalysisPageSource>(
+                                        {*reported->outcome.analysis, *analysisSettings})
+                                                               : std::nullopt)) {
             message(environment, *failure);
             status = ExitStatus::Refused;
         }
@@ -246,24 +384,32 @@ ExitStatus binLog(const BinLogOptions &options, const CliEnvironment &environmen
         return ExitStatus::Refused;
     }
     const auto &[log, bins] = std::get<BinnedLog>(binned);
-    message(environment, logReport(options.logFile, log, bins, options.flowMax));
+    if (!options.quiet)
+        message(environment, logReport(options.logFile, log, bins, options.flowMax));
 
     QByteArray hours;
     for (int level = 0; level < kFlowLevels; ++level)
         hours += QByteArray::number(level * 10) + "%\t"
             + bins.hourTexts[static_cast<std::size_t>(level)].toUtf8() + '\n';
-    environment.out(hours);
+    ExitStatus status = ExitStatus::Success;
+    if (const auto failure = environment.out(hours)) {
+        message(
+            environment,
+            QStringLiteral("the hours could not be written to standard output: %1").arg(*failure));
+        status = ExitStatus::Refused;
+    }
 
     if (!options.intoProject.isEmpty()) {
         if (const auto failure = replaceDutyCycle(options.intoProject, bins.hourTexts)) {
             message(environment, *failure);
             return ExitStatus::Refused;
         }
-        message(environment,
-                QStringLiteral("the hours and the total of \"%1\" are replaced")
-                    .arg(shownPath(options.intoProject)));
+        if (!options.quiet)
+            message(environment,
+                    QStringLiteral("the hours and the total of \"%1\" are replaced")
+                        .arg(shownPath(options.intoProject)));
     }
-    return ExitStatus::Success;
+    return status;
 }
 
 } // namespace
@@ -276,8 +422,13 @@ bool needsWidgets(const Command &command)
 
 ExitStatus runCommand(const Command &command, const CliEnvironment &environment)
 {
-    if (std::holds_alternative<HelpRequest>(command)) {
-        environment.out(helpText().toUtf8());
+    const bool help = std::holds_alternative<HelpRequest>(command);
+    if (help || std::holds_alternative<VersionRequest>(command)) {
+        if (const auto failure = environment.out((help ? helpText() : versionLine()).toUtf8())) {
+            message(environment,
+                    QStringLiteral("standard output could not be written: %1").arg(*failure));
+            return ExitStatus::Refused;
+        }
         return ExitStatus::Success;
     }
     if (const auto *error = std::get_if<UsageError>(&command)) {

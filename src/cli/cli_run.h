@@ -10,13 +10,17 @@
 #include <QString>
 
 #include <functional>
+#include <optional>
 
 namespace zorvane::cli {
+
+// Why bytes could not be written; none when they were.
+using WriteFailure = std::optional<QString>;
 
 struct CliEnvironment
 {
     QString programFolder; // where the database lies when --db is not given
-    std::function<void(const QByteArray &)> out; // results
+    std::function<WriteFailure(const QByteArray &)> out; // results
     std::function<void(const QByteArray &)> err; // messages and the progress counter
     bool errIsTerminal = false;
     bool outIsTerminal = false; // then results and the progress counter share the screen

@@ -2,20 +2,48 @@
 // line. See cli_options.h for the layers and `zorvane-calc --help` for the use.
 
 #include "cli/cli_run.h"
+#include "cli/file_names.h"
+#include "common/program_folder.h"
 
 #include <QApplication>
 #include <QCoreApplication>
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
+#include <fcntl.h>
 #include <memory>
 #include <unistd.h>
 
 namespace {
 
-void write(std::FILE *stream, const QByteArray &bytes)
+// Set when the program was started with standard output closed: results have nowhere to go.
+bool g_outputClosed = false;
+
+// A standard stream the program was started without gets /dev/null, so that the first file the
+// run opens (the database, a project) cannot take its number and receive what is meant for it.
+// True when the stream was closed.
+bool reopenIfClosed(int descriptor, int flags)
 {
-    std::fwrite(bytes.constData(), 1, static_cast<std::size_t>(bytes.size()), stream);
-    std::fflush(stream);
+    if (::fcntl(descriptor, F_GETFD) != -1 || errno != EBADF)
+        return false;
+    const int opened = ::open("/dev/null", flags);
+    if (opened >= 0 && opened != descriptor) {
+        ::dup2(opened, descriptor);
+        ::close(opened);
+    }
+    return true;
+}
+
+zorvane::cli::WriteFailure write(std::FILE *stream, const QByteArray &bytes)
+{
+    if (stream == stdout && g_outputClosed)
+        return QStringLiteral("it is closed");
+    errno = 0;
+    const std::size_t size = static_cast<std::size_t>(bytes.size());
+    if (std::fwrite(bytes.constData(), 1, size, stream) != size || std::fflush(stream) != 0)
+        return QString::fromLocal8Bit(std::strerror(errno != 0 ? errno : EIO));
+    return std::nullopt;
 }
 
 // Qt's own notes (a missing runtime folder, font fallbacks) are not for the user of a command
@@ -30,10 +58,15 @@ void qtMessage(QtMsgType type, const QMessageLogContext &, const QString &text)
 
 int main(int argc, char *argv[])
 {
+    reopenIfClosed(STDIN_FILENO, O_RDONLY);
+    g_outputClosed = reopenIfClosed(STDOUT_FILENO, O_WRONLY);
+    reopenIfClosed(STDERR_FILENO, O_WRONLY);
+
     qInstallMessageHandler(qtMessage);
+    // Arguments are bytes; names that are not UTF-8 keep them (file_names.h).
     QStringList arguments;
     for (int i = 1; i < argc; ++i)
-        arguments << QString::fromLocal8Bit(argv[i]);
+        arguments << zorvane::cli::decodeFileName(argv[i]);
     const zorvane::cli::Command command = zorvane::cli::parseArguments(arguments);
 
     // Only the printed report draws widgets; it needs no display.
@@ -47,10 +80,20 @@ int main(int argc, char *argv[])
     }
 
     zorvane::cli::CliEnvironment environment;
-    environment.programFolder = QCoreApplication::applicationDirPath();
-    environment.out = [](const QByteArray &bytes) { write(stdout, bytes); };
+    environment.programFolder = zorvane::programDataFolder();
+    environment.out = [](const QByteArray &bytes) { return write(stdout, bytes); };
     environment.err = [](const QByteArray &bytes) { write(stderr, bytes); };
     environment.errIsTerminal = isatty(fileno(stderr)) != 0;
     environment.outIsTerminal = isatty(fileno(stdout)) != 0;
-    return static_cast<int>(zorvane::cli::runCommand(command, environment));
+    auto status = zorvane::cli::runCommand(command, environment);
+
+    // Every write was flushed and checked; closing catches what only the close reports.
+    if (!g_outputClosed && std::fclose(stdout) != 0
+        && status == zorvane::cli::ExitStatus::Success) {
+        write(stderr,
+              "zorvane-calc: standard output could not be written: "
+                  + QByteArray(std::strerror(errno)) + '\n');
+        status = zorvane::cli::ExitStatus::Refused;
+    }
+    return static_cast<int>(status);
 }

@@ -6,12 +6,57 @@
 #include "report/print_request.h"
 #include "report/report_contents.h"
 
+#include "analysis/analysis_page.h"
+#include "analysis/analysis_view.h"
+#include "common/safe_file.h"
+#include "entry/flow_control_method.h"
+#include "localisation/file_texts.h"
+#include "localisation/program_texts.h"
+
+#include <QBuffer>
+#include <QDir>
+#include <QPainter>
+#include <QPdfWriter>
 #include <QPrinter>
 
 namespace zorvane::cli {
 
+namespace {
+
+// The analysis page as the analysis screen fills it after loading and calculating the project.
+AnalysisView analysisView(const ProjectRecord &project, const AnalysisPageSource &analysis,
+                          const BatchContext &context)
+{
+    AnalysisView view;
+    view.result = analysis.result;
+    view.settings = analysis.settings;
+    view.currency = project.currencyUnits;
+    view.locale = context.locale();
+    for (int listIndex = 1; listIndex <= kPresentMethodCount; ++listIndex)
+        view.methodNames << context.methodName(listIndex);
+    const auto field = [&context](const char16_t *caption, const QString &text) {
+        return HeaderField {context.screenText(ScreenId::DataInput, caption), text};
+    };
+    const QString currency = project.currencyUnits + u' ';
+    view.header = {
+        field(u"LblProjectName", project.projectName),
+        field(u"LblProjectEngineer", project.projectEngineer),
+        field(u"LblProjectDate", project.projectDate),
+        field(u"LblFlowControl", project.flowControlText),
+        field(u"LblEnergyRate", currency + project.energyRate),
+        field(u"LblLoadPower", project.loadPower + u' ' + project.powerUnits),
+        field(u"LblOperation", project.operation),
+        field(u"LblInverterCost", currency + project.inverterCost),
+        field(u"LblUtilityRebate", currency + project.utilityRebate),
+    };
+    return view;
+}
+
+} // namespace
+
 std::optional<QString> writeReportPdf(const QString &pdfPath, const ProjectRecord &project,
-                                      const SavingsResult &result, const BatchContext &context)
+                                      const SavingsResult &result, const BatchContext &context,
+                                      std::optional<AnalysisPageSource> analysis)
 {
     // The screens the print request copies from hold, after loading and calculating, the
     // translated captions, the project's texts with its unit symbols, and the result texts.
@@ -35,7 +80,36 @@ std::optional<QString> writeReportPdf(const QString &pdfPath, const ProjectRecor
     QPrinter printer(QPrinter::HighResolution);
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setOutputFileName(pdfPath);
-    return printOnePage(layout, printer);
+    if (!analysis)
+        return printOnePage(layout, printer, context.texts());
+
+    // Both pages in memory with the printer's page settings, then the file replaced whole, as
+    // the one-page report is written.
+    const ProgramTexts &texts = context.texts();
+    const auto failure = [&texts, &pdfPath](const QString &reason) {
+        return texts(ProgramText::ReportNotSaved).arg(QDir::toNativeSeparators(pdfPath), reason);
+    };
+    AnalysisPage analysisPage;
+    analysisPage.fill(analysisView(project, *analysis, context), texts);
+    QBuffer document;
+    document.open(QIODevice::WriteOnly);
+    {
+        QPdfWriter writer(&document);
+        writer.setResolution(printer.resolution());
+        writer.setPageLayout(printer.pageLayout());
+        writer.setCreator(printer.creator());
+        QPainter painter;
+        if (!painter.begin(&writer))
+            return failure(texts(ProgramText::FileNotWritten));
+        paintFittedPage(layout, painter);
+        writer.newPage();
+        paintAnalysisPage(analysisPage, painter, QRectF(0, 0, writer.width(), writer.height()));
+        if (!painter.end())
+            return failure(texts(ProgramText::FileNotWritten));
+    }
+    if (const auto refused = replaceFile(pdfPath, document.data()))
+        return failure(fileFailureReason(*refused, texts));
+    return std::nullopt;
 }
 
 } // namespace zorvane::cli

@@ -10,6 +10,8 @@
 #include <optional>
 
 namespace zorvane {
+struct AnalysisResult;
+struct AnalysisSettings;
 struct ProjectRecord;
 struct SavingsResult;
 } // namespace zorvane
@@ -18,8 +20,17 @@ namespace zorvane::cli {
 
 class BatchContext;
 
-// A description of the failure, or nothing when the file is written.
+// The project's analysis, for a second page.
+struct AnalysisPageSource
+{
+    const AnalysisResult &result;
+    const AnalysisSettings &settings;
+};
+
+// A description of the failure, or nothing when the file is written. With analysis the report is
+// followed by the analysis screen's printed page, in one document written whole or not at all.
 std::optional<QString> writeReportPdf(const QString &pdfPath, const ProjectRecord &project,
-                                      const SavingsResult &result, const BatchContext &context);
+                                      const SavingsResult &result, const BatchContext &context,
+                                      std::optional<AnalysisPageSource> analysis = {});
 
 } // namespace zorvane::cli

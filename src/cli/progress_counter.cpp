@@ -1,5 +1,6 @@
 #include "progress_counter.h"
 
+#include <algorithm>
 #include <chrono>
 
 namespace zorvane::cli {
@@ -26,12 +27,15 @@ void ProgressCounter::step()
     const qint64 now = m_clock();
     if (now - m_startMs < kProgressDelayMs)
         return;
-    if (m_shownChars > 0 && now - m_lastDrawMs < kProgressRedrawMs && m_done < m_total)
+    if (m_shownChars > 0 && now - m_lastDrawMs < kProgressRedrawMs && m_done != m_total)
         return;
     m_lastDrawMs = now;
-    const QByteArray text = QByteArray::number(m_done) + '/' + QByteArray::number(m_total);
-    m_sink('\r' + text);
-    m_shownChars = text.size();
+    QByteArray text = QByteArray::number(m_done);
+    if (m_total > 0)
+        text += '/' + QByteArray::number(m_total);
+    // Blanks over what is left of a longer earlier text.
+    m_sink('\r' + text.leftJustified(m_shownChars, ' '));
+    m_shownChars = std::max(m_shownChars, text.size());
 }
 
 void ProgressCounter::clear()

@@ -1,7 +1,8 @@
 #pragma once
 
 // A project counter on the terminal for batches that take a while: nothing during the first
-// second (a short run stays quiet), then "done/total" redrawn in place a few times a second, and
+// second (a short run stays quiet), then "done/total" (or "done" while the total is not known, as
+// with a list read as it goes) redrawn in place a few times a second, and
 // the line cleared at the end. Off altogether when standard error is not a terminal, so logs and
 // pipes never see it.
 
@@ -21,6 +22,7 @@ public:
     using Clock = std::function<qint64()>; // a steady time in milliseconds
     using Sink = std::function<void(const QByteArray &)>;
 
+    // total: the projects to come, 0 when not known.
     ProgressCounter(qint64 total, bool enabled, Sink sink, Clock clock = steadyClockMs);
 
     // One more project done.

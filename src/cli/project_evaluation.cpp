@@ -1,9 +1,21 @@
 #include "project_evaluation.h"
 
 #include "cli/batch_context.h"
+#include "cli/cli_options.h"
+#include "cli/file_names.h"
 #include "common/number_text.h"
 #include "entry/flow_control_method.h"
+#include "localisation/file_texts.h"
 #include "projectfile/project_file_io.h"
+
+#include <QFile>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace zorvane::cli {
 
@@ -12,14 +24,53 @@ namespace {
 // A money text as the results show it ("$ 1,234.50") read back in the user's number format;
 // nothing for "ERR".
 std::optional<double> shownAmount(const QString &text, const QString &currency,
-                                  const QLocale &locale)
+                                  const BatchContext &context)
 {
     const QString prefix = currency + u' ';
     if (!text.startsWith(prefix))
         return std::nullopt;
-    bool ok = false;
-    const double amount = locale.toDouble(QStringView(text).mid(prefix.size()), &ok);
-    return ok ? std::optional<double>(amount) : std::nullopt;
+    return context.readShownNumber(QStringView(text).mid(prefix.size()));
+}
+
+constexpr int kMoneyFigureCount = 6; // the first six texts are money, the last two paybacks
+
+// The project at name: a file, one read from standard input ("-"), or a file whose name Qt
+// cannot hold (opened by its bytes).
+std::variant<LoadedProjectFile, QString> loadNamedProject(const QString &name,
+                                                          const ProgramTexts &texts)
+{
+    const QString shown = shownFileName(name);
+    const auto failure = [&](FileProblem problem, const QString &detail) {
+        return projectLoadFailure(shown, fileFailureReason({problem, detail}, texts), texts);
+    };
+    if (name == kStandardInputName) {
+        QFile input;
+        if (!input.open(stdin, QIODevice::ReadOnly))
+            return failure(FileProblem::System, input.errorString());
+        return loadProjectFile(input, shown, texts);
+    }
+    if (!hasKeptBytes(name))
+        return loadProjectFile(name, texts);
+
+    // O_NONBLOCK: a named pipe without a writer must not hold the batch up; it is refused below,
+    // as loading refuses anything but an ordinary file.
+    const int descriptor
+        = ::open(encodeFileName(name).constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (descriptor < 0)
+        return failure(FileProblem::System, QString::fromLocal8Bit(std::strerror(errno)));
+    struct stat status
+    {
+    };
+    if (::fstat(descriptor, &status) != 0 || !S_ISREG(status.st_mode)) {
+        ::close(descriptor);
+        return failure(FileProblem::NotOrdinaryFile, {});
+    }
+    QFile file;
+    if (!file.open(descriptor, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(descriptor);
+        return failure(FileProblem::System, file.errorString());
+    }
+    return loadProjectFile(file, shown, texts);
 }
 
 } // namespace
@@ -47,19 +98,23 @@ ProjectRecord asLoaded(ProjectRecord project, const BatchContext &context)
     return project;
 }
 
-ProjectEvaluation evaluateProjectFile(const QString &path, const BatchContext &context)
+ProjectEvaluation evaluateProjectFile(const QString &path, const BatchContext &context,
+                                      const std::optional<AnalysisSettings> &analysis)
 {
     ProjectEvaluation evaluation;
     ProjectOutcome &outcome = evaluation.outcome;
-    outcome.file = path;
+    outcome.file = shownFileName(path);
 
-    auto loaded = loadProjectFile(path);
+    auto loaded = loadNamedProject(path, context.texts());
     if (auto *warning = std::get_if<QString>(&loaded)) {
+        outcome.status = ProjectStatus::Unreadable;
         outcome.warning = std::move(*warning);
         return evaluation;
     }
     ProjectRecord project
         = asLoaded(std::get<LoadedProjectFile>(std::move(loaded)).project, context);
+    outcome.currency = project.currencyUnits;
+    outcome.powerUnits = project.powerUnits;
 
     SavingsInput input {project, context.captions(), context.curveRows(project.flowControlIndex),
                         context.inverterTraceName(), context.locale()};
@@ -69,21 +124,30 @@ ProjectEvaluation evaluateProjectFile(const QString &path, const BatchContext &c
     evaluation.project = std::move(project);
 
     if (const SavingsWarning *warning = calculated.warning()) {
+        outcome.status = ProjectStatus::Refused;
         outcome.warning = warning->text;
         return evaluation;
     }
     const SavingsResult &result = *calculated.result();
     for (const auto &[name, member] : kSavingsResultLabels)
         outcome.resultTexts << result.*member;
+    for (int i = 0; i < kResultFigureCount; ++i) {
+        const QString &text = outcome.resultTexts.at(i);
+        outcome.figures[static_cast<std::size_t>(i)] = i < kMoneyFigureCount
+            ? shownAmount(text, outcome.currency, context)
+            : context.readShownNumber(text);
+    }
     const ProjectRecord &record = *evaluation.project;
-    outcome.currency = record.currencyUnits;
     outcome.netInvestment
         = leadingNumber(record.inverterCost) - leadingNumber(record.utilityRebate);
-    outcome.dailySaving
-        = shownAmount(result.lblDailySavingValue, record.currencyUnits, context.locale());
-    outcome.yearlySaving
-        = shownAmount(result.lblYearlySavingValue, record.currencyUnits, context.locale());
     evaluation.result = result;
+    if (analysis) {
+        AnalysisInput analysed {std::move(input), {}, *analysis};
+        for (int listIndex = 1; listIndex <= kPresentMethodCount; ++listIndex)
+            analysed.methodCurves[static_cast<std::size_t>(listIndex - 1)]
+                = context.curveRows(listIndex);
+        outcome.analysis = analyseSavings(analysed);
+    }
     return evaluation;
 }
 

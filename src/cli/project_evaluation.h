@@ -4,6 +4,7 @@
 // cannot load gives the loader's warning), its values put through what loading does to the
 // data-entry screen, then the "Calculate Saving" checks and calculation.
 
+#include "calculation/savings_analysis.h"
 #include "calculation/savings_calculation.h"
 #include "cli/project_outcome.h"
 #include "entry/project_record.h"
@@ -35,6 +36,9 @@ QStringList resultLabelNames();
 // hour texts as "0"; every other text, the total included, as read.
 ProjectRecord asLoaded(ProjectRecord project, const BatchContext &context);
 
-ProjectEvaluation evaluateProjectFile(const QString &path, const BatchContext &context);
+// path: a file name as decodeFileName gives it, or "-" for a project on standard input.
+// analysis: the settings of the analysis, when an evaluated project is to be analysed too.
+ProjectEvaluation evaluateProjectFile(const QString &path, const BatchContext &context,
+                                      const std::optional<AnalysisSettings> &analysis = {});
 
 } // namespace zorvane::cli

@@ -2,32 +2,160 @@
 
 #include "common/number_text.h"
 
+#include <array>
+#include <cmath>
+#include <optional>
+
 namespace zorvane::cli {
 
 namespace {
 
 const QString kWarningName = QStringLiteral("warning");
+const QString kErrorText = QStringLiteral("ERR");
+const QString kNull = QStringLiteral("null");
 constexpr int kMoneyDecimals = 2;
 
+// The names of the eight figures in JSON's "values" and the CSV columns, in the order of the
+// result labels.
+const std::array<QString, kResultFigureCount> kFigureNames {
+    QStringLiteral("driveDailyCost"),  QStringLiteral("presentDailyCost"),
+    QStringLiteral("driveYearlyCost"), QStringLiteral("presentYearlyCost"),
+    QStringLiteral("dailySaving"),     QStringLiteral("yearlySaving"),
+    QStringLiteral("paybackDays"),     QStringLiteral("paybackYears")};
+
+QString statusName(ProjectStatus status)
+{
+    switch (status) {
+    case ProjectStatus::Refused:
+        return QStringLiteral("refused");
+    case ProjectStatus::Unreadable:
+        return QStringLiteral("unreadable");
+    case ProjectStatus::Evaluated:
+        break;
+    }
+    return QStringLiteral("evaluated");
+}
+
 // Money of the summary as the program shows money: symbol, blank, two decimals in the regional
-// format.
+// format; "ERR" for a sum beyond every number, as the screen shows a figure it cannot write.
 QString moneyText(const QString &currency, double amount, const QLocale &locale)
 {
+    if (!std::isfinite(amount))
+        return kErrorText;
     const double cents = roundDecimals(amount, kMoneyDecimals, TieRule::AwayFromZero) + 0.0;
     return currency + u' ' + locale.toString(cents, 'f', kMoneyDecimals);
 }
 
-// Money of the summary for other programs: a plain number of cents precision.
-QString plainAmount(double amount)
+// Money of the summary for other programs: a plain number of cents precision; nothing for a sum
+// beyond every number.
+std::optional<QString> plainAmount(double amount)
 {
+    if (!std::isfinite(amount))
+        return std::nullopt;
     return numberText(roundDecimals(amount, kMoneyDecimals, TieRule::AwayFromZero) + 0.0);
+}
+
+// A figure as a plain number ("." as the decimal point, whatever the locale); nothing for none.
+std::optional<QString> plainFigure(const std::optional<double> &figure)
+{
+    if (!figure || !std::isfinite(*figure))
+        return std::nullopt;
+    return numberText(*figure + 0.0);
+}
+
+// The scalar figures of the analysis, by their names in JSON and CSV, with how the text format
+// shows them (decimals; money with the currency).
+struct AnalysisScalar
+{
+    QString name;
+    AnalysisFigure (*figure)(const AnalysisResult &);
+    bool money;
+    int decimals;
+    QString unit; // after the number in the text format
+};
+
+const std::array<AnalysisScalar, 9> kAnalysisScalars {{
+    {QStringLiteral("presentDailyEnergyKWh"),
+     [](const AnalysisResult &a) { return a.energy.presentDailyKWh; }, false, 2,
+     QStringLiteral(" kWh")},
+    {QStringLiteral("driveDailyEnergyKWh"),
+     [](const AnalysisResult &a) { return a.energy.driveDailyKWh; }, false, 2,
+     QStringLiteral(" kWh")},
+    {QStringLiteral("yearlyEnergySavedKWh"),
+     [](const AnalysisResult &a) { return a.energy.savedYearlyKWh; }, false, 2,
+     QStringLiteral(" kWh")},
+    {QStringLiteral("energySavedPercent"),
+     [](const AnalysisResult &a) { return a.energy.savedPercent; }, false, 2, QStringLiteral(" %")},
+    {QStringLiteral("co2SavedTonnesPerYear"),
+     [](const AnalysisResult &a) { return a.co2SavedTonnesPerYear; }, false, 3,
+     QStringLiteral(" t")},
+    {QStringLiteral("npv"), [](const AnalysisResult &a) { return a.lifetime.npv; }, true, 2, {}},
+    {QStringLiteral("irrPercent"), [](const AnalysisResult &a) { return a.lifetime.irrPercent; },
+     false, 2, QStringLiteral(" %")},
+    {QStringLiteral("discountedPaybackYears"),
+     [](const AnalysisResult &a) { return a.lifetime.discountedPaybackYears; },
+     false,
+     2,
+     {}},
+    {QStringLiteral("lifetimeNetSaving"),
+     [](const AnalysisResult &a) { return a.lifetime.lifetimeNetSaving; },
+     true,
+     2,
+     {}},
+}};
+
+// An analysis figure as a plain number, money rounded to the cent as shown; nothing where the
+// analysis shows "N/A" or "ERR".
+std::optional<QString> plainAnalysisFigure(const AnalysisFigure &figure, bool money)
+{
+    const std::optional<double> number = figure.number();
+    if (!number)
+        return std::nullopt;
+    return money ? plainAmount(*number) : plainFigure(number);
+}
+
+QString jsonAnalysisFigure(const AnalysisFigure &figure, bool money)
+{
+    return plainAnalysisFigure(figure, money).value_or(kNull);
+}
+
+// The "analysis" object of a project for JSON; null when it has none.
+QString jsonAnalysis(const std::optional<AnalysisResult> &analysis)
+{
+    if (!analysis)
+        return kNull;
+    QString out = QStringLiteral("{");
+    for (const AnalysisScalar &scalar : kAnalysisScalars)
+        out += jsonString(scalar.name) + u':'
+            + jsonAnalysisFigure(scalar.figure(*analysis), scalar.money) + u',';
+    out += QStringLiteral("\"methods\":[");
+    for (const MethodAnalysis &method : analysis->methods) {
+        if (out.back() != u'[')
+            out += u',';
+        out += QStringLiteral("{\"method\":%1,\"yearlySaving\":%2,\"paybackYears\":%3,"
+                              "\"npv\":%4}")
+                   .arg(jsonString(method.column), jsonAnalysisFigure(method.yearlySaving, true),
+                        jsonAnalysisFigure(method.paybackYears, false),
+                        jsonAnalysisFigure(method.npv, true));
+    }
+    out += QStringLiteral("],\"sensitivity\":[");
+    for (const SensitivityAnalysis &factor : analysis->sensitivity) {
+        if (out.back() != u'[')
+            out += u',';
+        out += QStringLiteral("{\"factor\":%1,\"npvLow\":%2,\"npvHigh\":%3}")
+                   .arg(jsonString(sensitivityFactorKey(factor.factor)),
+                        jsonAnalysisFigure(factor.npvLow, true),
+                        jsonAnalysisFigure(factor.npvHigh, true));
+    }
+    out += QStringLiteral("]}");
+    return out;
 }
 
 class TextFormat final : public ResultFormat
 {
 public:
-    TextFormat(QStringList labels, QLocale locale)
-        : m_labels(std::move(labels)), m_locale(std::move(locale))
+    TextFormat(QStringList labels, QLocale locale, bool analysis)
+        : m_labels(std::move(labels)), m_locale(std::move(locale)), m_analysis(analysis)
     {
         for (const QString &label : m_labels)
             m_width = std::max(m_width, label.size());
@@ -44,6 +172,8 @@ public:
         } else {
             for (qsizetype i = 0; i < m_labels.size(); ++i)
                 out += line(m_labels.at(i), outcome.resultTexts.value(i));
+            if (m_analysis)
+                out += analysisLines(outcome);
         }
         out += u'\n';
         return out.toUtf8();
@@ -71,11 +201,61 @@ public:
             // The regional separator, as in the money above and in each project's payback.
             out += line(QStringLiteral("  payback years"),
                         combinedPaybackYears(totals).replace(u'.', m_locale.decimalPoint()));
+            if (m_analysis)
+                out += line(QStringLiteral("  npv"),
+                            moneyText(totals.currency, totals.npv, m_locale));
+        }
+        if (m_analysis) {
+            const PlantTotals &plant = summary.plant();
+            QString projects = QString::number(plant.projects)
+                + (plant.projects == 1 ? QStringLiteral(" project") : QStringLiteral(" projects"));
+            if (plant.leftOut > 0)
+                projects += QStringLiteral(" (%1 left out: a figure shows N/A or ERR)")
+                                .arg(plant.leftOut);
+            out += line(QStringLiteral("plant"), projects);
+            out += line(QStringLiteral("  energy saved a year"),
+                        m_locale.toString(plant.yearlyEnergySavedKWh, 'f', 2)
+                            + QStringLiteral(" kWh"));
+            out += line(QStringLiteral("  CO2 avoided a year"),
+                        m_locale.toString(plant.co2SavedTonnesPerYear, 'f', 3)
+                            + QStringLiteral(" t"));
         }
         return out.toUtf8();
     }
 
 private:
+    QString analysisLines(const ProjectOutcome &outcome) const
+    {
+        if (!outcome.analysis)
+            return line(QStringLiteral("analysis"), QStringLiteral("ERR"));
+        const AnalysisResult &analysis = *outcome.analysis;
+        const auto money = [&](const AnalysisFigure &figure) {
+            return analysisMoneyText(figure, outcome.currency, m_locale);
+        };
+        QString out;
+        for (const AnalysisScalar &scalar : kAnalysisScalars) {
+            const AnalysisFigure figure = scalar.figure(analysis);
+            out += line(scalar.name,
+                        scalar.money ? money(figure)
+                                     : analysisFigureText(figure, scalar.decimals, m_locale)
+                                + (figure.isNumber() ? scalar.unit : QString()));
+        }
+        for (const MethodAnalysis &method : analysis.methods)
+            out += line(
+                QStringLiteral("method"),
+                QStringLiteral("%1%2: yearly saving %3, payback %4 years, NPV %5")
+                    .arg(method.column,
+                         method.projectMethod ? QStringLiteral(" (this project)") : QString(),
+                         money(method.yearlySaving),
+                         analysisFigureText(method.paybackYears, 2, m_locale), money(method.npv)));
+        for (const SensitivityAnalysis &factor : analysis.sensitivity)
+            out += line(QStringLiteral("sensitivity"),
+                        QStringLiteral("%1: NPV %2 at -20 %, %3 at +20 %")
+                            .arg(sensitivityFactorKey(factor.factor), money(factor.npvLow),
+                                 money(factor.npvHigh)));
+        return out;
+    }
+
     QString line(const QString &name, const QString &value) const
     {
         return QStringLiteral("  ") + name.leftJustified(m_width) + value + u'\n';
@@ -83,13 +263,16 @@ private:
 
     QStringList m_labels;
     QLocale m_locale;
+    bool m_analysis;
     qsizetype m_width = 0;
 };
 
 class JsonFormat final : public ResultFormat
 {
 public:
-    explicit JsonFormat(QStringList labels) : m_labels(std::move(labels)) { }
+    JsonFormat(QStringList labels, bool analysis)
+        : m_labels(std::move(labels)), m_analysis(analysis)
+    { }
 
     QByteArray header() const override { return {}; }
 
@@ -103,16 +286,41 @@ public:
         }
         if (outcome.warning)
             out += u',' + jsonString(kWarningName) + u':' + jsonString(*outcome.warning);
+        out += QStringLiteral(",\"status\":") + jsonString(statusName(outcome.status));
+        out += QStringLiteral(",\"currency\":")
+            + (outcome.loaded() ? jsonString(outcome.currency) : kNull);
+        out += QStringLiteral(",\"powerUnits\":")
+            + (outcome.loaded() ? jsonString(outcome.powerUnits) : kNull);
+        out += QStringLiteral(",\"values\":{");
+        for (int i = 0; i < kResultFigureCount; ++i) {
+            const auto index = static_cast<std::size_t>(i);
+            if (i > 0)
+                out += u',';
+            out += jsonString(kFigureNames[index]) + u':'
+                + plainFigure(outcome.figures[index]).value_or(kNull);
+        }
+        out += u'}';
+        if (m_analysis)
+            out += QStringLiteral(",\"analysis\":") + jsonAnalysis(outcome.analysis);
         out += QStringLiteral("}\n");
         return out.toUtf8();
     }
 
     QByteArray summary(const BatchSummary &summary) const override
     {
-        QString out
-            = QStringLiteral("{\"summary\":{\"evaluated\":%1,\"refused\":%2,\"currencies\":[")
-                  .arg(summary.evaluated())
-                  .arg(summary.refused());
+        QString out = QStringLiteral("{\"summary\":{\"evaluated\":%1,\"refused\":%2,")
+                          .arg(summary.evaluated())
+                          .arg(summary.refused());
+        if (m_analysis) {
+            const PlantTotals &plant = summary.plant();
+            out += QStringLiteral("\"analysed\":%1,\"analysisLeftOut\":%2,"
+                                  "\"yearlyEnergySavedKWh\":%3,\"co2SavedTonnesPerYear\":%4,")
+                       .arg(plant.projects)
+                       .arg(plant.leftOut)
+                       .arg(plainFigure(plant.yearlyEnergySavedKWh).value_or(kNull),
+                            plainFigure(plant.co2SavedTonnesPerYear).value_or(kNull));
+        }
+        out += QStringLiteral("\"currencies\":[");
         bool first = true;
         for (const CurrencyTotals &totals : summary.currencies()) {
             if (!first)
@@ -124,10 +332,15 @@ public:
                        .arg(jsonString(totals.currency))
                        .arg(totals.projects)
                        .arg(totals.leftOut)
-                       .arg(plainAmount(totals.dailySaving), plainAmount(totals.yearlySaving),
-                            plainAmount(totals.netInvestment),
+                       .arg(plainAmount(totals.dailySaving).value_or(kNull),
+                            plainAmount(totals.yearlySaving).value_or(kNull),
+                            plainAmount(totals.netInvestment).value_or(kNull),
                             jsonString(combinedPaybackDays(totals)),
                             jsonString(combinedPaybackYears(totals)));
+            if (m_analysis) {
+                out.chop(1);
+                out += QStringLiteral(",\"npv\":") + plainAmount(totals.npv).value_or(kNull) + u'}';
+            }
         }
         out += QStringLiteral("]}}\n");
         return out.toUtf8();
@@ -135,17 +348,26 @@ public:
 
 private:
     QStringList m_labels;
+    bool m_analysis;
 };
 
 class CsvFormat final : public ResultFormat
 {
 public:
-    explicit CsvFormat(QStringList labels) : m_labels(std::move(labels)) { }
+    CsvFormat(QStringList labels, bool analysis) : m_labels(std::move(labels)), m_analysis(analysis)
+    { }
 
     QByteArray header() const override
     {
         QStringList names {QStringLiteral("file")};
-        names << m_labels << kWarningName;
+        names << m_labels << kWarningName << QStringLiteral("status") << QStringLiteral("currency")
+              << QStringLiteral("powerUnits");
+        for (const QString &figure : kFigureNames)
+            names << figure;
+        if (m_analysis) {
+            for (const AnalysisScalar &scalar : kAnalysisScalars)
+                names << scalar.name;
+        }
         return row(names);
     }
 
@@ -154,26 +376,59 @@ public:
         QStringList fields {outcome.file};
         for (qsizetype i = 0; i < m_labels.size(); ++i)
             fields << (outcome.warning ? QString() : outcome.resultTexts.value(i));
-        fields << outcome.warning.value_or(QString());
+        fields << outcome.warning.value_or(QString()) << statusName(outcome.status)
+               << outcome.currency << outcome.powerUnits;
+        for (const std::optional<double> &figure : outcome.figures)
+            fields << plainFigure(figure).value_or(QString());
+        if (m_analysis) {
+            for (const AnalysisScalar &scalar : kAnalysisScalars)
+                fields << (outcome.analysis
+                               ? plainAnalysisFigure(scalar.figure(*outcome.analysis), scalar.money)
+                                     .value_or(QString())
+                               : QString());
+        }
         return row(fields);
     }
 
     QByteArray summary(const BatchSummary &summary) const override
     {
-        QByteArray out = "\n";
-        out += row({QStringLiteral("currency"), QStringLiteral("evaluated"),
-                    QStringLiteral("refused"), QStringLiteral("left_out"),
-                    QStringLiteral("daily_saving"), QStringLiteral("yearly_saving"),
-                    QStringLiteral("net_investment"), QStringLiteral("payback_days"),
-                    QStringLiteral("payback_years")});
-        out += row({QStringLiteral("all"), QString::number(summary.evaluated()),
-                    QString::number(summary.refused()), QString(), QString(), QString(), QString(),
-                    QString(), QString()});
+        QStringList header {QStringLiteral("currency"),       QStringLiteral("evaluated"),
+                            QStringLiteral("refused"),        QStringLiteral("left_out"),
+                            QStringLiteral("daily_saving"),   QStringLiteral("yearly_saving"),
+                            QStringLiteral("net_investment"), QStringLiteral("payback_days"),
+                            QStringLiteral("payback_years")};
+        if (m_analysis)
+            header << QStringLiteral("npv") << QStringLiteral("analysed")
+                   << QStringLiteral("analysis_left_out")
+                   << QStringLiteral("yearly_energy_saved_kwh")
+                   << QStringLiteral("co2_saved_tonnes_per_year");
+        QByteArray out = row(header);
+        QStringList all {QStringLiteral("all"), QString::number(summary.evaluated()),
+                         QString::number(summary.refused())};
+        if (m_analysis) {
+            const PlantTotals &plant = summary.plant();
+            all << QString() << QString() << QString() << QString() << QString() << QString()
+                << QString() << QString::number(plant.projects) << QString::number(plant.leftOut)
+                << plainFigure(plant.yearlyEnergySavedKWh).value_or(kErrorText)
+                << plainFigure(plant.co2SavedTonnesPerYear).value_or(kErrorText);
+        }
+        while (all.size() < header.size())
+            all << QString();
+        out += row(all);
         for (const CurrencyTotals &totals : summary.currencies()) {
-            out += row({totals.currency, QString::number(totals.projects), QString(),
-                        QString::number(totals.leftOut), plainAmount(totals.dailySaving),
-                        plainAmount(totals.yearlySaving), plainAmount(totals.netInvestment),
-                        combinedPaybackDays(totals), combinedPaybackYears(totals)});
+            QStringList fields {totals.currency,
+                                QString::number(totals.projects),
+                                QString(),
+                                QString::number(totals.leftOut),
+                                plainAmount(totals.dailySaving).value_or(kErrorText),
+                                plainAmount(totals.yearlySaving).value_or(kErrorText),
+                                plainAmount(totals.netInvestment).value_or(kErrorText),
+                                combinedPaybackDays(totals),
+                                combinedPaybackYears(totals)};
+            if (m_analysis)
+                fields << plainAmount(totals.npv).value_or(kErrorText) << QString() << QString()
+                       << QString() << QString();
+            out += row(fields);
         }
         return out;
     }
@@ -192,22 +447,23 @@ private:
     }
 
     QStringList m_labels;
+    bool m_analysis;
 };
 
 } // namespace
 
 std::unique_ptr<ResultFormat> makeResultFormat(OutputFormat format, QStringList resultLabels,
-                                               QLocale locale)
+                                               QLocale locale, bool analysis)
 {
     switch (format) {
     case OutputFormat::Json:
-        return std::make_unique<JsonFormat>(std::move(resultLabels));
+        return std::make_unique<JsonFormat>(std::move(resultLabels), analysis);
     case OutputFormat::Csv:
-        return std::make_unique<CsvFormat>(std::move(resultLabels));
+        return std::make_unique<CsvFormat>(std::move(resultLabels), analysis);
     case OutputFormat::Text:
         break;
     }
-    return std::make_unique<TextFormat>(std::move(resultLabels), std::move(locale));
+    return std::make_unique<TextFormat>(std::move(resultLabels), std::move(locale), analysis);
 }
 
 QString csvField(const QString &text)

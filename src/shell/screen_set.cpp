@@ -1,5 +1,7 @@
 #include "screen_set.h"
 
+#include "analysis/analysis_controller.h"
+#include "analysis/frm_analysis.h"
 #include "calculation/frm_results.h"
 #include "calculation/savings_controller.h"
 #include "common/captions.h"
@@ -7,6 +9,7 @@
 #include "directory/frm_tarvo_addresses.h"
 #include "entry/flow_control_method.h"
 #include "entry/frm_data_input.h"
+#include "localisation/settings_storage.h"
 #include "localisation/translation.h"
 #include "projectfile/project_file_controller.h"
 #include "report/frm_print.h"
@@ -92,6 +95,7 @@ struct ScreenSet::Actions
     std::unique_ptr<ProjectFileController> projectFiles;
     std::unique_ptr<SavingsController> savings;
     std::unique_ptr<PrintRequest> print;
+    std::unique_ptr<AnalysisController> analysis;
 };
 
 ScreenSet::ScreenSet(Dialogs &dialogs, UrlOpener &opener, PrintDialogs &printDialogs,
@@ -125,10 +129,12 @@ std::optional<QString> ScreenSet::openTables()
     m_languageRows = RecordSet::open(*m_database, QStringLiteral("Languages"), &error);
     if (m_languageRows)
         m_translation = RecordSet::open(*m_database, QStringLiteral("Translation_Table"), &error);
-    if (m_translation)
-        m_userSettings = RecordSet::open(*m_database, QStringLiteral("User_Settings"), &error);
-    if (!m_userSettings)
+    if (!m_translation)
         return error;
+    auto settings = SettingsStorage::open(*m_database, m_userSettingsFile);
+    if (auto *failure = std::get_if<QString>(&settings))
+        return *failure;
+    m_settings = std::move(std::get<std::unique_ptr<SettingsStorage>>(settings));
     return std::nullopt;
 }
 
@@ -139,10 +145,12 @@ void ScreenSet::createScreens()
     m_directory = std::make_unique<FrmTarvoAddresses>(m_opener);
     m_results = std::make_unique<FrmResults>();
     m_print = std::make_unique<FrmPrint>();
+    m_analysis = std::make_unique<FrmAnalysis>();
     for (Screen *screen :
          {static_cast<Screen *>(m_title.get()), static_cast<Screen *>(m_dataInput.get()),
-          static_cast<Screen *>(m_results.get()), static_cast<Screen *>(m_directory.get())})
-        screen->setCloseHandler([this] { exitSequence(); });
+          static_cast<Screen *>(m_results.get()), static_cast<Screen *>(m_directory.get()),
+          static_cast<Screen *>(m_analysis.get())})
+        screen->setCloseHandler([this] { return requestExit(); });
     // The print layout is never shown, so it has no close box to handle.
 }
 
@@ -165,13 +173,23 @@ std::optional<QString> ScreenSet::start()
     m_directory->hide();
     wireNavigation();
     m_actions = std::make_unique<Actions>();
-    m_actions->projectFiles = std::make_unique<ProjectFileController>(*m_dataInput, m_dialogs);
+    m_actions->projectFiles
+        = std::make_unique<ProjectFileController>(*m_dataInput, m_dialogs, m_texts);
+    m_actions->projectFiles->setUserSettingsFile(m_userSettingsFile);
     m_actions->savings = std::make_unique<SavingsController>(
         *m_dataInput, *m_results, m_dialogs, m_shared,
         QDir(m_programFolder).filePath(QStringLiteral("art work")));
-    m_actions->print = std::make_unique<PrintRequest>(*m_print, m_dialogs, m_printDialogs);
+    m_actions->print = std::make_unique<PrintRequest>(*m_print, m_dialogs, m_printDialogs, m_texts);
     connect(m_results.get(), &FrmResults::printRequested, this,
             [this] { m_actions->print->run(*m_title, *m_dataInput, *m_results); });
+    // The analysis reads the curve table through its own record set, so the data-entry screen's
+    // curve reader stays where the calculation left it.
+    std::unique_ptr<RecordSet> curveTable
+        = RecordSet::open(*m_database, QStringLiteral("Flow_Data_Table"));
+    m_actions->analysis = std::make_unique<AnalysisController>(
+        *m_dataInput, *m_results, *m_analysis,
+        curveTable ? readMethodCurves(*curveTable) : MethodCurves {}, m_analysisSettings, m_texts,
+        m_dialogs, m_printDialogs);
 
     // 4: the language list, in table order, duplicates kept.
     for (; !m_languageRows->atEnd(); m_languageRows->moveNext())
@@ -179,7 +197,7 @@ std::optional<QString> ScreenSet::start()
     m_title->languageList()->addItems(m_languageNames);
 
     // 5-8: the remembered language, the translation, the version caption, the units.
-    const RememberedSettings settings = readSettings(*m_userSettings);
+    const RememberedSettings settings = readSettings(m_settings->rows());
     m_title->languageList()->setCurrentIndex(-1);
     m_title->languageList()->setEditText(settings.language);
     translateScreens();
@@ -191,10 +209,30 @@ std::optional<QString> ScreenSet::start()
     m_results->hide();
     m_print->hide();
     m_directory->hide();
+    m_analysis->hide();
     m_dataInput->setProjectDate(
         QLocale::system().toString(QDate::currentDate(), QLocale::ShortFormat));
+    m_actions->projectFiles->markUnchanged();
     m_title->show();
     return std::nullopt;
+}
+
+bool ScreenSet::openProject(const QString &path)
+{
+    // The screen first, so that a warning about the file stands over it, as after Load.
+    m_dataInput->show();
+    m_title->hide();
+    return m_actions->projectFiles->loadProjectFrom(path);
+}
+
+bool ScreenSet::requestExit()
+{
+    if (m_exiting)
+        return true;
+    if (m_actions && !m_actions->projectFiles->settleUnsavedChanges())
+        return false;
+    exitSequence();
+    return true;
 }
 
 void ScreenSet::translateScreens()
@@ -216,6 +254,8 @@ void ScreenSet::translateScreens()
     m_dataInput->setTexts(m_texts);
     m_results->nameControls();
     m_directory->setTexts(m_texts);
+    m_results->setAnalysisCaption(m_texts(ProgramText::AnalysisButton));
+    m_analysis->setTexts(m_texts);
     setVersionCaption();
 }
 
@@ -251,7 +291,7 @@ void ScreenSet::wireNavigation()
         title->hide();
         directory->show();
     });
-    connect(title, &FrmTitle::exitRequested, this, &ScreenSet::exitSequence);
+    connect(title, &FrmTitle::exitRequested, this, &ScreenSet::requestExit);
     connect(title, &FrmTitle::languagePicked, this, &ScreenSet::translateScreens);
 
     connect(dataInput, &FrmDataInput::returnRequested, this, [=] {
@@ -282,26 +322,34 @@ void ScreenSet::wireNavigation()
     });
 }
 
+AnalysisController &ScreenSet::analysisController()
+{
+    return *m_actions->analysis;
+}
+
 void ScreenSet::exitSequence()
 {
     if (m_exiting)
         return;
     m_exiting = true;
-    if (m_userSettings) {
+    if (m_settings) {
         const ProjectRecord project = m_dataInput->project();
         const RememberedSettings settings {m_title->languageList()->currentText(),
                                            project.powerUnits, project.currencyUnits,
                                            storedAnalysisSettings(m_analysisSettings)};
-        m_settingsStored = writeSettings(*m_userSettings, settings);
-        if (!m_settingsStored)
-            m_dialogs.warning(
-                m_title.get(),
-                m_texts(ProgramText::SettingsNotStored).arg(m_userSettings->lastError()));
+        std::optional<QString> failure;
+        if (!writeSettings(m_settings->rows(), settings))
+            failure = m_settings->rows().lastError();
+        else
+            failure = m_settings->commit();
+        m_settingsStored = !failure;
+        if (failure)
+            m_dialogs.warning(m_title.get(), m_texts(ProgramText::SettingsNotStored).arg(*failure));
     }
     for (QWidget *screen :
          {static_cast<QWidget *>(m_dataInput.get()), static_cast<QWidget *>(m_directory.get()),
-          static_cast<QWidget *>(m_print.get()), static_cast<QWidget *>(m_results.get()),
-          static_cast<QWidget *>(m_title.get())}) {
+          static_cast<QWidget *>(m_print.get()), static_cast<QWidget *>(m_analysis.get()),
+          static_cast<QWidget *>(m_results.get()), static_cast<QWidget *>(m_title.get())}) {
         if (screen)
             screen->close();
     }

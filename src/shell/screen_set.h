@@ -21,8 +21,10 @@
 
 namespace zorvane {
 
+class AnalysisController;
 class Database;
 class Dialogs;
+class FrmAnalysis;
 class FrmDataInput;
 class FrmPrint;
 class FrmResults;
@@ -30,6 +32,7 @@ class FrmTarvoAddresses;
 class FrmTitle;
 class PrintDialogs;
 class RecordSet;
+class SettingsStorage;
 class UrlOpener;
 
 class ScreenSet : public QObject
@@ -41,6 +44,12 @@ public:
               QString programFolder);
     ~ScreenSet() override;
 
+    // The user's own settings file (an INI file in their configuration folder), set before
+    // start(): it keeps the remembered settings when the database cannot be written, and the
+    // folder last used for project files. Without it nothing outlives the run but what the
+    // database stores.
+    void setUserSettingsFile(const QString &path) { m_userSettingsFile = path; }
+
     // Start-up. Returns a description of what stopped it (the database file missing or
     // unusable, a table or column missing), or nothing when the title screen is shown.
     std::optional<QString> start();
@@ -50,6 +59,13 @@ public:
     void exitSequence();
     // false once the exit sequence could not store the settings: the run then ends as failed.
     bool settingsStored() const { return m_settingsStored; }
+    // What a close box and the Exit button do: asks about an unsaved project first, then runs the
+    // exit sequence. False when the user chose to stay.
+    bool requestExit();
+
+    // Loads the project file at path as Load would and shows the data-entry screen (a project
+    // named on the command line). False, after the same warning as Load, when it cannot be loaded.
+    bool openProject(const QString &path);
 
     // The language list's text is translated into the screens; then the version caption.
     void translateScreens();
@@ -59,6 +75,8 @@ public:
     FrmResults &results() { return *m_results; }
     FrmPrint &printLayout() { return *m_print; }
     FrmTarvoAddresses &officeDirectory() { return *m_directory; }
+    FrmAnalysis &analysis() { return *m_analysis; }
+    AnalysisController &analysisController();
     const SharedState &shared() const { return m_shared; }
     // The program's further texts in the chosen language (translation rows 51 on).
     const ProgramTexts &texts() const { return m_texts; }
@@ -80,19 +98,21 @@ private:
     UrlOpener &m_opener;
     PrintDialogs &m_printDialogs;
     QString m_programFolder;
+    QString m_userSettingsFile;
     SharedState m_shared;
     ProgramTexts m_texts;
     AnalysisSettings m_analysisSettings;
     std::unique_ptr<Database> m_database;
     std::unique_ptr<RecordSet> m_languageRows;
     std::unique_ptr<RecordSet> m_translation;
-    std::unique_ptr<RecordSet> m_userSettings;
+    std::unique_ptr<SettingsStorage> m_settings;
     QStringList m_languageNames;
     std::unique_ptr<FrmTitle> m_title;
     std::unique_ptr<FrmDataInput> m_dataInput;
     std::unique_ptr<FrmResults> m_results;
     std::unique_ptr<FrmPrint> m_print;
     std::unique_ptr<FrmTarvoAddresses> m_directory;
+    std::unique_ptr<FrmAnalysis> m_analysis;
     struct Actions;
     std::unique_ptr<Actions> m_actions;
     bool m_exiting = false;

@@ -1,9 +1,11 @@
 // The command line: what each form asks for, and the mistakes that end in a usage error.
 
 #include "cli/cli_options.h"
+#include "cli/file_names.h"
 
 #include <gtest/gtest.h>
 
+using namespace zorvane;
 using namespace zorvane::cli;
 
 namespace {
@@ -20,14 +22,15 @@ QStringList args(std::initializer_list<const char *> list)
 
 TEST(CliOptionsTest, readsEveryEvaluateOptionInBothForms)
 {
-    const Command command = parseArguments(args({"--db", "x.mdb", "a.QRX", "--language=Deutsch",
-                                                 "--format", "csv", "--summary", "--", "--b.QRX"}));
+    const Command command
+        = parseArguments(args({"--db", "x.mdb", "a.QRX", "--language=Deutsch", "--format", "json",
+                               "--summary", "--", "--b.QRX"}));
     const auto *options = std::get_if<EvaluateOptions>(&command);
     ASSERT_TRUE(options);
     EXPECT_EQ(options->projectFiles, args({"a.QRX", "--b.QRX"}));
     EXPECT_EQ(options->databasePath, QStringLiteral("x.mdb"));
     EXPECT_EQ(options->language, QStringLiteral("Deutsch"));
-    EXPECT_EQ(options->format, OutputFormat::Csv);
+    EXPECT_EQ(options->format, OutputFormat::Json);
     EXPECT_TRUE(options->summary);
     EXPECT_TRUE(options->pdfPath.isEmpty());
 
@@ -35,6 +38,50 @@ TEST(CliOptionsTest, readsEveryEvaluateOptionInBothForms)
     ASSERT_TRUE(std::holds_alternative<EvaluateOptions>(defaults));
     EXPECT_EQ(std::get<EvaluateOptions>(defaults).format, OutputFormat::Text);
     EXPECT_FALSE(std::get<EvaluateOptions>(defaults).language.has_value());
+    EXPECT_FALSE(std::get<EvaluateOptions>(defaults).quiet);
+}
+
+TEST(CliOptionsTest, readsShortFormsBundledOrWithTheirValueAttached)
+{
+    const Command command
+        = parseArguments(args({"-sq0", "-fjson", "-l", "Deutsch", "-T", "list.txt", "-o",
+                               "out.json", "--summary-file", "sum.json", "-", "b.QRX"}));
+    const auto *options = std::get_if<EvaluateOptions>(&command);
+    ASSERT_TRUE(options);
+    EXPECT_TRUE(options->summary);
+    EXPECT_TRUE(options->quiet);
+    EXPECT_TRUE(options->nullSeparated);
+    EXPECT_EQ(options->format, OutputFormat::Json);
+    EXPECT_EQ(options->language, QStringLiteral("Deutsch"));
+    EXPECT_EQ(options->filesFrom, QStringLiteral("list.txt"));
+    EXPECT_EQ(options->outputPath, QStringLiteral("out.json"));
+    EXPECT_EQ(options->summaryPath, QStringLiteral("sum.json"));
+    // "-" alone is a project: the one on standard input.
+    EXPECT_EQ(options->projectFiles, args({"-", "b.QRX"}));
+
+    // A summary file alone asks for the summary; csv may have one when it has a place of its own.
+    const Command csv = parseArguments(args({"-f", "csv", "--summary-file=s.csv", "a.QRX"}));
+    ASSERT_TRUE(std::holds_alternative<EvaluateOptions>(csv));
+    EXPECT_TRUE(std::get<EvaluateOptions>(csv).summary);
+    EXPECT_TRUE(std::holds_alternative<EvaluateOptions>(
+        parseArguments(args({"-f", "csv", "-s", "-o", "r.csv", "a.QRX"}))));
+    // The list alone is enough.
+    EXPECT_TRUE(std::holds_alternative<EvaluateOptions>(parseArguments(args({"-T", "l.txt"}))));
+}
+
+TEST(CliOptionsTest, readsTheAnalysisAndTheSettingsItTakes)
+{
+    const Command command = parseArguments(
+        args({"-a", "--life=10", "--discount-rate", "8", "--escalation", "-1.5", "a.QRX"}));
+    const auto *options = std::get_if<EvaluateOptions>(&command);
+    ASSERT_TRUE(options);
+    EXPECT_TRUE(options->analysis);
+    const auto &given = options->analysisSettings;
+    EXPECT_FALSE(given[std::size_t(AnalysisSetting::GridFactor)].has_value());
+    EXPECT_EQ(given[std::size_t(AnalysisSetting::ServiceLife)], 10.0);
+    EXPECT_EQ(given[std::size_t(AnalysisSetting::DiscountRate)], 8.0);
+    EXPECT_EQ(given[std::size_t(AnalysisSetting::Escalation)], -1.5);
+    EXPECT_FALSE(std::get<EvaluateOptions>(parseArguments(args({"a.QRX"}))).analysis);
 }
 
 TEST(CliOptionsTest, readsBinLog)
@@ -58,13 +105,37 @@ TEST(CliOptionsTest, readsBinLog)
               DateOrder::MonthFirst);
 }
 
-TEST(CliOptionsTest, helpWinsAnywhereBeforeTheEndOfOptions)
+TEST(CliOptionsTest, helpAndVersionWinAnywhereBeforeTheEndOfOptions)
 {
     EXPECT_TRUE(std::holds_alternative<HelpRequest>(parseArguments(args({"a.QRX", "--help"}))));
     EXPECT_TRUE(std::holds_alternative<HelpRequest>(parseArguments(args({"bin-log", "-h"}))));
     EXPECT_FALSE(std::holds_alternative<HelpRequest>(parseArguments(args({"--", "--help"}))));
-    for (const char *name : {"--db", "--language", "--format", "--pdf", "--summary", "bin-log",
-                             "--column", "--flow-max", "--into", "Exit status"})
+    EXPECT_TRUE(std::holds_alternative<VersionRequest>(parseArguments(args({"-V"}))));
+    EXPECT_TRUE(std::holds_alternative<VersionRequest>(
+        parseArguments(args({"--format", "x", "--version"}))));
+    EXPECT_EQ(versionLine(), QStringLiteral("zorvane-calc 1.04\n"));
+    for (const char *name : {"--db",
+                             "--language",
+                             "--format",
+                             "--pdf",
+                             "--summary",
+                             "--summary-file",
+                             "--output",
+                             "--files-from",
+                             "--null",
+                             "--quiet",
+                             "--version",
+                             "bin-log",
+                             "--column",
+                             "--flow-max",
+                             "--into",
+                             "Exit status",
+                             "\"status\"",
+                             "\"values\"",
+                             "presentYearlyCost",
+                             "paybackYears",
+                             "powerUnits",
+                             "payback_years"})
         EXPECT_TRUE(helpText().contains(QString::fromUtf8(name))) << name;
 }
 
@@ -87,7 +158,7 @@ TEST_P(CliUsageErrorTest, isRefused)
 {
     QStringList list;
     for (const char *a : GetParam().arguments)
-        list << QString::fromUtf8(a);
+        list << decodeFileName(a);
     const Command command = parseArguments(list);
     const auto *error = std::get_if<UsageError>(&command);
     ASSERT_TRUE(error) << list.join(u' ').toStdString();
@@ -105,5 +176,25 @@ INSTANTIATE_TEST_SUITE_P(
                       CommandLine {{"bin-log", "a.csv", "--flow-max", "0"}},
                       CommandLine {{"bin-log", "a.csv", "--flow-max", "lots"}},
                       CommandLine {{"bin-log", "a.csv", "--summary"}},
+                      // Short forms: unknown, missing their value, or a flag given a value.
+                      CommandLine {{"-x", "a.QRX"}}, CommandLine {{"-sx", "a.QRX"}},
+                      CommandLine {{"a.QRX", "-f"}}, CommandLine {{"--quiet=yes", "a.QRX"}},
+                      // Standard input holds one thing once.
+                      CommandLine {{"-", "-"}}, CommandLine {{"-T", "-", "-"}},
+                      CommandLine {{"--null", "a.QRX"}},
+                      CommandLine {{"--pdf", "r.pdf", "-T", "list.txt", "a.QRX"}},
+                      // A csv summary is never appended to the results.
+                      CommandLine {{"-f", "csv", "--summary", "a.QRX"}},
+                      CommandLine {{"-o", "r", "--summary-file", "r", "a.QRX"}},
+                      // Only a project is opened by name bytes that are not UTF-8.
+                      CommandLine {{"--db", "latin1_\xe9.mdb", "a.QRX"}},
+                      CommandLine {{"bin-log", "log_\xe9.csv"}},
+                      // Analysis settings outside their limits, or without the analysis.
+                      CommandLine {{"-a", "--life", "0", "a.QRX"}},
+                      CommandLine {{"-a", "--life", "2.5", "a.QRX"}},
+                      CommandLine {{"-a", "--grid-factor", "-0.1", "a.QRX"}},
+                      CommandLine {{"-a", "--discount-rate", "5%", "a.QRX"}},
+                      CommandLine {{"-a", "--escalation", "1,5", "a.QRX"}},
+                      CommandLine {{"--life", "10", "a.QRX"}},
                       CommandLine {{"bin-log", "a.csv", "--day-first", "--month-first"}}),
     [](const auto &info) { return std::to_string(info.index); });

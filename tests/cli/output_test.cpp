@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 using namespace zorvane::cli;
 
 namespace {
@@ -22,17 +24,24 @@ ProjectOutcome evaluated(const QString &file, const QString &currency, double da
     outcome.file = file;
     outcome.resultTexts = {currency + QStringLiteral(" 5,037.00"), QStringLiteral("303")};
     outcome.currency = currency;
-    outcome.dailySaving = daily;
-    outcome.yearlySaving = yearly;
+    outcome.powerUnits = QStringLiteral("kW");
+    outcome.figures[kDailySavingFigure] = daily;
+    outcome.figures[kYearlySavingFigure] = yearly;
     outcome.netInvestment = net;
     return outcome;
 }
 
-ProjectOutcome refused(const QString &file, const QString &warning)
+ProjectOutcome refused(const QString &file, const QString &warning,
+                       ProjectStatus status = ProjectStatus::Refused)
 {
     ProjectOutcome outcome;
     outcome.file = file;
+    outcome.status = status;
     outcome.warning = warning;
+    if (status == ProjectStatus::Refused) {
+        outcome.currency = QStringLiteral("$");
+        outcome.powerUnits = QStringLiteral("Hp");
+    }
     return outcome;
 }
 
@@ -45,9 +54,14 @@ std::string bytes(const QByteArray &data)
 
 TEST(CliResultFormatTest, writesEachFormatForEvaluatedAndRefusedProjects)
 {
-    const ProjectOutcome good = evaluated(QStringLiteral("a,b.QRX"), QStringLiteral("€"), 1, 1, 1);
+    ProjectOutcome good = evaluated(QStringLiteral("a,b.QRX"), QStringLiteral("€"), 1, 1, 1);
+    // The figures as the texts show them; none for "N/A" and "ERR".
+    good.figures = {13.8, 20.4, 5037, 7446, -6.6, 2409.01, 303, std::nullopt};
     const ProjectOutcome bad
         = refused(QStringLiteral("c.QRX"), QStringLiteral("! Total Hours:  <> 24"));
+    const ProjectOutcome unreadable
+        = refused(QStringLiteral("d.QRX"), QStringLiteral("The project file ... cannot be loaded"),
+                  ProjectStatus::Unreadable);
 
     const auto text = makeResultFormat(OutputFormat::Text, kLabels, kUsEnglish);
     EXPECT_EQ(bytes(text->header()), "");
@@ -64,15 +78,36 @@ TEST(CliResultFormatTest, writesEachFormatForEvaluatedAndRefusedProjects)
     const auto json = makeResultFormat(OutputFormat::Json, kLabels, kUsEnglish);
     EXPECT_EQ(bytes(json->project(good)),
               "{\"file\":\"a,b.QRX\",\"lblDriveDailycostValue\":\"€ 5,037.00\","
-              "\"LblPaybackDaysValue\":\"303\"}\n");
+              "\"LblPaybackDaysValue\":\"303\",\"status\":\"evaluated\",\"currency\":\"€\","
+              "\"powerUnits\":\"kW\",\"values\":{\"driveDailyCost\":13.8,\"presentDailyCost\":20.4,"
+              "\"driveYearlyCost\":5037,\"presentYearlyCost\":7446,\"dailySaving\":-6.6,"
+              "\"yearlySaving\":2409.01,\"paybackDays\":303,\"paybackYears\":null}}\n");
+    const std::string nullValues
+        = "\"values\":{\"driveDailyCost\":null,\"presentDailyCost\":null,"
+          "\"driveYearlyCost\":null,\"presentYearlyCost\":null,\"dailySaving\":null,"
+          "\"yearlySaving\":null,\"paybackDays\":null,\"paybackYears\":null}}\n";
     EXPECT_EQ(bytes(json->project(bad)),
               "{\"file\":\"c.QRX\",\"lblDriveDailycostValue\":null,\"LblPaybackDaysValue\":null,"
-              "\"warning\":\"! Total Hours:  <> 24\"}\n");
+              "\"warning\":\"! Total Hours:  <> 24\",\"status\":\"refused\",\"currency\":\"$\","
+              "\"powerUnits\":\"Hp\","
+                  + nullValues);
+    EXPECT_EQ(bytes(json->project(unreadable)),
+              "{\"file\":\"d.QRX\",\"lblDriveDailycostValue\":null,\"LblPaybackDaysValue\":null,"
+              "\"warning\":\"The project file ... cannot be loaded\",\"status\":\"unreadable\","
+              "\"currency\":null,\"powerUnits\":null,"
+                  + nullValues);
 
     const auto csv = makeResultFormat(OutputFormat::Csv, kLabels, kUsEnglish);
-    EXPECT_EQ(bytes(csv->header()), "file,lblDriveDailycostValue,LblPaybackDaysValue,warning\n");
-    EXPECT_EQ(bytes(csv->project(good)), "\"a,b.QRX\",\"€ 5,037.00\",303,\n");
-    EXPECT_EQ(bytes(csv->project(bad)), "c.QRX,,,! Total Hours:  <> 24\n");
+    EXPECT_EQ(bytes(csv->header()),
+              "file,lblDriveDailycostValue,LblPaybackDaysValue,warning,status,currency,powerUnits,"
+              "driveDailyCost,presentDailyCost,driveYearlyCost,presentYearlyCost,dailySaving,"
+              "yearlySaving,paybackDays,paybackYears\n");
+    EXPECT_EQ(bytes(csv->project(good)),
+              "\"a,b.QRX\",\"€ 5,037.00\",303,,evaluated,€,kW,13.8,20.4,5037,7446,-6.6,2409.01,"
+              "303,\n");
+    EXPECT_EQ(bytes(csv->project(bad)), "c.QRX,,,! Total Hours:  <> 24,refused,$,Hp,,,,,,,,\n");
+    EXPECT_EQ(bytes(csv->project(unreadable)),
+              "d.QRX,,,The project file ... cannot be loaded,unreadable,,,,,,,,,,\n");
 }
 
 TEST(CliResultFormatTest, escapesWhatEachFormatMust)
@@ -93,7 +128,7 @@ TEST(CliBatchSummaryTest, addsUpPerCurrencyAndPaysBackTheTotals)
     summary.add(evaluated(QStringLiteral("c"), QStringLiteral("€"), -1, -365, 500));
     summary.add(evaluated(QStringLiteral("d"), QStringLiteral("$"), 3.4, 1241, 1000));
     ProjectOutcome err = evaluated(QStringLiteral("e"), QStringLiteral("$"), 0, 0, 99);
-    err.yearlySaving.reset();
+    err.figures[kYearlySavingFigure].reset();
     summary.add(err);
 
     EXPECT_EQ(summary.evaluated(), 4);
@@ -112,8 +147,9 @@ TEST(CliBatchSummaryTest, addsUpPerCurrencyAndPaysBackTheTotals)
     EXPECT_EQ(combinedPaybackDays(summary.currencies()[1]), QStringLiteral("N/A"));
 
     const auto csv = makeResultFormat(OutputFormat::Csv, kLabels, kUsEnglish);
+    // A table of its own: no blank line before it, since it is never appended to the results.
     EXPECT_EQ(bytes(csv->summary(summary)),
-              "\ncurrency,evaluated,refused,left_out,daily_saving,yearly_saving,net_investment,"
+              "currency,evaluated,refused,left_out,daily_saving,yearly_saving,net_investment,"
               "payback_days,payback_years\n"
               "all,4,1,,,,,,\n"
               "$,2,,1,10,3650,3000,300,0.82\n"
@@ -130,6 +166,34 @@ TEST(CliBatchSummaryTest, addsUpPerCurrencyAndPaysBackTheTotals)
     const std::string regional = bytes(german->summary(summary));
     EXPECT_NE(regional.find("  yearly saving         $ 3.650,00\n"), std::string::npos) << regional;
     EXPECT_NE(regional.find("  payback years         0,82\n"), std::string::npos) << regional;
+}
+
+TEST(CliBatchSummaryTest, anInvestmentBeyondEveryNumberIsAnErrorAndTheJsonStaysValid)
+{
+    // An inverter cost of "1e309" reads as infinity; with a rebate of "1e309" too, the net is
+    // not a number at all.
+    for (const double net :
+         {std::numeric_limits<double>::infinity(), std::numeric_limits<double>::quiet_NaN()}) {
+        BatchSummary summary;
+        summary.add(evaluated(QStringLiteral("a"), QStringLiteral("$"), 6.6, 2409, 2000));
+        summary.add(evaluated(QStringLiteral("b"), QStringLiteral("$"), 1, 365, net));
+        EXPECT_EQ(combinedPaybackDays(summary.currencies()[0]), QStringLiteral("ERR"));
+        EXPECT_EQ(combinedPaybackYears(summary.currencies()[0]), QStringLiteral("ERR"));
+
+        const auto json = makeResultFormat(OutputFormat::Json, kLabels, kUsEnglish);
+        EXPECT_EQ(bytes(json->summary(summary)),
+                  "{\"summary\":{\"evaluated\":2,\"refused\":0,\"currencies\":[{\"currency\":\"$\","
+                  "\"evaluated\":2,\"leftOut\":0,\"dailySaving\":7.6,\"yearlySaving\":2774,"
+                  "\"netInvestment\":null,\"paybackDays\":\"ERR\",\"paybackYears\":\"ERR\"}]}}\n");
+        const auto csv = makeResultFormat(OutputFormat::Csv, kLabels, kUsEnglish);
+        EXPECT_NE(bytes(csv->summary(summary)).find("\n$,2,,0,7.6,2774,ERR,ERR,ERR\n"),
+                  std::string::npos);
+        const auto text = makeResultFormat(OutputFormat::Text, kLabels, kUsEnglish);
+        const std::string written = bytes(text->summary(summary));
+        EXPECT_NE(written.find("  net investment        ERR\n"), std::string::npos) << written;
+        EXPECT_EQ(written.find("inf"), std::string::npos) << written;
+        EXPECT_EQ(written.find("nan"), std::string::npos) << written;
+    }
 }
 
 TEST(CliBatchSummaryTest, zeroSavingOrZeroInvestment)
@@ -161,6 +225,14 @@ TEST(CliProgressCounterTest, staysQuietForASecondThenCountsAFewTimesASecond)
     counter.step(); // the last one is always drawn
     counter.clear();
     EXPECT_EQ(shown, "\r2/5\r4/5\r5/5\r   \r");
+
+    // While the total is not known (a list read as it goes), the count stands alone.
+    QByteArray counted;
+    ProgressCounter unknown(
+        0, true, [&](const QByteArray &b) { counted += b; }, [&] { return now; });
+    now = 7000;
+    unknown.step();
+    EXPECT_EQ(counted, "\r1");
 
     QByteArray quiet;
     ProgressCounter off(

@@ -6,13 +6,22 @@
 
 #include "worked_example_curves.h"
 
+#include "support/file_size_limit.h"
+
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <sys/stat.h>
+#include <utility>
 
 namespace {
 
@@ -25,15 +34,108 @@ struct Run
     QByteArray err;
 };
 
-Run runCalc(const QStringList &arguments, const QString &folder = kDataDir)
+// How a run is started beyond its arguments.
+struct Start
+{
+    QString folder = kDataDir;
+    QByteArray input {}; // standard input, closed after it
+    QString outputFile {}; // standard output into this file (e.g. /dev/full)
+    QString locale {}; // LC_ALL; empty: the test's own
+};
+
+Run runProgram(const QString &program, const QStringList &arguments, const Start &start)
 {
     QProcess process;
-    process.setWorkingDirectory(folder);
-    process.start(QStringLiteral(ZORVANE_CALC_PATH), arguments);
+    process.setWorkingDirectory(start.folder);
+    if (!start.outputFile.isEmpty())
+        process.setStandardOutputFile(start.outputFile);
+    if (!start.locale.isEmpty()) {
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("LC_ALL"), start.locale);
+        process.setProcessEnvironment(environment);
+    }
+    process.start(program, arguments);
+    process.write(start.input);
+    process.closeWriteChannel();
     if (!process.waitForFinished(60000))
         qWarning("zorvane-calc did not finish");
     return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
             process.readAllStandardOutput(), process.readAllStandardError()};
+}
+
+Run runCalc(const QStringList &arguments, const Start &start = {})
+{
+    return runProgram(QStringLiteral(ZORVANE_CALC_PATH), arguments, start);
+}
+
+Run runCalc(const QStringList &arguments, const QString &folder)
+{
+    return runCalc(arguments, Start {.folder = folder});
+}
+
+// A shell command line with zorvane-calc as "$0" and the arguments as "$1"... , for what a
+// QProcess cannot set up: a closed standard output, or arguments that are not UTF-8.
+Run runInShell(const QString &script, const QStringList &arguments, const QString &folder)
+{
+    return runProgram(QStringLiteral("/bin/sh"),
+                      QStringList {QStringLiteral("-c"), script, QStringLiteral(ZORVANE_CALC_PATH)}
+                          + arguments,
+                      Start {.folder = folder});
+}
+
+// The records of RFC 4180 text: fields split at commas outside quotes, quotes doubled inside
+// them, records ended by a line end outside quotes. Written here from the RFC, not taken from
+// the program, so that the program's quoting is checked against it.
+QList<QStringList> readCsv(const QString &text)
+{
+    QList<QStringList> records;
+    QStringList record;
+    QString field;
+    bool quoted = false;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text.at(i);
+        if (quoted) {
+            if (c == u'"' && i + 1 < text.size() && text.at(i + 1) == u'"') {
+                field += c;
+                ++i;
+            } else if (c == u'"') {
+                quoted = false;
+            } else {
+                field += c;
+            }
+        } else if (c == u'"') {
+            quoted = true;
+        } else if (c == u',') {
+            record << std::exchange(field, QString());
+        } else if (c == u'\n') {
+            record << std::exchange(field, QString());
+            records << std::exchange(record, QStringList());
+        } else if (c != u'\r') {
+            field += c;
+        }
+    }
+    if (!field.isEmpty() || !record.isEmpty())
+        records << (record << field);
+    return records;
+}
+
+// Every line of JSON lines text as an object; a line that is not JSON fails the test.
+QList<QJsonObject> readJsonLines(const QByteArray &text)
+{
+    QList<QJsonObject> objects;
+    for (const QByteArray &line : text.split('\n')) {
+        if (line.isEmpty())
+            continue;
+        QJsonParseError error;
+        const QJsonDocument document = QJsonDocument::fromJson(line, &error);
+        if (error.error != QJsonParseError::NoError || !document.isObject()) {
+            qWarning("not a JSON object: %s (%s)", line.constData(),
+                     qPrintable(error.errorString()));
+            return {};
+        }
+        objects << document.object();
+    }
+    return objects;
 }
 
 QByteArray fileBytes(const QString &path)
@@ -68,25 +170,452 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("format");
         QTest::addColumn<QString>("expected");
+        QTest::addColumn<QString>("expectedSummary"); // empty: the summary follows the results
         QTest::newRow("text") << "text"
-                              << "expected.txt";
+                              << "expected.txt"
+                              << "";
         QTest::newRow("json") << "json"
-                              << "expected.json";
+                              << "expected.json"
+                              << "";
         QTest::newRow("csv") << "csv"
-                             << "expected.csv";
+                             << "expected.csv"
+                             << "expected-summary.csv";
     }
 
     void shouldWriteTheGoldenResultsInEachFormat()
     {
         QFETCH(QString, format);
         QFETCH(QString, expected);
-        const Run run
-            = runCalc(QStringList {QStringLiteral("--db"), m_database.path(),
-                                   QStringLiteral("--format"), format, QStringLiteral("--summary")}
-                      + kGoldenProjects);
+        QFETCH(QString, expectedSummary);
+        QTemporaryDir temp;
+        const QString summaryFile = temp.filePath(QStringLiteral("summary"));
+        const QStringList summary = expectedSummary.isEmpty()
+            ? QStringList {QStringLiteral("--summary")}
+            : QStringList {QStringLiteral("--summary-file"), summaryFile};
+        const Run run = runCalc(QStringList {QStringLiteral("--db"), m_database.path(),
+                                             QStringLiteral("--format"), format}
+                                + summary + kGoldenProjects);
         QCOMPARE(run.err, QByteArray());
         QCOMPARE(run.out, fileBytes(QDir(kDataDir).filePath(expected)));
+        if (!expectedSummary.isEmpty())
+            QCOMPARE(fileBytes(summaryFile), fileBytes(QDir(kDataDir).filePath(expectedSummary)));
         QCOMPARE(run.exitCode, 1); // three projects are refused
+    }
+
+    // What a script reads: numbers that a JSON parser and a CSV reader take as they stand, in a
+    // locale whose money texts ("$ 5.037,00") no script could add up. The figures are those of
+    // the golden texts (worked out independently, see the top of this file) read as numbers.
+    void shouldGiveScriptsNumbersWhateverTheLocale()
+    {
+        const QString german = QStringLiteral("de_DE.UTF-8");
+        const QStringList arguments
+            = QStringList {QStringLiteral("--db"), m_database.path()} + kGoldenProjects;
+        const Run json = runCalc(
+            QStringList {QStringLiteral("-f"), QStringLiteral("json"), QStringLiteral("-s")}
+                + arguments,
+            Start {.locale = german});
+        const QList<QJsonObject> objects = readJsonLines(json.out);
+        QCOMPARE(objects.size(), kGoldenProjects.size() + 1);
+        QCOMPARE(objects.at(0).value(QStringLiteral("LblYearlySavingValue")).toString(),
+                 QStringLiteral("$ 2.409,00"));
+
+        const QJsonValue null(QJsonValue::Null);
+        struct Expected
+        {
+            QString status, currency, powerUnits;
+            QList<QJsonValue> values;
+        };
+        const QList<Expected> expected {
+            {"evaluated", "$", "kW", {13.8, 20.4, 5037, 7446, 6.6, 2409, 303, 0.83}},
+            {"evaluated", "$", "kW", {20.4, 13.8, 7446, 5037, -6.6, -2409, null, null}},
+            {"evaluated",
+             "$",
+             "kW",
+             {42.44, 109.23, 15489.87, 39868.95, 66.79, 24379.08, 60, 0.16}},
+            {"evaluated", "$", "kW", {null, null, null, null, 659274, null, 0, 0}},
+            {"evaluated", "$", "kW", {0, 0, 0, 0, 0, 0, 1515136451, null}},
+            {"evaluated", "€", "Hp", {72.88, 99.9, 21863.4, 29969.31, 27.02, 8105.91, 296, 0.99}},
+            {"refused", "$", "kW", QList<QJsonValue>(8, null)},
+            {"refused", "$", "kW", QList<QJsonValue>(8, null)},
+            {"refused", "$", "kW", QList<QJsonValue>(8, null)}};
+        const QStringList names {"driveDailyCost",    "presentDailyCost", "driveYearlyCost",
+                                 "presentYearlyCost", "dailySaving",      "yearlySaving",
+                                 "paybackDays",       "paybackYears"};
+
+        const Run csv
+            = runCalc(QStringList {QStringLiteral("-f"), QStringLiteral("csv")} + arguments,
+                      Start {.locale = german});
+        const QList<QStringList> records = readCsv(QString::fromUtf8(csv.out));
+        // One table: the header and a row per project, every row as wide as the header.
+        QCOMPARE(records.size(), kGoldenProjects.size() + 1);
+        const QStringList header = records.first();
+        for (const QStringList &record : records)
+            QCOMPARE(record.size(), header.size());
+
+        for (qsizetype p = 0; p < kGoldenProjects.size(); ++p) {
+            const QJsonObject &object = objects.at(p);
+            const QStringList &record = records.at(p + 1);
+            const auto column
+                = [&](const QString &name) { return record.at(header.indexOf(name)); };
+            const Expected &want = expected.at(p);
+            QCOMPARE(object.value(QStringLiteral("file")).toString(), kGoldenProjects.at(p));
+            QCOMPARE(object.value(QStringLiteral("status")).toString(), want.status);
+            QCOMPARE(object.value(QStringLiteral("currency")).toString(), want.currency);
+            QCOMPARE(object.value(QStringLiteral("powerUnits")).toString(), want.powerUnits);
+            QCOMPARE(column(QStringLiteral("file")), kGoldenProjects.at(p));
+            QCOMPARE(column(QStringLiteral("status")), want.status);
+            QCOMPARE(column(QStringLiteral("currency")), want.currency);
+            QCOMPARE(column(QStringLiteral("powerUnits")), want.powerUnits);
+            const QJsonObject values = object.value(QStringLiteral("values")).toObject();
+            QCOMPARE(values.size(), names.size());
+            for (qsizetype i = 0; i < names.size(); ++i) {
+                const QString context = kGoldenProjects.at(p) + u' ' + names.at(i);
+                QVERIFY2(values.value(names.at(i)) == want.values.at(i), qPrintable(context));
+                const QString field = column(names.at(i));
+                if (want.values.at(i).isNull()) {
+                    QVERIFY2(field.isEmpty(), qPrintable(context));
+                } else {
+                    bool ok = false;
+                    QCOMPARE(QLocale::c().toDouble(field, &ok), want.values.at(i).toDouble());
+                    QVERIFY2(ok, qPrintable(context + u' ' + field));
+                }
+            }
+        }
+        const QJsonObject summary = objects.last().value(QStringLiteral("summary")).toObject();
+        QCOMPARE(summary.value(QStringLiteral("evaluated")).toInt(), 6);
+        QCOMPARE(summary.value(QStringLiteral("currencies"))
+                     .toArray()
+                     .at(0)
+                     .toObject()
+                     .value(QStringLiteral("yearlySaving"))
+                     .toDouble(),
+                 24379.08);
+    }
+
+    void shouldPutTheSummaryApartFromTheResults()
+    {
+        QTemporaryDir temp;
+        const QString results = temp.filePath(QStringLiteral("results.csv"));
+        // The results go to a file: the summary stands alone on standard output.
+        const Run csv = runCalc(QStringList {QStringLiteral("--db"), m_database.path(),
+                                             QStringLiteral("-f"), QStringLiteral("csv"),
+                                             QStringLiteral("-s"), QStringLiteral("-o"), results}
+                                + kGoldenProjects);
+        QCOMPARE(csv.exitCode, 1);
+        QCOMPARE(csv.out,
+                 fileBytes(QDir(kDataDir).filePath(QStringLiteral("expected-summary.csv"))));
+        QCOMPARE(fileBytes(results),
+                 fileBytes(QDir(kDataDir).filePath(QStringLiteral("expected.csv"))));
+
+        // A summary file in json: the results on standard output carry no summary line.
+        const QString summaryFile = temp.filePath(QStringLiteral("summary.json"));
+        const Run json = runCalc(QStringList {QStringLiteral("--db"), m_database.path(),
+                                              QStringLiteral("-f"), QStringLiteral("json"),
+                                              QStringLiteral("--summary-file"), summaryFile}
+                                 + kGoldenProjects);
+        const QByteArray expectedJson
+            = fileBytes(QDir(kDataDir).filePath(QStringLiteral("expected.json")));
+        const qsizetype summaryLine = expectedJson.indexOf("{\"summary\"");
+        QCOMPARE(json.out, expectedJson.left(summaryLine));
+        QCOMPARE(fileBytes(summaryFile), expectedJson.mid(summaryLine));
+
+        // A device is written as it is, never replaced by a file of results.
+        const Run device = runCalc({QStringLiteral("--db"), m_database.path(), QStringLiteral("-f"),
+                                    QStringLiteral("csv"), QStringLiteral("-o"),
+                                    QStringLiteral("/dev/stdout"), QStringLiteral("example.QRX")});
+        QCOMPARE(device.exitCode, 0);
+        QVERIFY2(device.out.startsWith("file,") && device.out.contains("\"$ 2,409.00\""),
+                 device.out.constData());
+
+        // Without a place of its own, a csv summary is refused before anything is evaluated.
+        const Run refused
+            = runCalc({QStringLiteral("--db"), m_database.path(), QStringLiteral("-f"),
+                       QStringLiteral("csv"), QStringLiteral("-s"), QStringLiteral("example.QRX")});
+        QCOMPARE(refused.exitCode, 2);
+        QVERIFY(refused.out.isEmpty());
+        QVERIFY2(refused.err.contains("--summary-file"), refused.err.constData());
+    }
+
+    void shouldReadProjectsFromAListAndFromStandardInput_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QByteArray>("input");
+        QTest::addColumn<int>("exitCode");
+        QTest::addColumn<QStringList>("files"); // the file column of the rows, in order
+        QTest::addColumn<QString>("inErr");
+        QTest::newRow("list on standard input, CR LF and an empty line")
+            << QStringList {"-T", "-", "tiny.QRX"} << QByteArray("example.QRX\r\n\nhp-euro.QRX")
+            << 0 << QStringList {"tiny.QRX", "example.QRX", "hp-euro.QRX"} << "";
+        QTest::newRow("NUL-separated list, a missing file reported on stderr")
+            << QStringList {"-0", "--files-from=-"} << QByteArray("example.QRX\0missing.QRX\0", 25)
+            << 1 << QStringList {"example.QRX", "missing.QRX"} << "missing.QRX";
+        QTest::newRow("list in a file")
+            << QStringList {"--files-from", "{temp}/list.txt"} << QByteArray() << 0
+            << QStringList {"example.QRX", "hp-euro.QRX"} << "";
+        QTest::newRow("one project on standard input")
+            << QStringList {"-"} << fileBytes(QDir(kDataDir).filePath("example.QRX")) << 0
+            << QStringList {"-"} << "";
+        QTest::newRow("a list that cannot be opened")
+            << QStringList {"-T", "{temp}/none.txt", "example.QRX"} << QByteArray() << 2
+            << QStringList {} << "none.txt";
+    }
+
+    void shouldReadProjectsFromAListAndFromStandardInput()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(QByteArray, input);
+        QFETCH(int, exitCode);
+        QFETCH(QStringList, files);
+        QFETCH(QString, inErr);
+        QTemporaryDir temp;
+        QVERIFY(writeFile(temp.filePath(QStringLiteral("list.txt")),
+                          QDir(kDataDir).filePath("example.QRX").toUtf8() + '\n'
+                              + QDir(kDataDir).filePath("hp-euro.QRX").toUtf8() + '\n'));
+        for (QString &argument : arguments)
+            argument.replace(QStringLiteral("{temp}"), temp.path());
+        const Run run = runCalc(QStringList {QStringLiteral("--db"), m_database.path(),
+                                             QStringLiteral("-f"), QStringLiteral("csv")}
+                                    + arguments,
+                                Start {.input = input});
+        QCOMPARE(run.exitCode, exitCode);
+        QVERIFY2(QString::fromUtf8(run.err).contains(inErr), run.err.constData());
+        const QList<QStringList> records = readCsv(QString::fromUtf8(run.out));
+        QStringList shown;
+        for (qsizetype i = 1; i < records.size(); ++i)
+            shown << QFileInfo(records.at(i).first()).fileName();
+        QCOMPARE(shown, files);
+        if (exitCode == 0)
+            QVERIFY2(run.out.contains("\"$ 2,409.00\""), run.out.constData());
+    }
+
+    void shouldOpenAProjectWhoseNameIsNotUtf8()
+    {
+        QTemporaryDir temp;
+        // The name holds the Latin-1 byte 0xE9 ("é"), which is not UTF-8. Qt cannot remove such a
+        // file either, so the shell takes it away again.
+        const auto withLatin1Copy = [](const QString &command) {
+            return QStringLiteral("n=$(printf 'latin1_\\351.QRX'); cp \"$2\" \"$n\" || exit 9; ")
+                + command + QStringLiteral("; s=$?; rm -f \"$n\"; exit $s");
+        };
+        const QStringList arguments {m_database.path(),
+                                     QDir(kDataDir).filePath(QStringLiteral("example.QRX"))};
+        const QString shown = QStringLiteral("latin1_\uFFFD.QRX");
+        const Run named
+            = runInShell(withLatin1Copy(QStringLiteral("\"$0\" --db \"$1\" -f json \"$n\"")),
+                         arguments, temp.path());
+        QCOMPARE(named.exitCode, 0);
+        QVERIFY2(named.err.isEmpty(), named.err.constData());
+        const QList<QJsonObject> objects = readJsonLines(named.out);
+        QCOMPARE(objects.size(), 1);
+        QCOMPARE(objects.first().value(QStringLiteral("file")).toString(), shown);
+        QCOMPARE(objects.first()
+                     .value(QStringLiteral("values"))
+                     .toObject()
+                     .value(QStringLiteral("yearlySaving")),
+                 QJsonValue(2409));
+
+        const Run listed
+            = runInShell(withLatin1Copy(QStringLiteral(
+                             "printf '%s\\n' \"$n\" | \"$0\" --db \"$1\" -T - -f csv")),
+                         arguments, temp.path());
+        QCOMPARE(listed.exitCode, 0);
+        QVERIFY2(listed.out.contains(shown.toUtf8() + ",$ 13.80"), listed.out.constData());
+
+        const Run missing
+            = runInShell(QStringLiteral("exec \"$0\" --db \"$1\" \"$(printf 'gone_\\351.QRX')\""),
+                         arguments, temp.path());
+        QCOMPARE(missing.exitCode, 1);
+        QVERIFY2(QString::fromUtf8(missing.err).contains(QStringLiteral("gone_\uFFFD.QRX")),
+                 missing.err.constData());
+    }
+
+    void shouldKeepEveryOutputValidForAFigureBeyondEveryNumber()
+    {
+        QTemporaryDir temp;
+        QByteArray project = fileBytes(QDir(kDataDir).filePath(QStringLiteral("example.QRX")));
+        project.replace("\"LblInverterCost    : \",\"2000\"",
+                        "\"LblInverterCost    : \",\"1e309\"");
+        const QString file = temp.filePath(QStringLiteral("costly.QRX"));
+        QVERIFY(writeFile(file, project));
+        const QStringList projects {file, QStringLiteral("example.QRX")};
+
+        const Run json
+            = runCalc(QStringList {QStringLiteral("--db"), m_database.path(), QStringLiteral("-f"),
+                                   QStringLiteral("json"), QStringLiteral("-s")}
+                      + projects);
+        QCOMPARE(json.exitCode, 0);
+        const QList<QJsonObject> objects = readJsonLines(json.out);
+        QCOMPARE(objects.size(), 3);
+        QCOMPARE(objects.first().value(QStringLiteral("LblPaybackDaysValue")).toString(),
+                 QStringLiteral("ERR"));
+        const QJsonObject dollars = objects.last()
+                                        .value(QStringLiteral("summary"))
+                                        .toObject()
+                                        .value(QStringLiteral("currencies"))
+                                        .toArray()
+                                        .at(0)
+                                        .toObject();
+        QVERIFY(dollars.value(QStringLiteral("netInvestment")).isNull());
+        QCOMPARE(dollars.value(QStringLiteral("paybackDays")).toString(), QStringLiteral("ERR"));
+
+        const QString summaryFile = temp.filePath(QStringLiteral("summary.csv"));
+        for (const QStringList &format :
+             {QStringList {"-f", "text", "-s"},
+              QStringList {"-f", "csv", "--summary-file", summaryFile}}) {
+            const Run run = runCalc(QStringList {QStringLiteral("--db"), m_database.path()} + format
+                                    + projects);
+            const QByteArray written = run.out + fileBytes(summaryFile);
+            QVERIFY2(!written.contains("inf") && !written.contains("nan"), written.constData());
+            QVERIFY2(written.contains("ERR"), written.constData());
+        }
+    }
+
+    // The analysis of the worked example (yearly saving S1 = 2409, net investment I = 2000, 204
+    // and 138 kWh a day over 365 days). Expected values by an independent script of the usual
+    // discounted cash flow: NPV = -I + sum S1 (1 + e)^(t - 1) / (1 + d)^t over t = 1..L, the IRR
+    // by bisection, the discounted payback linear inside its year.
+    void shouldAddTheAnalysisWithTheRememberedOrGivenSettings()
+    {
+        const QStringList analysis {QStringLiteral("--db"), m_database.path(),
+                                    QStringLiteral("-a"),   QStringLiteral("-f"),
+                                    QStringLiteral("json"), QStringLiteral("-s")};
+        const QStringList projects {QStringLiteral("example.QRX"), QStringLiteral("example.QRX"),
+                                    QStringLiteral("zero-rate.QRX")};
+        const auto objectsOf = [](const Run &run) { return readJsonLines(run.out); };
+
+        // The defaults: 0.4 kg/kWh, 15 years, 5 %, 2 %.
+        const QList<QJsonObject> defaults = objectsOf(runCalc(analysis + projects));
+        QCOMPARE(defaults.size(), 4);
+        const QJsonObject first = defaults.first().value(QStringLiteral("analysis")).toObject();
+        const QList<std::pair<const char *, double>> expected {
+            {"presentDailyEnergyKWh", 204},   {"driveDailyEnergyKWh", 138},
+            {"yearlyEnergySavedKWh", 24090},  {"energySavedPercent", 32.3529411764706},
+            {"co2SavedTonnesPerYear", 9.636}, {"npv", 26314.93},
+            {"lifetimeNetSaving", 39659.84}};
+        for (const auto &[name, value] : expected)
+            QVERIFY2(qAbs(first.value(QLatin1String(name)).toDouble() - value) < 1e-9, name);
+        QVERIFY(qAbs(first.value(QStringLiteral("irrPercent")).toDouble() - 122.449) < 0.01);
+        QVERIFY(qAbs(first.value(QStringLiteral("discountedPaybackYears")).toDouble() - 0.87173)
+                < 1e-4);
+        const QJsonArray methods = first.value(QStringLiteral("methods")).toArray();
+        QCOMPARE(methods.size(), 7);
+        QCOMPARE(methods.at(3).toObject().value(QStringLiteral("method")).toString(),
+                 QStringLiteral("Fan - Outlet Damper"));
+        QCOMPARE(methods.at(3).toObject().value(QStringLiteral("npv")).toDouble(), 26314.93);
+        QCOMPARE(first.value(QStringLiteral("sensitivity")).toArray().size(), 6);
+        // A refused project has no analysis.
+        QVERIFY(defaults.at(2).value(QStringLiteral("analysis")).isNull());
+        // The plant totals: the example twice.
+        const QJsonObject summary = defaults.last().value(QStringLiteral("summary")).toObject();
+        QCOMPARE(summary.value(QStringLiteral("yearlyEnergySavedKWh")).toDouble(), 48180.0);
+        QVERIFY(qAbs(summary.value(QStringLiteral("co2SavedTonnesPerYear")).toDouble() - 19.272)
+                < 1e-9);
+        QCOMPARE(summary.value(QStringLiteral("currencies"))
+                     .toArray()
+                     .at(0)
+                     .toObject()
+                     .value(QStringLiteral("npv"))
+                     .toDouble(),
+                 52629.86);
+
+        // Remembered settings count, and the command line's stand in for them: 0.5 kg/kWh,
+        // 10 years, 8 %, 0 % give a CO2 of 12.045 t and an NPV of 14,164.59.
+        zorvane::test::TestDatabase remembered;
+        QVERIFY(zorvane::test::useWorkedExampleCurves(remembered));
+        for (const auto &[row, value] : {std::pair {4, "0.5"}, {5, "10"}, {6, "8"}, {7, "0"}})
+            QVERIFY(remembered.exec(
+                QStringLiteral("UPDATE \"User_Settings\" SET \"Value\" = '%1' WHERE rowid = %2")
+                    .arg(QLatin1String(value))
+                    .arg(row)));
+        QStringList fromDatabase = analysis;
+        fromDatabase[1] = remembered.path();
+        const QStringList given
+            = analysis + QStringList {QStringLiteral("--grid-factor"),   QStringLiteral("0.5"),
+                                      QStringLiteral("--life"),          QStringLiteral("10"),
+                                      QStringLiteral("--discount-rate"), QStringLiteral("8"),
+                                      QStringLiteral("--escalation"),    QStringLiteral("0")};
+        for (const QStringList &arguments : {fromDatabase, given}) {
+            const QList<QJsonObject> objects = objectsOf(runCalc(arguments + projects));
+            QCOMPARE(objects.size(), 4);
+            const QJsonObject changed
+                = objects.first().value(QStringLiteral("analysis")).toObject();
+            QCOMPARE(changed.value(QStringLiteral("co2SavedTonnesPerYear")).toDouble(), 12.045);
+            QCOMPARE(changed.value(QStringLiteral("npv")).toDouble(), 14164.59);
+            QCOMPARE(changed.value(QStringLiteral("lifetimeNetSaving")).toDouble(), 22090.0);
+        }
+
+        // CSV carries the same scalar figures as columns; text shows them for people.
+        const Run csv
+            = runCalc({QStringLiteral("--db"), m_database.path(), QStringLiteral("-a"),
+                       QStringLiteral("-f"), QStringLiteral("csv"), QStringLiteral("example.QRX")});
+        const QList<QStringList> records = readCsv(QString::fromUtf8(csv.out));
+        QCOMPARE(records.size(), 2);
+        QCOMPARE(records.at(0).size(), records.at(1).size());
+        QCOMPARE(records.at(1).at(records.at(0).indexOf(QStringLiteral("npv"))),
+                 QStringLiteral("26314.93"));
+        QCOMPARE(records.at(1).at(records.at(0).indexOf(QStringLiteral("yearlyEnergySavedKWh"))),
+                 QStringLiteral("24090"));
+        const Run text = runCalc({QStringLiteral("--db"), m_database.path(), QStringLiteral("-a"),
+                                  QStringLiteral("example.QRX")});
+        QVERIFY2(text.out.contains("  npv                      $ 26,314.93\n"),
+                 text.out.constData());
+        QVERIFY2(text.out.contains("co2SavedTonnesPerYear    9.636 t\n"), text.out.constData());
+    }
+
+    void shouldFailWhenTheResultsCannotBeWritten_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::newRow("results") << QStringList {"-f", "csv", "example.QRX"};
+        QTest::newRow("help") << QStringList {"--help"};
+        QTest::newRow("version") << QStringList {"--version"};
+        QTest::newRow("bin-log hours") << QStringList {"bin-log", "{temp}/log.csv"};
+    }
+
+    void shouldFailWhenTheResultsCannotBeWritten()
+    {
+        QFETCH(QStringList, arguments);
+        QTemporaryDir temp;
+        QVERIFY(writeFile(temp.filePath(QStringLiteral("log.csv")),
+                          "time,flow\n2024-03-01T00:00:00,50\n2024-03-01T01:00:00,50\n"));
+        for (QString &argument : arguments)
+            argument.replace(QStringLiteral("{temp}"), temp.path());
+        if (arguments.first() != QLatin1String("bin-log"))
+            arguments = QStringList {QStringLiteral("--db"), m_database.path()} + arguments;
+
+        const Run full = runCalc(arguments, Start {.outputFile = QStringLiteral("/dev/full")});
+        QCOMPARE(full.exitCode, 1);
+        QVERIFY2(full.err.contains("standard output") && full.err.contains("No space left"),
+                 full.err.constData());
+
+        const Run closed
+            = runInShell(QStringLiteral("exec >&-; exec \"$0\" \"$@\""), arguments, kDataDir);
+        QCOMPARE(closed.exitCode, 1);
+        QVERIFY2(closed.err.contains("standard output"), closed.err.constData());
+    }
+
+    void shouldTellItsVersionAndKeepQuietWhenAsked()
+    {
+        const Run version = runCalc({QStringLiteral("-V")});
+        QCOMPARE(version.exitCode, 0);
+        QCOMPARE(version.out, QByteArray("zorvane-calc 1.04\n"));
+
+        QTemporaryDir temp;
+        QVERIFY(writeFile(temp.filePath(QStringLiteral("log.csv")),
+                          "time,flow\n2024-03-01T00:00:00,50\n2024-03-01T01:00:00,50\n"));
+        const Run noisy
+            = runCalc({QStringLiteral("bin-log"), QStringLiteral("log.csv")}, temp.path());
+        QVERIFY2(noisy.err.contains("samples"), noisy.err.constData());
+        const Run quiet
+            = runCalc({QStringLiteral("bin-log"), QStringLiteral("-q"), QStringLiteral("log.csv")},
+                      temp.path());
+        QCOMPARE(quiet.exitCode, 0);
+        QCOMPARE(quiet.out, noisy.out);
+        QVERIFY2(quiet.err.isEmpty(), quiet.err.constData());
+        // Quiet keeps the failures: a file that cannot be read is still said.
+        const Run missing = runCalc({QStringLiteral("--db"), m_database.path(),
+                                     QStringLiteral("-q"), QStringLiteral("missing.QRX")});
+        QCOMPARE(missing.exitCode, 1);
+        QVERIFY2(missing.err.contains("missing.QRX"), missing.err.constData());
     }
 
     void shouldExitWithTheStatusOfTheWorstProject_data()
@@ -101,15 +630,22 @@ private Q_SLOTS:
         QTest::newRow("one refused, the other still evaluated")
             << QStringList {"zero-rate.QRX", "example.QRX"} << 1 << "$ 2,409.00"
             << "";
+        // A file that cannot be read is a result and a fault of the run: on both streams.
         QTest::newRow("a missing file, the other still evaluated")
             << QStringList {"missing.QRX", "example.QRX"} << 1 << "$ 2,409.00"
-            << "";
+            << "\"missing.QRX\" cannot be loaded";
         QTest::newRow("a truncated file")
             << QStringList {"{temp}/truncated.QRX"} << 1 << "cannot be loaded"
-            << "";
+            << "truncated.QRX";
         QTest::newRow("a currency that is no list item")
             << QStringList {"{temp}/dollars.QRX", "example.QRX"} << 1 << "cannot be loaded"
-            << "";
+            << "dollars.QRX";
+        QTest::newRow("a named pipe, not waited for")
+            << QStringList {"{temp}/pipe.QRX", "example.QRX"} << 1 << "not an ordinary file"
+            << "pipe.QRX";
+        QTest::newRow("a project saved as UTF-8")
+            << QStringList {"{temp}/utf8.QRX"} << 1 << "it is UTF-8 text"
+            << "utf8.QRX";
         QTest::newRow("wrong option") << QStringList {"--format", "xml", "example.QRX"} << 2 << ""
                                       << "--format";
         QTest::newRow("no project") << QStringList {"--summary"} << 2 << ""
@@ -136,7 +672,12 @@ private Q_SLOTS:
         QVERIFY(writeFile(temp.filePath(QStringLiteral("truncated.QRX")),
                           example.left(example.indexOf("\"LblOperation"))));
         QVERIFY(writeFile(temp.filePath(QStringLiteral("dollars.QRX")),
-                          example.replace("\"$\"", "\"US$\"")));
+                          QByteArray(example).replace("\"$\"", "\"US$\"")));
+        QVERIFY(writeFile(temp.filePath(QStringLiteral("utf8.QRX")),
+                          QByteArray(example).replace("\"$\"", "\"\xE2\x82\xAC\"")));
+        QCOMPARE(::mkfifo(QFile::encodeName(temp.filePath(QStringLiteral("pipe.QRX"))).constData(),
+                          0600),
+                 0);
         for (QString &argument : arguments)
             argument.replace(QStringLiteral("{temp}"), temp.path());
         if (!arguments.contains(QStringLiteral("--db")))
@@ -150,7 +691,7 @@ private Q_SLOTS:
         QVERIFY2(err.contains(inErr), qPrintable(err));
         if (exitCode == 2)
             QVERIFY2(run.out.isEmpty(), run.out.constData()); // results only on success
-        else if (!arguments.contains(QStringLiteral("--help")))
+        else if (inErr.isEmpty())
             QVERIFY2(run.err.isEmpty(), run.err.constData()); // refusals are results
     }
 
@@ -332,12 +873,82 @@ private Q_SLOTS:
                                   "$ 2,409.00", "303", "0.83", "Payback Analysis"})
             QVERIFY2(page.contains(QString::fromUtf8(shown)), shown);
 
+        // With the analysis, its page follows in the same file (NPV of the worked example with
+        // the default settings, worked out as in
+        // shouldAddTheAnalysisWithTheRememberedOrGivenSettings).
+        const QString analysedPdf = temp.filePath(QStringLiteral("analysed.pdf"));
+        const Run analysed
+            = runCalc({QStringLiteral("--db"), m_database.path(), QStringLiteral("-a"),
+                       QStringLiteral("--pdf"), analysedPdf, QStringLiteral("example.QRX")});
+        QCOMPARE(analysed.exitCode, 0);
+        QProcess analysedInfo;
+        analysedInfo.start(pdfInfo, {analysedPdf});
+        QVERIFY(analysedInfo.waitForFinished());
+        const QString analysedPages = QString::fromUtf8(analysedInfo.readAllStandardOutput());
+        QVERIFY2(analysedPages.contains(QRegularExpression(QStringLiteral("^Pages:\\s+2$"),
+                                                           QRegularExpression::MultilineOption)),
+                 qPrintable(analysedPages));
+        QProcess analysedText;
+        analysedText.start(pdfToText,
+                           {QStringLiteral("-f"), QStringLiteral("2"), QStringLiteral("-layout"),
+                            analysedPdf, QStringLiteral("-")});
+        QVERIFY(analysedText.waitForFinished());
+        const QString secondPage = QString::fromUtf8(analysedText.readAllStandardOutput());
+        QVERIFY2(secondPage.contains(QStringLiteral("$ 26,314.93"))
+                     && secondPage.contains(QStringLiteral("Worked example")),
+                 qPrintable(secondPage));
+
         const QString refusedPdf = temp.filePath(QStringLiteral("refused.pdf"));
         const Run refused
             = runCalc({QStringLiteral("--db"), m_database.path(), QStringLiteral("--pdf"),
                        refusedPdf, QStringLiteral("zero-rate.QRX")});
         QCOMPARE(refused.exitCode, 1);
         QVERIFY(!QFile::exists(refusedPdf));
+    }
+
+    void shouldKeepOldFilesWhenTheDiskTakesNoMoreBytes()
+    {
+        QTemporaryDir temp;
+        const QByteArray project
+            = fileBytes(QDir(kDataDir).filePath(QStringLiteral("example.QRX")));
+        const QByteArray oldReport = "%PDF-1.4 an older report";
+        QVERIFY(writeFile(temp.filePath(QStringLiteral("p.QRX")), project));
+        QVERIFY(writeFile(temp.filePath(QStringLiteral("old.pdf")), oldReport));
+        QVERIFY(writeFile(temp.filePath(QStringLiteral("log.csv")),
+                          "timestamp,flow\n2024-03-01T00:00:00,50\n2024-03-01T00:15:00,50\n"));
+        const QStringList files = QDir(temp.path()).entryList(QDir::Files | QDir::Hidden);
+
+        Run binned;
+        Run reported;
+        {
+            // The project file is some 500 bytes, the report tens of kilobytes.
+            zorvane::test::FileSizeLimit fullDisk(100);
+            QVERIFY(fullDisk.active());
+            binned = runCalc({QStringLiteral("bin-log"), QStringLiteral("log.csv"),
+                              QStringLiteral("--into"), QStringLiteral("p.QRX")},
+                             temp.path());
+            reported = runCalc({QStringLiteral("--db"), m_database.path(), QStringLiteral("--pdf"),
+                                temp.filePath(QStringLiteral("old.pdf")),
+                                QDir(kDataDir).filePath(QStringLiteral("example.QRX"))});
+        }
+        const Run device
+            = runCalc({QStringLiteral("--db"), m_database.path(), QStringLiteral("--pdf"),
+                       QStringLiteral("/dev/full"), QStringLiteral("example.QRX")});
+
+        QCOMPARE(binned.exitCode, 1);
+        QVERIFY2(binned.err.contains("p.QRX\" cannot be saved: File too large."),
+                 binned.err.constData());
+        QVERIFY2(!binned.err.contains("are replaced"), binned.err.constData());
+        QCOMPARE(reported.exitCode, 1);
+        QVERIFY2(reported.err.contains("old.pdf\" cannot be saved: File too large."),
+                 reported.err.constData());
+        QCOMPARE(device.exitCode, 1);
+        QVERIFY2(device.err.contains("\"/dev/full\" cannot be saved: it is not an ordinary file"),
+                 device.err.constData());
+
+        QCOMPARE(fileBytes(temp.filePath(QStringLiteral("p.QRX"))), project);
+        QCOMPARE(fileBytes(temp.filePath(QStringLiteral("old.pdf"))), oldReport);
+        QCOMPARE(QDir(temp.path()).entryList(QDir::Files | QDir::Hidden), files);
     }
 
 private:

@@ -5,6 +5,8 @@
 
 #include "shell/screen_set.h"
 
+#include "analysis/frm_analysis.h"
+
 #include "calculation/frm_results.h"
 #include "common/hyperlink_label.h"
 #include "directory/frm_tarvo_addresses.h"
@@ -253,6 +255,18 @@ private Q_SLOTS:
                                         "directory",
                                         "CmdClose",
                                         "Close",
+                                        "results",
+                                        "CmdAnalysis",
+                                        "Analysis",
+                                        "analysis",
+                                        "TxtServiceLife",
+                                        "Service life (years)",
+                                        "analysis",
+                                        "LblNetPresentValueValue",
+                                        "Net present value",
+                                        "analysis",
+                                        "CmdSavePdf",
+                                        "Save as PDF",
                                     };
         QTest::newRow("Deutsch") << QStringLiteral("Deutsch")
                                  << QStringList {
@@ -310,6 +324,18 @@ private Q_SLOTS:
                                         "directory",
                                         "CmdClose",
                                         "Schließen",
+                                        "results",
+                                        "CmdAnalysis",
+                                        "Analyse",
+                                        "analysis",
+                                        "TxtServiceLife",
+                                        "Nutzungsdauer (Jahre)",
+                                        "analysis",
+                                        "LblDriveDailyEnergyValue",
+                                        "Energie pro Tag (kWh), Umrichter",
+                                        "analysis",
+                                        "CmdPrint",
+                                        "Drucken",
                                     };
     }
 
@@ -328,6 +354,7 @@ private Q_SLOTS:
             {QStringLiteral("entry"), &s.dataInput()},
             {QStringLiteral("results"), &s.results()},
             {QStringLiteral("directory"), &s.officeDirectory()},
+            {QStringLiteral("analysis"), &s.analysis()},
         };
         for (qsizetype i = 0; i + 2 < names.size(); i += 3) {
             auto *control = screens.at(names.at(i))->findChild<QWidget *>(names.at(i + 1));
@@ -357,7 +384,7 @@ private Q_SLOTS:
         auto &s = program.screens;
         pickLanguage(s, QStringLiteral("Deutsch"));
         for (QWidget *screen : std::initializer_list<QWidget *> {
-                 &s.title(), &s.dataInput(), &s.results(), &s.officeDirectory()}) {
+                 &s.title(), &s.dataInput(), &s.results(), &s.officeDirectory(), &s.analysis()}) {
             QAccessibleInterface *window = accessible(screen);
             QVERIFY(window);
             QCOMPARE(window->role(), QAccessible::Window);
