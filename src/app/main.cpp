@@ -90,7 +90,7 @@ int main(int argc, char *argv[])
     zorvane::ScreenSet screens(dialogs, opener, printDialogs, zorvane::programDataFolder());
     screens.setUserSettingsFile(zorvane::userSettingsFilePath());
     QObject::connect(&screens, &zorvane::ScreenSet::exited, &app,
-                     [] { QCoreApplication::exit(0); });
+                     [&screens] { QCoreApplication::exit(screens.settingsStored() ? 0 : 1); });
     if (const auto failure = screens.start()) {
         std::fprintf(stderr, "zorvane-calculator: %s\n", qPrintable(*failure));
         dialogs.warning(nullptr, *failure);

@@ -76,6 +76,8 @@ constexpr OptionSpec kBinLogOptions[] {
     {QLatin1StringView("--column"), 0, true},
     {QLatin1StringView("--flow-max"), 0, true},
     {QLatin1StringView("--into"), 0, true},
+    {QLatin1StringView("--day-first"), 0, false},
+    {QLatin1StringView("--month-first"), 0, false},
 };
 
 // One option as given, under its long name.
@@ -328,6 +330,13 @@ Command parseBinLog(const QStringList &arguments)
                 return UsageError {
                     QStringLiteral("--flow-max takes a number above 0, not \"%1\"").arg(value)};
             options.flowMax = flowMax;
+        } else if (name == QLatin1String("--day-first") || name == QLatin1String("--month-first")) {
+            const DateOrder order = name == QLatin1String("--day-first") ? DateOrder::DayFirst
+                                                                         : DateOrder::MonthFirst;
+            if (options.dateOrder != DateOrder::FromFile && options.dateOrder != order)
+                return UsageError {QStringLiteral("--day-first and --month-first exclude each "
+                                                  "other")};
+            options.dateOrder = order;
         }
     }
     if (logs.size() != 1)
@@ -371,6 +380,7 @@ QString helpText()
         R"(Usage: zorvane-calc [options] PROJECT...
        zorvane-calc [options] --files-from LIST [PROJECT...]
        zorvane-calc bin-log LOG.csv [--column NAME] [--flow-max VALUE] [--into PROJECT.QRX]
+                            [--day-first | --month-first]
 
 Evaluates Zorvane Calculator project files (*.QRX, *.Txt) exactly as loading each one and
 pressing "Calculate Saving" in the program would, with the program's database, checks and
@@ -467,29 +477,38 @@ Results go to standard output, messages to standard error; a project file that c
 read is reported on both. A run of more than about a second shows a project counter on
 standard error when that is a terminal.
 
-bin-log turns logged data into the daily duty cycle for the hour boxes. LOG.csv has a
-header row; fields are separated by commas, semicolons or tabs (whichever the header uses)
-and may be quoted. The timestamp column is the first column holding an ISO 8601 date-time:
-2024-03-01T08:15:00, a blank instead of the T, seconds and fractions optional, a date alone
-meaning midnight, Z or +hh:mm at the end taken into account; times without an offset are
-read as they stand (no daylight-saving shifts). The value column is --column NAME, or else
-the first other column holding a number. Both are found in the first row that has them;
-numbers use a "." as the decimal point.
+bin-log turns logged data into the daily duty cycle for the hour boxes. LOG.csv is UTF-8
+text with a header row; fields are separated by commas, semicolons or tabs (whichever the
+header uses) and may be quoted. The timestamp column is the first column holding a
+date-time, written
+  as ISO 8601: 2024-03-01T08:15:00, a blank instead of the T, seconds and fractions
+    optional, a date alone meaning midnight, Z or +hh:mm at the end taken into account;
+  day first with dots: 01.03.2024 08:15 (or 1.3.2024 8:15, seconds optional);
+  with slashes: 01/03/2024 08:15, read day first with --day-first, month first with
+    --month-first, or else in the one order that all the log's dates allow (a log whose
+    dates fit both orders is refused);
+times without an offset are read as they stand (no daylight-saving shifts). The value
+column is --column NAME, or else the first other column holding a number. Both are found in
+the first row that has them. Numbers use a "." as the decimal point; in a log separated by
+semicolons or tabs a "," may stand in its place (12,5). No digit grouping. The log is read
+as a stream; a line longer than 64 KiB means the input is not a log.
   --flow-max VALUE   the logged value that means 100 % flow (default 100); larger values
                      count as 100 %, negative ones as 0 %, and both are reported
   --into PROJECT.QRX also replaces the hours and the total (lines 12 and 13) of that
                      project file, written safely as the program saves; the rest of the
                      file stays byte for byte
   -q, --quiet        no report of what was used of the log
+  --day-first, --month-first
+                     how dates with slashes are read (see above)
 Each sample stands for the time until the next one; the last sample for the typical
 (median) interval. A gap longer than 3 typical intervals counts as 3 and is reported.
 Each sample goes to the nearest flow level 0 %, 10 %, ..., 100 % (halfway goes up); the
 shares of time are scaled to 24 hours and rounded to two decimals, the rounding remainder
 going to the largest level, so the eleven hours add up to exactly 24. They are printed one
 level a line ("50%<tab>3.5"); what was used of the log goes to standard error. Rows that
-cannot be used (missing fields, no date-time, no number, a time not after the row before)
-are counted and reported, the first five with their line numbers; a log without two usable
-samples is an error.
+cannot be used (missing fields, no date-time, no number, a time not after the row before,
+more fields than the header) are counted and reported, the first five with their line
+numbers and reasons; a log without two usable samples is an error.
 
 Exit status: 0 every project evaluated (or the log binned), 1 a project refused by a check
 or unreadable (the others are still evaluated and printed), an unusable log, or a result or

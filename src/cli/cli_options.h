@@ -15,6 +15,7 @@
 // Nothing here parses options in more than this one place.
 
 #include "calculation/savings_analysis.h"
+#include "cli/flow_log.h"
 
 #include <QString>
 #include <QStringList>
@@ -65,6 +66,7 @@ struct BinLogOptions
     QString column; // empty: the first numeric column other than the timestamp
     double flowMax = kDefaultFlowMax;
     QString intoProject; // empty: only print the hours
+    DateOrder dateOrder = DateOrder::FromFile; // how dates with slashes are read
     bool quiet = false; // no report of what was used of the log
 };
 

@@ -12,18 +12,6 @@ namespace {
 constexpr int kLevelsPerFullFlow = kFlowLevels - 1; // 10 steps of 10 %
 constexpr double kHundredthsPerHour = 100.0;
 
-// The median interval between consecutive samples (the lower one of an even count).
-qint64 typicalInterval(const std::vector<LogSample> &samples)
-{
-    std::vector<qint64> intervals;
-    intervals.reserve(samples.size() - 1);
-    for (std::size_t i = 1; i < samples.size(); ++i)
-        intervals.push_back(samples[i].timeMs - samples[i - 1].timeMs);
-    const auto middle = intervals.begin() + static_cast<std::ptrdiff_t>((intervals.size() - 1) / 2);
-    std::nth_element(intervals.begin(), middle, intervals.end());
-    return *middle;
-}
-
 } // namespace
 
 int nearestFlowLevel(double value, double flowMax)
@@ -64,42 +52,74 @@ std::array<int, kFlowLevels> hundredthsOfDay(const std::array<qint64, kFlowLevel
     return hundredths;
 }
 
-std::variant<DutyCycleBins, BinningError> binDutyCycle(const std::vector<LogSample> &samples,
-                                                       double flowMax)
+void DutyCycleAccumulator::add(const LogSample &sample)
 {
-    if (samples.size() < 2)
+    if (m_sampleCount > 0)
+        ++m_intervals[sample.timeMs - m_last.timeMs]
+                     [static_cast<std::size_t>(nearestFlowLevel(m_last.value, m_flowMax))];
+    if (sample.value > m_flowMax)
+        ++m_aboveMaximum;
+    else if (sample.value < 0)
+        ++m_belowZero;
+    m_last = sample;
+    ++m_sampleCount;
+}
+
+std::variant<DutyCycleBins, BinningError> DutyCycleAccumulator::finish() const
+{
+    if (m_sampleCount < 2)
         return BinningError {QStringLiteral("has %1 usable sample%2; at least two are needed")
-                                 .arg(samples.size())
-                                 .arg(samples.size() == 1 ? QString() : QStringLiteral("s"))};
+                                 .arg(m_sampleCount)
+                                 .arg(m_sampleCount == 1 ? QString() : QStringLiteral("s"))};
     DutyCycleBins bins;
-    bins.sampleCount = static_cast<int>(samples.size());
-    bins.typicalIntervalMs = typicalInterval(samples);
+    bins.sampleCount = m_sampleCount;
+    bins.aboveMaximum = m_aboveMaximum;
+    bins.belowZero = m_belowZero;
+
+    // The median interval (the lower one of an even count).
+    const qint64 middle = (qint64(m_sampleCount) - 2) / 2;
+    qint64 seen = 0;
+    for (const auto &[interval, counts] : m_intervals) {
+        for (const int count : counts)
+            seen += count;
+        if (seen > middle) {
+            bins.typicalIntervalMs = interval;
+            break;
+        }
+    }
     const qint64 capMs = kGapCapIntervals * bins.typicalIntervalMs;
 
     std::array<qint64, kFlowLevels> weightsMs {};
-    for (std::size_t i = 0; i < samples.size(); ++i) {
-        qint64 weight = bins.typicalIntervalMs;
-        if (i + 1 < samples.size()) {
-            weight = samples[i + 1].timeMs - samples[i].timeMs;
-            if (weight > capMs) {
-                ++bins.cappedGaps;
-                bins.leftOutMs += weight - capMs;
-                weight = capMs;
+    for (const auto &[interval, counts] : m_intervals) {
+        const qint64 weight = std::min(interval, capMs);
+        for (std::size_t level = 0; level < counts.size(); ++level) {
+            weightsMs[level] += weight * counts[level];
+            if (interval > capMs) {
+                bins.cappedGaps += counts[level];
+                bins.leftOutMs += (interval - capMs) * counts[level];
             }
         }
-        const double value = samples[i].value;
-        if (value > flowMax)
-            ++bins.aboveMaximum;
-        else if (value < 0)
-            ++bins.belowZero;
-        weightsMs[static_cast<std::size_t>(nearestFlowLevel(value, flowMax))] += weight;
-        bins.countedMs += weight;
     }
+    // The last sample holds for the typical interval.
+    weightsMs[static_cast<std::size_t>(nearestFlowLevel(m_last.value, m_flowMax))]
+        += bins.typicalIntervalMs;
+    for (const qint64 weight : weightsMs)
+        bins.countedMs += weight;
+
     const std::array<int, kFlowLevels> hundredths = hundredthsOfDay(weightsMs);
     for (int i = 0; i < kFlowLevels; ++i)
         bins.hourTexts[static_cast<std::size_t>(i)]
             = numberText(hundredths[static_cast<std::size_t>(i)] / kHundredthsPerHour);
     return bins;
+}
+
+std::variant<DutyCycleBins, BinningError> binDutyCycle(const std::vector<LogSample> &samples,
+                                                       double flowMax)
+{
+    DutyCycleAccumulator accumulator(flowMax);
+    for (const LogSample &sample : samples)
+        accumulator.add(sample);
+    return accumulator.finish();
 }
 
 } // namespace zorvane::cli

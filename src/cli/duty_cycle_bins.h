@@ -14,6 +14,7 @@
 #include <QString>
 
 #include <array>
+#include <map>
 #include <variant>
 #include <vector>
 
@@ -48,6 +49,28 @@ std::array<int, kFlowLevels> hundredthsOfDay(const std::array<qint64, kFlowLevel
 struct BinningError
 {
     QString reason; // follows "the log ..."
+};
+
+// Bins samples as they come, in time order, without keeping them: what it holds grows only with
+// the number of distinct intervals between samples, which a logger keeps to a handful.
+class DutyCycleAccumulator
+{
+public:
+    explicit DutyCycleAccumulator(double flowMax) : m_flowMax(flowMax) { }
+
+    // sample must be later than the one before.
+    void add(const LogSample &sample);
+    std::variant<DutyCycleBins, BinningError> finish() const;
+
+private:
+    double m_flowMax;
+    int m_sampleCount = 0;
+    LogSample m_last;
+    int m_aboveMaximum = 0;
+    int m_belowZero = 0;
+    // For each interval between consecutive samples, how many samples of each level held that
+    // long: the weights wait for the typical interval, known only at the end.
+    std::map<qint64, std::array<int, kFlowLevels>> m_intervals;
 };
 
 std::variant<DutyCycleBins, BinningError> binDutyCycle(const std::vector<LogSample> &samples,

@@ -64,6 +64,17 @@ public:
         }
         return value;
     }
+    // One to maxCount digits, as many as stand there.
+    std::optional<int> someDigits(int maxCount)
+    {
+        int value = 0;
+        int count = 0;
+        for (; count < maxCount && peek() >= u'0' && peek() <= u'9'; ++m_at, ++count)
+            value = value * 10 + (peek().unicode() - u'0');
+        if (count == 0)
+            return std::nullopt;
+        return value;
+    }
     // Fraction digits after a decimal mark, as milliseconds (further digits are cut off).
     std::optional<int> fractionMs()
     {
@@ -168,40 +179,17 @@ QChar detectDelimiter(QStringView header)
     return best;
 }
 
-std::optional<double> parseNumber(const QString &text)
+// A number of the value column: "." as the decimal point, or, in a log whose fields are not
+// separated by commas, one "," in its place ("12,5"). Digit grouping is no number.
+std::optional<double> parseNumber(QString text, QChar delimiter)
 {
+    if (delimiter != u',' && text.count(u',') == 1 && !text.contains(u'.'))
+        text.replace(u',', u'.');
     bool ok = false;
     const double value = text.toDouble(&ok);
     if (!ok || !std::isfinite(value))
         return std::nullopt;
     return value;
-}
-
-struct Line
-{
-    int number = 0;
-    QStringView text;
-};
-
-// The log's lines without their line ends (LF, CR LF or CR), blank lines left out.
-std::vector<Line> splitLines(QStringView text)
-{
-    std::vector<Line> lines;
-    int number = 1;
-    qsizetype start = 0;
-    for (qsizetype i = 0; i <= text.size(); ++i) {
-        const bool end = i == text.size();
-        if (!end && text.at(i) != u'\n' && text.at(i) != u'\r')
-            continue;
-        const QStringView line = text.mid(start, i - start);
-        if (!line.trimmed().isEmpty())
-            lines.push_back({number, line});
-        if (!end && text.at(i) == u'\r' && i + 1 < text.size() && text.at(i + 1) == u'\n')
-            ++i;
-        start = i + 1;
-        ++number;
-    }
-    return lines;
 }
 
 QString quotedSample(const QString &text)
@@ -212,42 +200,71 @@ QString quotedSample(const QString &text)
         + u'"';
 }
 
-struct Columns
+// "8:15", "08:15:30" or "08:15:30.250" to the end of the text, as milliseconds of the day.
+std::optional<qint64> parseTimeOfDay(DigitCursor &cursor)
 {
-    qsizetype timestamp = -1;
-    qsizetype value = -1;
-};
-
-// The columns, from the first data row that shows a timestamp (and a number when no column is
-// named); nothing when no row does.
-std::optional<Columns> findColumns(const std::vector<Line> &dataLines, QChar delimiter,
-                                   qsizetype namedColumn)
-{
-    for (const Line &line : dataLines) {
-        const auto fields = splitFields(line.text, delimiter);
-        if (!fields)
-            continue;
-        Columns columns;
-        for (qsizetype i = 0; i < fields->size() && columns.timestamp < 0; ++i) {
-            if (i != namedColumn && parseIsoDateTime(fields->at(i)))
-                columns.timestamp = i;
-        }
-        if (columns.timestamp < 0)
-            continue;
-        if (namedColumn >= 0) {
-            columns.value = namedColumn;
-            return columns;
-        }
-        for (qsizetype i = 0; i < fields->size(); ++i) {
-            if (i != columns.timestamp && parseNumber(fields->at(i))) {
-                columns.value = i;
-                return columns;
-            }
+    const auto hour = cursor.someDigits(2);
+    if (!hour || *hour > 23 || !cursor.skip(u':'))
+        return std::nullopt;
+    const auto minute = cursor.digits(2);
+    if (!minute || *minute > 59)
+        return std::nullopt;
+    qint64 ms = *hour * kMsPerHour + *minute * kMsPerMinute;
+    if (cursor.skip(u':')) {
+        const auto second = cursor.digits(2);
+        if (!second || *second > 59)
+            return std::nullopt;
+        ms += *second * kMsPerSecond;
+        if (cursor.skip(u'.') || cursor.skip(u',')) {
+            const auto fraction = cursor.fractionMs();
+            if (!fraction)
+                return std::nullopt;
+            ms += *fraction;
         }
     }
-    return std::nullopt;
+    if (!cursor.atEnd())
+        return std::nullopt;
+    return ms;
 }
 
+// "01.03.2024 08:15" (day first) or "01/03/2024 08:15" (in the given order).
+std::optional<qint64> parseRegionalDateTime(QStringView text, DateOrder order, bool *slashed)
+{
+    DigitCursor cursor(text);
+    const auto first = cursor.someDigits(2);
+    if (!first)
+        return std::nullopt;
+    const QChar separator = cursor.peek();
+    if (separator != u'.' && separator != u'/')
+        return std::nullopt;
+    cursor.skip(separator);
+    const auto second = cursor.someDigits(2);
+    if (!second || !cursor.skip(separator))
+        return std::nullopt;
+    const auto year = cursor.digits(4);
+    if (!year)
+        return std::nullopt;
+    const bool slash = separator == u'/';
+    if (slashed)
+        *slashed = slash;
+    if (slash && order == DateOrder::FromFile)
+        return std::nullopt;
+    const bool monthFirst = slash && order == DateOrder::MonthFirst;
+    const int day = monthFirst ? *second : *first;
+    const int month = monthFirst ? *first : *second;
+    if (month < 1 || month > 12 || day < 1 || day > daysInMonth(*year, month))
+        return std::nullopt;
+    qint64 ms = daysFromCivil(*year, month, day) * kMsPerDay;
+    if (cursor.atEnd())
+        return ms;
+    if (!cursor.skip(u' '))
+        return std::nullopt;
+    while (cursor.skip(u' ')) { }
+    const auto time = parseTimeOfDay(cursor);
+    if (!time)
+        return std::nullopt;
+    return ms + *time;
+}
 } // namespace
 
 std::optional<qint64> parseIsoDateTime(QStringView text)
@@ -292,91 +309,319 @@ std::optional<qint64> parseIsoDateTime(QStringView text)
     return ms - *offset;
 }
 
-std::variant<FlowLog, LogError> readFlowLog(QByteArrayView data, const QString &valueColumn)
+std::optional<qint64> parseLogDateTime(QStringView text, DateOrder order, bool *orderDependent)
 {
-    QString text = QString::fromUtf8(data);
-    if (text.startsWith(QChar(0xFEFF))) // a byte order mark some spreadsheets write
-        text.remove(0, 1);
-    const std::vector<Line> lines = splitLines(text);
-    if (lines.empty())
-        return LogError {QStringLiteral("is empty")};
+    if (orderDependent)
+        *orderDependent = false;
+    const QStringView trimmed = text.trimmed();
+    if (const auto iso = parseIsoDateTime(trimmed))
+        return iso;
+    return parseRegionalDateTime(trimmed, order, orderDependent);
+}
 
-    const QChar delimiter = detectDelimiter(lines.front().text);
-    const auto header = splitFields(lines.front().text, delimiter);
-    if (!header || header->size() < 2)
-        return LogError {QStringLiteral("needs a header row naming at least a timestamp column "
-                                        "and a value column (line %1)")
-                             .arg(lines.front().number)};
-    const std::vector<Line> dataLines(lines.begin() + 1, lines.end());
-    if (dataLines.empty())
-        return LogError {QStringLiteral("has no rows below its header")};
+// One reading of the log's lines in one date order: the header, the columns, the rows.
+class FlowLogReader::Reading
+{
+public:
+    Reading(const QString &valueColumn, DateOrder order) : m_valueColumn(valueColumn.trimmed())
+    {
+        m_summary.dateOrder = order;
+    }
 
-    qsizetype namedColumn = -1;
-    if (!valueColumn.isEmpty()) {
-        namedColumn = header->indexOf(valueColumn.trimmed());
-        for (qsizetype i = 0; namedColumn < 0 && i < header->size(); ++i) {
-            if (header->at(i).compare(valueColumn.trimmed(), Qt::CaseInsensitive) == 0)
-                namedColumn = i;
+    // false when the line gives no date in this order (where the other order may give one).
+    bool readLine(int number, QStringView line, const Sink &sink, std::optional<LogError> *error)
+    {
+        if (!m_header) {
+            *error = readHeader(number, line);
+            return true;
         }
-        if (namedColumn < 0)
+        ++m_dataRows;
+        if (!m_columns)
+            return findColumns(number, line, sink);
+        return readRow(number, line, sink) != Outcome::NoDate;
+    }
+
+    std::optional<LogError> finish() const
+    {
+        if (!m_header)
+            return LogError {QStringLiteral("is empty")};
+        if (m_dataRows == 0)
+            return LogError {QStringLiteral("has no rows below its header")};
+        if (!m_columns)
+            return LogError {m_namedColumn >= 0
+                                 ? QStringLiteral("has no row with a date-time beside column "
+                                                  "\"%1\"")
+                                       .arg(m_header->at(m_namedColumn))
+                                 : QStringLiteral("has no row with both a date-time and a "
+                                                  "number")};
+        return std::nullopt;
+    }
+
+    const LogSummary &summary() const { return m_summary; }
+    bool sawOrderDependentDate() const { return m_sawOrderDependentDate; }
+    bool hasColumns() const { return m_columns.has_value(); }
+    // From now on slash dates read as no date at all.
+    void readSlashDatesAsNone() { m_summary.dateOrder = DateOrder::FromFile; }
+
+private:
+    enum class Outcome { Used, Bad, NoDate };
+
+    struct Columns
+    {
+        qsizetype timestamp = -1;
+        qsizetype value = -1;
+    };
+
+    struct HeldRow
+    {
+        int number = 0;
+        QString text;
+    };
+
+    std::optional<LogError> readHeader(int number, QStringView line)
+    {
+        m_delimiter = detectDelimiter(line);
+        auto header = splitFields(line, m_delimiter);
+        if (!header || header->size() < 2)
+            return LogError {QStringLiteral("needs a header row naming at least a timestamp "
+                                            "column and a value column (line %1)")
+                                 .arg(number)};
+        m_header = std::move(*header);
+        if (m_valueColumn.isEmpty())
+            return std::nullopt;
+        m_namedColumn = m_header->indexOf(m_valueColumn);
+        for (qsizetype i = 0; m_namedColumn < 0 && i < m_header->size(); ++i) {
+            if (m_header->at(i).compare(m_valueColumn, Qt::CaseInsensitive) == 0)
+                m_namedColumn = i;
+        }
+        if (m_namedColumn < 0)
             return LogError {
                 QStringLiteral("has no column \"%1\"; its columns are %2")
-                    .arg(valueColumn, u'"' + header->join(QStringLiteral("\", \"")) + u'"')};
+                    .arg(m_valueColumn, u'"' + m_header->join(QStringLiteral("\", \"")) + u'"')};
+        return std::nullopt;
     }
-    const auto columns = findColumns(dataLines, delimiter, namedColumn);
-    if (!columns)
-        return LogError {namedColumn >= 0
-                             ? QStringLiteral("has no row with an ISO 8601 date-time beside "
-                                              "column \"%1\"")
-                                   .arg(header->at(namedColumn))
-                             : QStringLiteral("has no row with both an ISO 8601 date-time "
-                                              "and a number")};
 
-    FlowLog log;
-    log.timestampColumn = header->at(columns->timestamp);
-    log.valueColumn = header->at(columns->value);
-    log.samples.reserve(dataLines.size());
-    const auto refuse = [&log](int line, QString reason) {
-        ++log.badRowCount;
-        if (log.firstBadRows.size() < static_cast<std::size_t>(kReportedBadRows))
-            log.firstBadRows.push_back({line, std::move(reason)});
-    };
-    const qsizetype neededFields = std::max(columns->timestamp, columns->value) + 1;
-    for (const Line &line : dataLines) {
-        const auto fields = splitFields(line.text, delimiter);
-        if (!fields) {
-            refuse(line.number, QStringLiteral("a quote is not closed"));
-            continue;
-        }
-        if (fields->size() < neededFields) {
-            refuse(line.number,
-                   QStringLiteral("%1 fields, %2 needed").arg(fields->size()).arg(neededFields));
-            continue;
-        }
-        const QString &timeText = fields->at(columns->timestamp);
-        const auto time = parseIsoDateTime(timeText);
-        if (!time) {
-            refuse(line.number,
-                   QStringLiteral("no date-time in \"%1\": %2")
-                       .arg(log.timestampColumn, quotedSample(timeText)));
-            continue;
-        }
-        const QString &valueText = fields->at(columns->value);
-        const auto value = parseNumber(valueText);
-        if (!value) {
-            refuse(line.number,
-                   QStringLiteral("no number in \"%1\": %2")
-                       .arg(log.valueColumn, quotedSample(valueText)));
-            continue;
-        }
-        if (!log.samples.empty() && *time <= log.samples.back().timeMs) {
-            refuse(line.number,
-                   QStringLiteral("time %1 is not after the row before").arg(timeText.trimmed()));
-            continue;
-        }
-        log.samples.push_back({*time, *value});
+    std::optional<qint64> dateTime(const QString &text)
+    {
+        bool orderDependent = false;
+        const auto time = parseLogDateTime(text, m_summary.dateOrder, &orderDependent);
+        if (time && orderDependent)
+            m_sawOrderDependentDate = true;
+        return time;
     }
+
+    // The columns come from the first row that shows a date-time (and a number when no column
+    // is named) within the header's columns. The rows before it cannot be used; the first few
+    // are held to be refused with their reasons once the columns are known.
+    bool findColumns(int number, QStringView line, const Sink &sink)
+    {
+        const auto fields = splitFields(line, m_delimiter);
+        Columns columns;
+        bool dateSeen = false;
+        if (fields && fields->size() <= m_header->size()) {
+            for (qsizetype i = 0; i < fields->size() && columns.timestamp < 0; ++i) {
+                if (i != m_namedColumn && dateTime(fields->at(i)))
+                    columns.timestamp = i;
+            }
+            dateSeen = columns.timestamp >= 0;
+            if (m_namedColumn >= 0) {
+                columns.value = m_namedColumn;
+            } else {
+                for (qsizetype i = 0; dateSeen && columns.value < 0 && i < fields->size(); ++i) {
+                    if (i != columns.timestamp && parseNumber(fields->at(i), m_delimiter))
+                        columns.value = i;
+                }
+            }
+        }
+        if (!dateSeen || columns.value < 0) {
+            if (m_heldRows.size() < static_cast<std::size_t>(kReportedBadRows))
+                m_heldRows.push_back({number, line.toString()});
+            else
+                ++m_droppedRows;
+            return dateSeen;
+        }
+        m_columns = columns;
+        m_summary.timestampColumn = m_header->at(columns.timestamp);
+        m_summary.valueColumn = m_header->at(columns.value);
+        for (const HeldRow &held : std::exchange(m_heldRows, {}))
+            readRow(held.number, held.text, sink);
+        m_summary.badRowCount += std::exchange(m_droppedRows, 0);
+        readRow(number, line, sink);
+        return true;
+    }
+
+    Outcome refuse(int line, QString reason)
+    {
+        ++m_summary.badRowCount;
+        if (m_summary.firstBadRows.size() < static_cast<std::size_t>(kReportedBadRows))
+            m_summary.firstBadRows.push_back({line, std::move(reason)});
+        return Outcome::Bad;
+    }
+
+    Outcome readRow(int number, QStringView line, const Sink &sink)
+    {
+        const auto fields = splitFields(line, m_delimiter);
+        if (!fields)
+            return refuse(number, QStringLiteral("a quote is not closed"));
+        if (fields->size() > m_header->size())
+            return refuse(number,
+                          QStringLiteral("%1 fields, the header has %2")
+                              .arg(fields->size())
+                              .arg(m_header->size()));
+        const qsizetype neededFields = std::max(m_columns->timestamp, m_columns->value) + 1;
+        if (fields->size() < neededFields)
+            return refuse(
+                number,
+                QStringLiteral("%1 fields, %2 needed").arg(fields->size()).arg(neededFields));
+        const QString &timeText = fields->at(m_columns->timestamp);
+        const auto time = dateTime(timeText);
+        if (!time) {
+            refuse(number,
+                   QStringLiteral("no date-time in \"%1\": %2")
+                       .arg(m_summary.timestampColumn, quotedSample(timeText)));
+            return Outcome::NoDate;
+        }
+        const QString &valueText = fields->at(m_columns->value);
+        const auto value = parseNumber(valueText, m_delimiter);
+        if (!value)
+            return refuse(number,
+                          QStringLiteral("no number in \"%1\": %2")
+                              .arg(m_summary.valueColumn, quotedSample(valueText)));
+        if (m_lastTimeMs && *time <= *m_lastTimeMs)
+            return refuse(
+                number,
+                QStringLiteral("time %1 is not after the row before").arg(timeText.trimmed()));
+        m_lastTimeMs = *time;
+        ++m_summary.sampleCount;
+        sink(m_summary.dateOrder, LogSample {*time, *value});
+        return Outcome::Used;
+    }
+
+    QString m_valueColumn;
+    LogSummary m_summary;
+    QChar m_delimiter = u',';
+    std::optional<QStringList> m_header;
+    qsizetype m_namedColumn = -1;
+    std::optional<Columns> m_columns;
+    std::vector<HeldRow> m_heldRows;
+    int m_droppedRows = 0;
+    int m_dataRows = 0;
+    std::optional<qint64> m_lastTimeMs;
+    bool m_sawOrderDependentDate = false;
+};
+
+FlowLogReader::FlowLogReader(LogReadOptions options, Sink sink)
+    : m_sink(std::move(sink)), m_options(std::move(options))
+{
+    if (m_options.dateOrder == DateOrder::FromFile) {
+        m_readings.push_back(std::make_unique<Reading>(m_options.valueColumn, DateOrder::DayFirst));
+        m_readings.push_back(
+            std::make_unique<Reading>(m_options.valueColumn, DateOrder::MonthFirst));
+    } else {
+        m_readings.push_back(std::make_unique<Reading>(m_options.valueColumn, m_options.dateOrder));
+    }
+}
+
+FlowLogReader::~FlowLogReader() = default;
+
+std::optional<LogError> FlowLogReader::add(QByteArrayView bytes)
+{
+    qsizetype at = 0;
+    while (!m_error && at < bytes.size()) {
+        if (m_afterCarriageReturn && bytes[at] == '\n') { // the LF of a CR LF
+            m_afterCarriageReturn = false;
+            ++at;
+            continue;
+        }
+        m_afterCarriageReturn = false;
+        qsizetype end = at;
+        while (end < bytes.size() && bytes[end] != '\n' && bytes[end] != '\r')
+            ++end;
+        if (end - at > kMaxLineBytes - m_pending.size()) {
+            m_error = LogError {QStringLiteral("is not a text log: line %1 has no line end "
+                                               "within %2 bytes")
+                                    .arg(m_lineNumber)
+                                    .arg(kMaxLineBytes)};
+            break;
+        }
+        m_pending.append(bytes.sliced(at, end - at));
+        if (end == bytes.size())
+            break;
+        m_afterCarriageReturn = bytes[end] == '\r';
+        readLine(m_pending);
+        m_pending.clear();
+        ++m_lineNumber;
+        at = end + 1;
+    }
+    return m_error;
+}
+
+void FlowLogReader::readLine(QByteArrayView bytes)
+{
+    QString text = QString::fromUtf8(bytes);
+    if (m_lineNumber == 1 && text.startsWith(QChar(0xFEFF))) // a byte order mark of spreadsheets
+        text.remove(0, 1);
+    if (text.trimmed().isEmpty())
+        return;
+    std::vector<bool> dated;
+    for (const auto &reading : m_readings) {
+        dated.push_back(reading->readLine(m_lineNumber, text, m_sink, &m_error));
+        if (m_error)
+            return;
+    }
+    if (m_readings.size() != 2)
+        return;
+    // A date that only one order can read settles the order.
+    if (dated[0] != dated[1]) {
+        m_readings.erase(m_readings.begin() + (dated[0] ? 1 : 0));
+    } else if (m_readings[0]->hasColumns() && m_readings[1]->hasColumns()
+               && !m_readings[0]->sawOrderDependentDate()
+               && !m_readings[1]->sawOrderDependentDate()) {
+        // The timestamps are written without slashes (ISO or dotted), so the order never
+        // matters: one reading is enough, and a slash date further on is no date of this log.
+        m_readings[0]->readSlashDatesAsNone();
+        m_readings.pop_back();
+    }
+}
+
+std::variant<LogSummary, LogError> FlowLogReader::finish()
+{
+    if (!m_error && !m_pending.isEmpty()) {
+        readLine(m_pending);
+        m_pending.clear();
+    }
+    if (m_error)
+        return *m_error;
+    if (const auto error = m_readings.front()->finish())
+        return *error;
+    if (m_readings.size() == 2
+        && (m_readings[0]->sawOrderDependentDate() || m_readings[1]->sawOrderDependentDate()))
+        return LogError {QStringLiteral("writes dates with slashes that read as day/month and as "
+                                        "month/day alike; say which with --day-first or "
+                                        "--month-first")};
+    return m_readings.front()->summary();
+}
+
+std::variant<FlowLog, LogError> readFlowLog(QByteArrayView data, const LogReadOptions &options)
+{
+    std::vector<LogSample> dayFirst;
+    std::vector<LogSample> monthFirst;
+    FlowLogReader reader(options, [&](DateOrder order, const LogSample &sample) {
+        (order == DateOrder::MonthFirst ? monthFirst : dayFirst).push_back(sample);
+    });
+    if (const auto error = reader.add(data))
+        return *error;
+    auto reading = reader.finish();
+    if (const auto *error = std::get_if<LogError>(&reading))
+        return *error;
+    FlowLog log;
+    static_cast<LogSummary &>(log) = std::get<LogSummary>(std::move(reading));
+    log.samples = std::move(log.dateOrder == DateOrder::MonthFirst ? monthFirst : dayFirst);
     return log;
 }
 
+std::variant<FlowLog, LogError> readFlowLog(QByteArrayView data, const QString &valueColumn)
+{
+    return readFlowLog(data, LogReadOptions {valueColumn, DateOrder::FromFile});
+}
 } // namespace zorvane::cli

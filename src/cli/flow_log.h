@@ -5,12 +5,20 @@
 // A log is CSV text with a header row: a timestamp column and a value column, at any interval.
 // Which columns, and which rows could not be used and why, is part of the reading's result, so
 // that nothing is dropped without a word. Pure logic on bytes: no file access here.
+//
+// The reading is a stream: bytes go in in pieces of any size and samples come out one by one,
+// so a log of any length is read in the same memory. Only a line is held at a time, and input
+// without a line end within kMaxLineBytes is refused as no log at all.
 
+#include <QByteArray>
 #include <QByteArrayView>
 #include <QString>
+#include <QStringList>
 #include <QStringView>
 #include <QtGlobal>
 
+#include <functional>
+#include <memory>
 #include <optional>
 #include <variant>
 #include <vector>
@@ -23,6 +31,21 @@ namespace zorvane::cli {
 // UTC; without one the time is taken as it stands, so a log in local time has no daylight-saving
 // jumps. Nothing for anything else, including impossible dates such as 2023-02-29.
 std::optional<qint64> parseIsoDateTime(QStringView text);
+
+// How a date written with slashes ("01/03/2024") is read. Dotted dates ("01.03.2024") are
+// always day first; ISO dates are unaffected.
+enum class DateOrder {
+    FromFile, // whichever order the log's own dates allow; a log that allows both is refused
+    DayFirst,
+    MonthFirst,
+};
+
+// parseIsoDateTime, and beside it the regional forms "01.03.2024 08:15" and "01/03/2024 08:15"
+// (day and month of one or two digits, seconds and fractions optional, no offset). A slash date
+// needs DayFirst or MonthFirst; with FromFile it reads as nothing. *orderDependent (when given)
+// tells whether the text was a slash date, whose reading depends on the order.
+std::optional<qint64> parseLogDateTime(QStringView text, DateOrder order,
+                                       bool *orderDependent = nullptr);
 
 struct LogSample
 {
@@ -39,13 +62,25 @@ struct BadRow
 // How many bad rows a reading keeps with their reasons; the rest are only counted.
 inline constexpr int kReportedBadRows = 5;
 
-struct FlowLog
+// A line longer than this is no line of a log; the reading stops there.
+inline constexpr qsizetype kMaxLineBytes = 64 * 1024;
+
+// What was read besides the samples.
+struct LogSummary
 {
     QString timestampColumn;
     QString valueColumn;
-    std::vector<LogSample> samples; // in time order, each later than the one before
+    int sampleCount = 0;
     int badRowCount = 0;
     std::vector<BadRow> firstBadRows; // at most kReportedBadRows
+    // The order slash dates were read in; FromFile when the log has none. The samples are those
+    // that the sink was given with this order.
+    DateOrder dateOrder = DateOrder::FromFile;
+};
+
+struct FlowLog : LogSummary
+{
+    std::vector<LogSample> samples; // in time order, each later than the one before
 };
 
 // What makes a whole log unusable, worded to follow "the log ... ".
@@ -54,8 +89,48 @@ struct LogError
     QString reason;
 };
 
-// valueColumn: a header name (matched exactly, else ignoring letter case), or empty for the first
-// column other than the timestamp that holds a number in the first row that has both.
+struct LogReadOptions
+{
+    // A header name (matched exactly, else ignoring letter case), or empty for the first column
+    // other than the timestamp that holds a number in the first row that has both.
+    QString valueColumn;
+    DateOrder dateOrder = DateOrder::FromFile;
+};
+
+// One reading of a log, fed with its bytes in any pieces. Each sample goes to the sink of the
+// date order it was read in: with DateOrder::FromFile the log is read both ways at once until a
+// date that only one order allows settles it, so that nothing has to be held back.
+class FlowLogReader
+{
+public:
+    using Sink = std::function<void(DateOrder, const LogSample &)>;
+
+    FlowLogReader(LogReadOptions options, Sink sink);
+    ~FlowLogReader();
+    FlowLogReader(const FlowLogReader &) = delete;
+    FlowLogReader &operator=(const FlowLogReader &) = delete;
+
+    // The next bytes of the log. An error means the input is no log; feed nothing more.
+    std::optional<LogError> add(QByteArrayView bytes);
+    // The end of the log: what was read, or why the log cannot be used. summary.dateOrder says
+    // whose sink holds the samples.
+    std::variant<LogSummary, LogError> finish();
+
+private:
+    class Reading;
+    void readLine(QByteArrayView bytes);
+
+    Sink m_sink;
+    LogReadOptions m_options;
+    std::vector<std::unique_ptr<Reading>> m_readings;
+    QByteArray m_pending; // the unfinished line
+    int m_lineNumber = 1;
+    bool m_afterCarriageReturn = false;
+    std::optional<LogError> m_error; // the input is no log
+};
+
+// The whole log at once, its samples kept: for logs already in memory.
+std::variant<FlowLog, LogError> readFlowLog(QByteArrayView data, const LogReadOptions &options);
 std::variant<FlowLog, LogError> readFlowLog(QByteArrayView data, const QString &valueColumn);
 
 } // namespace zorvane::cli

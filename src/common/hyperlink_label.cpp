@@ -91,6 +91,14 @@ void HyperlinkLabel::mouseReleaseEvent(QMouseEvent *event)
     QLabel::mouseReleaseEvent(event);
 }
 
+void HyperlinkLabel::mouseDoubleClickEvent(QMouseEvent *event)
+{
+    // A double-click is one request to open the address, which its first click has made. The
+    // base class would take this as another press, and its release would open the address again.
+    m_pressed = false;
+    event->accept();
+}
+
 void HyperlinkLabel::keyPressEvent(QKeyEvent *event)
 {
     const bool press = event->key() == Qt::Key_Space || event->key() == Qt::Key_Return

@@ -2,6 +2,8 @@
 
 #include "store/record_set.h"
 
+#include <QRegularExpression>
+
 namespace zorvane {
 
 namespace {
@@ -58,9 +60,16 @@ std::optional<QString> defaultCountry(const QStringList &countries)
 
 QString webLinkAddress(const QString &webAddress)
 {
-    if (webAddress.isEmpty())
+    // A stored address may run on over a line break; only its first line is the address.
+    const QString address
+        = webAddress.section(QRegularExpression(QStringLiteral("[\\r\\n]")), 0, 0).trimmed();
+    if (address.isEmpty())
         return {};
-    return QStringLiteral("http://") + webAddress;
+    // An address that names its own scheme ("https://...") keeps it.
+    static const QRegularExpression scheme(QStringLiteral("^[A-Za-z][A-Za-z0-9+.-]*://"));
+    if (scheme.match(address).hasMatch())
+        return address;
+    return QStringLiteral("http://") + address;
 }
 
 } // namespace zorvane

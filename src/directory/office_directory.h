@@ -51,8 +51,8 @@ QString joinAddressLines(const QString &line1, const QString &line2, const QStri
 // first country; nothing for an empty list.
 std::optional<QString> defaultCountry(const QStringList &countries);
 
-// What the web link opens: "http://" and the stored text exactly as it is; nothing for an empty
-// text.
+// What the web link opens: the stored text up to its first line break, with "http://" in front
+// unless it names a scheme of its own ("https://..."); nothing when that leaves no text.
 QString webLinkAddress(const QString &webAddress);
 
 } // namespace zorvane

@@ -342,6 +342,7 @@ void ScreenSet::exitSequence()
             failure = m_settings->rows().lastError();
         else
             failure = m_settings->commit();
+        m_settingsStored = !failure;
         if (failure)
             m_dialogs.warning(m_title.get(), m_texts(ProgramText::SettingsNotStored).arg(*failure));
     }

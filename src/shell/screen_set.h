@@ -57,6 +57,8 @@ public:
     // Stores the three remembered settings, closes every screen and ends the run (exited()).
     // Runs once; later calls do nothing.
     void exitSequence();
+    // false once the exit sequence could not store the settings: the run then ends as failed.
+    bool settingsStored() const { return m_settingsStored; }
     // What a close box and the Exit button do: asks about an unsaved project first, then runs the
     // exit sequence. False when the user chose to stay.
     bool requestExit();
@@ -114,6 +116,7 @@ private:
     struct Actions;
     std::unique_ptr<Actions> m_actions;
     bool m_exiting = false;
+    bool m_settingsStored = true;
 };
 
 } // namespace zorvane

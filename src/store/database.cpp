@@ -10,7 +10,23 @@
 namespace zorvane {
 
 namespace {
+
 QAtomicInt connectionCounter;
+
+QString inUseMessage(const QString &where)
+{
+    return QStringLiteral("The database file %1 is in use by another program. Close that "
+                          "program, then start again.")
+        .arg(where);
+}
+
+} // namespace
+
+bool isBusy(const QSqlError &error)
+{
+    // SQLITE_BUSY and SQLITE_LOCKED: another connection holds a lock.
+    return error.nativeErrorCode() == QLatin1String("5")
+        || error.nativeErrorCode() == QLatin1String("6");
 }
 
 QString quoteIdentifier(const QString &name)
@@ -35,7 +51,7 @@ Database::~Database()
     }
 }
 
-std::optional<QString> Database::open(const QString &path)
+std::optional<QString> Database::open(const QString &path, Integrity integrity)
 {
     const QFileInfo info(path);
     const QString where = QStringLiteral("\"%1\" in the folder \"%2\"")
@@ -47,14 +63,33 @@ std::optional<QString> Database::open(const QString &path)
 
     QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_connectionName);
     db.setDatabaseName(info.absoluteFilePath());
+    // Another program's lock is waited out only briefly: the window must not hang on it.
+    db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(kBusyTimeoutMs));
     if (!db.open())
         return QStringLiteral("The database file %1 cannot be opened: %2")
             .arg(where, db.lastError().text());
     // A file that is not a database opens fine and fails at the first read.
     QSqlQuery probe(db);
-    if (!probe.exec(QStringLiteral("SELECT count(*) FROM sqlite_master")))
+    if (!probe.exec(QStringLiteral("SELECT count(*) FROM sqlite_master"))) {
+        if (isBusy(probe.lastError()))
+            return inUseMessage(where);
         return QStringLiteral("The file %1 is not a usable database: %2")
             .arg(where, probe.lastError().text());
+    }
+    // A damaged page reads as an error only when a walk reaches it, which may be halfway
+    // through a table; the file is small, so it is checked whole before anything is read.
+    if (integrity == Integrity::Check) {
+        QSqlQuery check(db);
+        if (!check.exec(QStringLiteral("PRAGMA quick_check(1)")) || !check.next()) {
+            if (isBusy(check.lastError()))
+                return inUseMessage(where);
+            return QStringLiteral("The database file %1 is damaged: %2")
+                .arg(where, check.lastError().text());
+        }
+        const QString verdict = check.value(0).toString();
+        if (verdict != QLatin1String("ok"))
+            return QStringLiteral("The database file %1 is damaged: %2").arg(where, verdict);
+    }
     m_path = info.absoluteFilePath();
     return std::nullopt;
 }

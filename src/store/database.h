@@ -12,6 +12,7 @@
 #include <optional>
 
 class QSqlDatabase;
+class QSqlError;
 
 namespace zorvane {
 
@@ -28,8 +29,17 @@ public:
     Database(const Database &) = delete;
     Database &operator=(const Database &) = delete;
 
-    // Opens an existing database file. Returns a description of the failure, or nothing.
-    std::optional<QString> open(const QString &path);
+    // How long a read or write waits for another program's lock before it fails.
+    static constexpr int kBusyTimeoutMs = 500;
+
+    enum class Integrity {
+        Check, // refuse a damaged file at once
+        Unchecked, // for tests of what happens when damage is met later
+    };
+
+    // Opens an existing database file and checks that it is whole. Returns a description of the
+    // failure, or nothing.
+    std::optional<QString> open(const QString &path, Integrity integrity = Integrity::Check);
     // Opens a new, empty database that lives in memory for as long as this object.
     std::optional<QString> openInMemory();
     bool isOpen() const;
@@ -46,6 +56,9 @@ private:
     QString m_connectionName;
     QString m_path;
 };
+
+// Whether a failure was another program's lock on the file.
+bool isBusy(const QSqlError &error);
 
 // Quotes a table or column name for SQL text ("a""b" style). Names never reach SQL any other way.
 QString quoteIdentifier(const QString &name);

@@ -9,6 +9,19 @@
 
 namespace zorvane {
 
+namespace {
+
+QString readFailure(const QString &table, const QSqlError &error)
+{
+    if (isBusy(error))
+        return QStringLiteral("The table \"%1\" cannot be read: another program is using the "
+                              "database.")
+            .arg(table);
+    return QStringLiteral("The table \"%1\" cannot be read: %2").arg(table, error.text());
+}
+
+} // namespace
+
 RecordSet::RecordSet(Database &database, QString table)
     : m_database(database), m_table(std::move(table))
 { }
@@ -29,8 +42,7 @@ std::unique_ptr<RecordSet> RecordSet::open(Database &database, const QString &ta
     query.setForwardOnly(true);
     if (!query.exec(
             QStringLiteral("SELECT rowid, * FROM %1 ORDER BY rowid").arg(quoteIdentifier(table))))
-        return fail(QStringLiteral("The table \"%1\" cannot be read: %2")
-                        .arg(table, query.lastError().text()));
+        return fail(readFailure(table, query.lastError()));
     const int columnCount = static_cast<int>(set->m_columns.size());
     while (query.next()) {
         set->m_rowIds << query.value(0).toLongLong();
@@ -42,6 +54,9 @@ std::unique_ptr<RecordSet> RecordSet::open(Database &database, const QString &ta
         }
         set->m_rows << row;
     }
+    // A walk that stops at a damaged page looks like the end of the table.
+    if (query.lastError().isValid())
+        return fail(readFailure(table, query.lastError()));
     return set;
 }
 
@@ -91,6 +106,10 @@ bool RecordSet::storePendingWrites()
     const QStringList columns = std::exchange(m_pendingColumns, {});
     if (atEnd())
         return true;
+    // Each write waits for another program's lock; once one has waited in vain, the rest of a
+    // row-by-row save fails at once instead of freezing the window row after row.
+    if (m_lockedOut)
+        return false;
     QStringList assignments;
     for (const QString &column : columns)
         assignments << quoteIdentifier(column) + QStringLiteral(" = ?");
@@ -101,7 +120,9 @@ bool RecordSet::storePendingWrites()
         query.addBindValue(m_rows[m_position][m_columns.indexOf(column)]);
     query.addBindValue(m_rowIds[m_position]);
     if (!query.exec()) {
-        m_lastError = query.lastError().text();
+        m_lockedOut = isBusy(query.lastError());
+        m_lastError = m_lockedOut ? QStringLiteral("another program is using the database.")
+                                  : query.lastError().text();
         return false;
     }
     return true;

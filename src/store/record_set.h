@@ -35,7 +35,8 @@ public:
     int position() const { return m_position; }
     bool atEnd() const { return m_position >= rowCount(); }
 
-    // Moves store a pending write first. false when that write failed (see lastError()).
+    // Moves store a pending write first. false when that write failed (see lastError()); after
+    // another program's lock has refused one write, later writes fail without waiting again.
     bool moveFirst();
     bool moveNext();
 
@@ -60,6 +61,7 @@ private:
     int m_position = 0;
     QStringList m_pendingColumns;
     QString m_lastError;
+    bool m_lockedOut = false; // a write found the file locked by another program
 };
 
 } // namespace zorvane

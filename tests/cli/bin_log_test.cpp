@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 using namespace zorvane;
 using namespace zorvane::cli;
 
@@ -129,6 +131,174 @@ TEST(CliFlowLogTest, refusesLogsItCannotUseAtAll)
         = errorOf(readFlowLog("time,flow\n2024-03-01,5\n", QStringLiteral("speed")));
     EXPECT_TRUE(missing.contains(QStringLiteral("\"speed\""))) << missing.toStdString();
     EXPECT_TRUE(missing.contains(QStringLiteral("\"time\", \"flow\""))) << missing.toStdString();
+}
+
+TEST(CliFlowLogTest, refusesRowsWithMoreFieldsThanTheHeader)
+{
+    // An empty field shifts the only number past the header: no column to name, no crash.
+    EXPECT_TRUE(errorOf(readFlowLog("time,flow\n2024-03-01T00:00:00,,50\n", QString()))
+                    .contains(QStringLiteral("date-time and a number")));
+
+    // A decimal comma in a comma-separated log splits the value into two fields.
+    const FlowLog log = readOk(readFlowLog("time,flow\n"
+                                           "2024-03-01T00:00:00,5,5\n"
+                                           "2024-03-01T00:10:00,5\n"
+                                           "2024-03-01T00:20:00,6\n",
+                                           QString()));
+    ASSERT_EQ(log.samples.size(), 2u);
+    EXPECT_EQ(log.samples[0].value, 5);
+    EXPECT_EQ(log.badRowCount, 1);
+    ASSERT_EQ(log.firstBadRows.size(), 1u);
+    EXPECT_EQ(log.firstBadRows[0].line, 2);
+    EXPECT_EQ(log.firstBadRows[0].reason, QStringLiteral("3 fields, the header has 2"));
+}
+
+TEST(CliFlowLogTest, readsTheSameInPiecesOfAnySizeAsWhole)
+{
+    // Line ends of every kind, a CR LF and the byte order mark to be split between pieces.
+    const QByteArray data = "\xEF\xBB\xBFtime;flow\r\n"
+                            "2024-03-01 00:00;1\r"
+                            "2024-03-01 00:10;oops\n"
+                            "\r\n"
+                            "2024-03-01 00:20;3\r\n"
+                            "2024-03-01 00:30;4";
+    const FlowLog whole = readOk(readFlowLog(data, QString()));
+    ASSERT_EQ(whole.samples.size(), 3u);
+    ASSERT_EQ(whole.firstBadRows.size(), 1u);
+    EXPECT_EQ(whole.firstBadRows[0].line, 3);
+    for (const qsizetype piece : {1, 2, 3, 7}) {
+        std::vector<LogSample> samples;
+        // One date order: the reader then reads the log once, and each sample comes once.
+        FlowLogReader reader(LogReadOptions {QString(), DateOrder::DayFirst},
+                             [&](DateOrder, const LogSample &s) { samples.push_back(s); });
+        for (qsizetype at = 0; at < data.size(); at += piece)
+            ASSERT_FALSE(reader.add(
+                QByteArrayView(data).sliced(at).first(std::min(piece, data.size() - at))));
+        const auto summary = reader.finish();
+        ASSERT_TRUE(std::holds_alternative<LogSummary>(summary)) << piece;
+        EXPECT_EQ(std::get<LogSummary>(summary).firstBadRows[0].line, 3) << piece;
+        ASSERT_EQ(samples.size(), whole.samples.size()) << piece;
+        for (std::size_t i = 0; i < samples.size(); ++i) {
+            EXPECT_EQ(samples[i].timeMs, whole.samples[i].timeMs) << piece;
+            EXPECT_EQ(samples[i].value, whole.samples[i].value) << piece;
+        }
+    }
+}
+
+TEST(CliFlowLogTest, refusesInputWithoutLineEndsBeforeReadingMuchOfIt)
+{
+    // Endless zeros (/dev/zero) are no log: the reading stops one line's length in.
+    FlowLogReader reader({}, [](DateOrder, const LogSample &) {});
+    const QByteArray zeros(1024, '\0');
+    qsizetype fed = 0;
+    std::optional<LogError> error;
+    while (!error && fed < 100 * kMaxLineBytes) {
+        error = reader.add(zeros);
+        fed += zeros.size();
+    }
+    ASSERT_TRUE(error);
+    EXPECT_LE(fed, kMaxLineBytes + zeros.size());
+    EXPECT_TRUE(error->reason.contains(QStringLiteral("no line end")))
+        << error->reason.toStdString();
+
+    // A long line after good ones says which line.
+    const QByteArray log = "time,flow\n2024-03-01,5\n" + QByteArray(kMaxLineBytes + 1, 'x');
+    EXPECT_TRUE(errorOf(readFlowLog(log, QString())).contains(QStringLiteral("line 3")));
+}
+
+struct RegionalCase
+{
+    const char *text;
+    DateOrder order;
+    std::optional<qint64> ms;
+};
+
+void PrintTo(const RegionalCase &c, std::ostream *os)
+{
+    *os << '"' << c.text << "\" " << int(c.order);
+}
+
+class CliRegionalDateTimeTest : public ::testing::TestWithParam<RegionalCase>
+{
+};
+
+TEST_P(CliRegionalDateTimeTest, readsDottedDatesDayFirstAndSlashedOnesInTheGivenOrder)
+{
+    EXPECT_EQ(parseLogDateTime(QString::fromUtf8(GetParam().text), GetParam().order),
+              GetParam().ms);
+}
+
+// Epoch milliseconds from Python's datetime (UTC).
+INSTANTIATE_TEST_SUITE_P(
+    Forms, CliRegionalDateTimeTest,
+    ::testing::Values(RegionalCase {"01.03.2024 00:00", DateOrder::FromFile, 1709251200000},
+                      RegionalCase {"1.3.2024 8:05:30", DateOrder::MonthFirst, 1709280330000},
+                      RegionalCase {" 13.03.2024  08:15 ", DateOrder::DayFirst, 1710317700000},
+                      RegionalCase {"01/03/2024", DateOrder::DayFirst, 1709251200000},
+                      RegionalCase {"01/03/2024", DateOrder::MonthFirst, 1704240000000},
+                      RegionalCase {"01/03/2024", DateOrder::FromFile, std::nullopt},
+                      RegionalCase {"13/03/2024 08:15", DateOrder::MonthFirst, std::nullopt},
+                      RegionalCase {"30.02.2024", DateOrder::DayFirst, std::nullopt},
+                      RegionalCase {"01.03.24 00:00", DateOrder::DayFirst, std::nullopt},
+                      RegionalCase {"01.03.2024T00:00", DateOrder::DayFirst, std::nullopt},
+                      RegionalCase {"01.03/2024", DateOrder::DayFirst, std::nullopt},
+                      RegionalCase {"01.03.2024 24:00", DateOrder::DayFirst, std::nullopt},
+                      RegionalCase {"2024-03-01T00:00Z", DateOrder::MonthFirst, 1709251200000}),
+    [](const auto &info) { return std::to_string(info.index); });
+
+TEST(CliFlowLogTest, readsSemicolonExportsWithDecimalCommasAndDottedDates)
+{
+    const FlowLog log = readOk(readFlowLog("Zeit;Durchfluss\n"
+                                           "01.03.2024 00:00;12,5\n"
+                                           "01.03.2024 00:15;\"13,25\"\n"
+                                           "01.03.2024 00:30;1.234,5\n"
+                                           "01.03.2024 00:45;7.5\n",
+                                           QString()));
+    ASSERT_EQ(log.samples.size(), 3u);
+    EXPECT_EQ(log.samples[0].timeMs, 1709251200000);
+    EXPECT_EQ(log.samples[0].value, 12.5);
+    EXPECT_EQ(log.samples[1].value, 13.25);
+    EXPECT_EQ(log.samples[2].value, 7.5);
+    ASSERT_EQ(log.firstBadRows.size(), 1u); // digit grouping is no number
+    EXPECT_EQ(log.firstBadRows[0].line, 4);
+
+    // Where the comma separates fields, a quoted decimal comma is still no number.
+    EXPECT_EQ(
+        readOk(readFlowLog("t,f\n2024-03-01,\"12,5\"\n2024-03-02,1\n2024-03-03,2\n", QString()))
+            .badRowCount,
+        1);
+}
+
+TEST(CliFlowLogTest, takesTheOrderOfSlashedDatesFromTheOptionOrFromTheLog)
+{
+    // 12/03 reads either way; 13/03 only day first, which then holds for the whole log.
+    const QByteArray dayFirst = "date,flow\n12/03/2024 00:00,1\n13/03/2024 00:00,2\n";
+    const FlowLog byLog = readOk(readFlowLog(dayFirst, QString()));
+    EXPECT_EQ(byLog.dateOrder, DateOrder::DayFirst);
+    ASSERT_EQ(byLog.samples.size(), 2u);
+    EXPECT_EQ(byLog.samples[1].timeMs - byLog.samples[0].timeMs, 24 * 3600 * 1000);
+
+    const QByteArray monthFirst = "date,flow\n03/12/2024 00:00,1\n03/13/2024 00:00,2\n";
+    EXPECT_EQ(readOk(readFlowLog(monthFirst, QString())).dateOrder, DateOrder::MonthFirst);
+    // Told otherwise, the row that cannot be read so is a bad row.
+    const FlowLog told = readOk(readFlowLog(monthFirst + "03/14/2024 00:00,3\n",
+                                            LogReadOptions {QString(), DateOrder::DayFirst}));
+    EXPECT_EQ(told.samples.size(), 1u);
+    EXPECT_EQ(told.badRowCount, 2);
+
+    // Timestamps without slashes leave no order to settle: a slash date further on is no date.
+    const FlowLog iso
+        = readOk(readFlowLog("date,flow\n2024-03-01,1\n2024-03-02,2\n03/03/2024,3\n", QString()));
+    EXPECT_EQ(iso.dateOrder, DateOrder::FromFile);
+    EXPECT_EQ(iso.samples.size(), 2u);
+    EXPECT_EQ(iso.badRowCount, 1);
+
+    const QByteArray either = "date,flow\n01/03/2024 00:00,1\n02/03/2024 00:00,2\n";
+    EXPECT_TRUE(errorOf(readFlowLog(either, QString())).contains(QStringLiteral("--day-first")));
+    const FlowLog withOption
+        = readOk(readFlowLog(either, LogReadOptions {QString(), DateOrder::MonthFirst}));
+    ASSERT_EQ(withOption.samples.size(), 2u);
+    EXPECT_EQ(withOption.samples[0].timeMs, 1704240000000);
 }
 
 namespace {

@@ -94,8 +94,15 @@ TEST(CliOptionsTest, readsBinLog)
     EXPECT_EQ(options->column, QStringLiteral("Flow m3/h"));
     EXPECT_EQ(options->flowMax, 250);
     EXPECT_EQ(options->intoProject, QStringLiteral("p.QRX"));
+    EXPECT_EQ(options->dateOrder, DateOrder::FromFile);
     EXPECT_EQ(std::get<BinLogOptions>(parseArguments(args({"bin-log", "l.csv"}))).flowMax,
               kDefaultFlowMax);
+    EXPECT_EQ(std::get<BinLogOptions>(parseArguments(args({"bin-log", "--day-first", "l.csv"})))
+                  .dateOrder,
+              DateOrder::DayFirst);
+    EXPECT_EQ(std::get<BinLogOptions>(parseArguments(args({"bin-log", "l.csv", "--month-first"})))
+                  .dateOrder,
+              DateOrder::MonthFirst);
 }
 
 TEST(CliOptionsTest, helpAndVersionWinAnywhereBeforeTheEndOfOptions)
@@ -188,5 +195,6 @@ INSTANTIATE_TEST_SUITE_P(
                       CommandLine {{"-a", "--grid-factor", "-0.1", "a.QRX"}},
                       CommandLine {{"-a", "--discount-rate", "5%", "a.QRX"}},
                       CommandLine {{"-a", "--escalation", "1,5", "a.QRX"}},
-                      CommandLine {{"--life", "10", "a.QRX"}}),
+                      CommandLine {{"--life", "10", "a.QRX"}},
+                      CommandLine {{"bin-log", "a.csv", "--day-first", "--month-first"}}),
     [](const auto &info) { return std::to_string(info.index); });

@@ -721,6 +721,25 @@ private Q_SLOTS:
         QVERIFY2(fallback.out.contains("! Energy Rate (Cost) = 0\n"), fallback.out.constData());
     }
 
+    void shouldRefuseADamagedOrLockedDatabaseAsUnusable()
+    {
+        const QStringList project {QStringLiteral("example.QRX")};
+        {
+            zorvane::test::TestDatabase damaged;
+            QVERIFY(damaged.damageLastPageOf(QStringLiteral("Translation_Table")));
+            const Run run = runCalc(QStringList {QStringLiteral("--db"), damaged.path()} + project);
+            QCOMPARE(run.exitCode, 2);
+            QVERIFY(run.out.isEmpty());
+            QVERIFY2(run.err.contains("is damaged"), run.err.constData());
+        }
+        zorvane::test::TestDatabase copy;
+        const zorvane::test::DatabaseLock lock(copy.path());
+        QVERIFY(lock.held());
+        const Run run = runCalc(QStringList {QStringLiteral("--db"), copy.path()} + project);
+        QCOMPARE(run.exitCode, 2);
+        QVERIFY2(run.err.contains("in use by another program"), run.err.constData());
+    }
+
     void shouldBinALogIntoTheHourLinesOfAProject()
     {
         QTemporaryDir temp;
@@ -776,6 +795,53 @@ private Q_SLOTS:
         QVERIFY(empty.out.isEmpty());
         QVERIFY2(empty.err.contains("no rows"), empty.err.constData());
         QCOMPARE(fileBytes(project), updated);
+    }
+
+    void shouldSayWhyALogWasRefused()
+    {
+        QTemporaryDir temp;
+        // One row out of order leaves one usable sample: the refusal gives the row and why.
+        QVERIFY(writeFile(temp.filePath(QStringLiteral("log.csv")),
+                          "time,flow\n2024-03-01T00:10:00,5\n2024-03-01T00:00:00,6\n"));
+        const Run run
+            = runCalc({QStringLiteral("bin-log"), QStringLiteral("log.csv")}, temp.path());
+        QCOMPARE(run.exitCode, 1);
+        QVERIFY(run.out.isEmpty());
+        QCOMPARE(run.err,
+                 QByteArray("zorvane-calc: the log \"log.csv\" has 1 usable sample; at least two "
+                            "are needed; 1 row could not be used:\n"
+                            "    line 3: time 2024-03-01T00:00:00 is not after the row before\n"));
+
+        // Endless bytes without a line end are no log, and are not read to the end.
+        if (QFile::exists(QStringLiteral("/dev/zero"))) {
+            const Run zeros = runCalc({QStringLiteral("bin-log"), QStringLiteral("/dev/zero")});
+            QCOMPARE(zeros.exitCode, 1);
+            QVERIFY2(zeros.err.contains("is not a text log: line 1 has no line end"),
+                     zeros.err.constData());
+        }
+    }
+
+    void shouldBinASemicolonExportWithDayFirstDates()
+    {
+        QTemporaryDir temp;
+        // Two hours at 50 % and one at 100 %, then the last sample (level 5) for the typical
+        // hour: 3 of 4 hours at 50 % = 18 h, 1 of 4 at 100 % = 6 h.
+        QVERIFY(writeFile(temp.filePath(QStringLiteral("export.csv")),
+                          "Zeit;Durchfluss\r\n02/03/2024 00:00;50,0\r\n02/03/2024 01:00;50,4\r\n"
+                          "02/03/2024 02:00;99,9\r\n02/03/2024 03:00;48,2\r\n"));
+        const QStringList arguments {QStringLiteral("bin-log"), QStringLiteral("export.csv")};
+        const Run ambiguous = runCalc(arguments, temp.path());
+        QCOMPARE(ambiguous.exitCode, 1);
+        QVERIFY2(ambiguous.err.contains("--day-first"), ambiguous.err.constData());
+
+        const Run run
+            = runCalc(arguments + QStringList {QStringLiteral("--day-first")}, temp.path());
+        QCOMPARE(run.exitCode, 0);
+        QCOMPARE(run.out,
+                 QByteArray("0%\t0\n10%\t0\n20%\t0\n30%\t0\n40%\t0\n50%\t18\n60%\t0\n"
+                            "70%\t0\n80%\t0\n90%\t0\n100%\t6\n"));
+        QVERIFY2(run.err.contains("4 samples of \"Durchfluss\" by \"Zeit\""), run.err.constData());
+        QVERIFY2(run.err.contains("dates with slashes read day first"), run.err.constData());
     }
 
     void shouldPrintTheReportOfOneProjectToAOnePagePdf()

@@ -45,6 +45,20 @@ private Q_SLOTS:
         QVERIFY(!label.font().underline());
     }
 
+    void shouldOpenOnceForADoubleClick()
+    {
+        test::FakeUrlOpener opener;
+        HyperlinkLabel label(nullptr, QStringLiteral("link"), opener,
+                             [] { return QStringLiteral("http://www.tarvo.example"); });
+        label.resize(100, 20);
+        label.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&label));
+        // Through the window, as the desktop delivers it: press, release, press, double-click,
+        // release.
+        QTest::mouseDClick(label.windowHandle(), Qt::LeftButton, {}, QPoint(5, 5));
+        QCOMPARE(opener.opened.size(), 1);
+    }
+
     void shouldNotOpenAnEmptyAddressOrAReleaseOutside()
     {
         test::FakeUrlOpener opener;

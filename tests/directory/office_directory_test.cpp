@@ -88,14 +88,20 @@ TEST(DefaultCountryTest, shouldPreferGermanyThenTheFirstCountry)
     EXPECT_EQ(defaultCountry({}), std::nullopt);
 }
 
-TEST(WebLinkAddressTest, shouldPrefixTheStoredTextAndOpenNothingForAnEmptyOne)
+TEST(WebLinkAddressTest, shouldKeepAGivenSchemeAndOpenOnlyTheFirstLine)
 {
-    EXPECT_EQ(webLinkAddress(QStringLiteral("www.tarvo.example/de")),
-              QStringLiteral("http://www.tarvo.example/de"));
-    // Stored addresses are used exactly as they are, a scheme included.
-    EXPECT_EQ(webLinkAddress(QStringLiteral("https://x.example")),
-              QStringLiteral("http://https://x.example"));
-    EXPECT_EQ(webLinkAddress(QString()), QString());
+    const std::pair<const char *, const char *> cases[] = {
+        {"www.tarvo.example/de", "http://www.tarvo.example/de"},
+        {"https://x.example", "https://x.example"},
+        {"HTTP://x.example/a?b=c", "HTTP://x.example/a?b=c"},
+        {"www.x.example:8080/de", "http://www.x.example:8080/de"},
+        {"www.x.example/de\r\nsecond line", "http://www.x.example/de"},
+        {" www.x.example\rrest", "http://www.x.example"},
+        {"\nwww.x.example", ""},
+        {"", ""},
+    };
+    for (const auto &[stored, opened] : cases)
+        EXPECT_EQ(webLinkAddress(QString::fromUtf8(stored)), QString::fromUtf8(opened)) << stored;
 }
 
 } // namespace

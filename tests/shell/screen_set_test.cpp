@@ -315,6 +315,49 @@ private Q_SLOTS:
             << QStringLiteral("Value");
     }
 
+    void shouldRefuseToStartOnADamagedOrLockedDatabase()
+    {
+        {
+            test::TestDatabase copy;
+            QVERIFY(copy.damageLastPageOf(QStringLiteral("Translation_Table")));
+            Program program(copy);
+            const auto failure = program.screens.start();
+            QVERIFY(failure.has_value());
+            QVERIFY2(failure->contains(QStringLiteral("is damaged")), qPrintable(*failure));
+        }
+        test::TestDatabase copy;
+        const test::DatabaseLock lock(copy.path());
+        QVERIFY(lock.held());
+        Program program(copy);
+        const auto failure = program.screens.start();
+        QVERIFY(failure.has_value());
+        QVERIFY2(failure->contains(QStringLiteral("in use by another program")),
+                 qPrintable(*failure));
+    }
+
+    void shouldSayWhenAnotherProgramKeepsTheSettingsFromBeingStored()
+    {
+        test::TestDatabase copy;
+        const RememberedSettings before = storedSettings(copy.path());
+        {
+            Program program(copy);
+            QVERIFY(!program.screens.start().has_value());
+            QVERIFY(program.screens.settingsStored());
+            program.screens.title().languageList()->setEditText(QStringLiteral("Typed"));
+            const test::DatabaseLock lock(copy.path());
+            QVERIFY(lock.held());
+            program.screens.exitSequence();
+            QVERIFY(!program.screens.settingsStored());
+            QCOMPARE(program.dialogs.warnings.size(), 1);
+            QVERIFY2(program.dialogs.warnings.first().contains(
+                         QStringLiteral("another program is using the database")),
+                     qPrintable(program.dialogs.warnings.first()));
+        }
+        const RememberedSettings after = storedSettings(copy.path());
+        QCOMPARE(after.language, before.language);
+        QCOMPARE(after.powerUnits, before.powerUnits);
+    }
+
     void shouldRefuseToStartWithoutAUsableDatabase()
     {
         QFETCH(QString, damage);

@@ -3,6 +3,7 @@
 
 #include "store/database.h"
 #include "store/record_set.h"
+#include "support/test_database.h"
 
 #include <QDir>
 #include <QFile>
@@ -146,4 +147,49 @@ TEST(Database, fileThatIsNotADatabaseIsRefused)
     file.close();
     Database db;
     EXPECT_TRUE(db.open(path).has_value());
+}
+
+TEST(Database, damagedPageIsRefusedAtOpenAndWhereAWalkMeetsIt)
+{
+    test::TestDatabase copy;
+    ASSERT_TRUE(copy.damageLastPageOf(QStringLiteral("Translation_Table")));
+    Database checked;
+    const auto failure = checked.open(copy.path());
+    ASSERT_TRUE(failure.has_value());
+    EXPECT_TRUE(failure->contains(QStringLiteral("is damaged"))) << failure->toStdString();
+
+    // Past the check, the damage stops the walk halfway: that is a failure, not the table's end.
+    Database unchecked;
+    ASSERT_FALSE(unchecked.open(copy.path(), Database::Integrity::Unchecked));
+    QString error;
+    EXPECT_FALSE(RecordSet::open(unchecked, QStringLiteral("Translation_Table"), &error));
+    EXPECT_TRUE(error.contains(QStringLiteral("\"Translation_Table\" cannot be read")))
+        << error.toStdString();
+    EXPECT_TRUE(RecordSet::open(unchecked, QStringLiteral("Languages")));
+}
+
+TEST(Database, anotherProgramsLockIsNamedPlainly)
+{
+    test::TestDatabase copy;
+    {
+        const test::DatabaseLock lock(copy.path());
+        ASSERT_TRUE(lock.held());
+        Database db;
+        const auto failure = db.open(copy.path());
+        ASSERT_TRUE(failure.has_value());
+        EXPECT_TRUE(failure->contains(QStringLiteral("in use by another program")))
+            << failure->toStdString();
+    }
+    Database db;
+    ASSERT_FALSE(db.open(copy.path()));
+    auto settings = RecordSet::open(db, QStringLiteral("User_Settings"));
+    ASSERT_TRUE(settings);
+    const test::DatabaseLock lock(copy.path());
+    ASSERT_TRUE(lock.held());
+    ASSERT_TRUE(settings->setField(QStringLiteral("Value"), QStringLiteral("Hp")));
+    EXPECT_FALSE(settings->moveNext());
+    EXPECT_EQ(settings->lastError(), QStringLiteral("another program is using the database."));
+    // The next row's write does not wait for the lock again, and fails the same way.
+    ASSERT_TRUE(settings->setField(QStringLiteral("Value"), QStringLiteral("$")));
+    EXPECT_FALSE(settings->moveFirst());
 }
