@@ -7,6 +7,7 @@
 // input in 256, since writing a megabyte is slow), anything else leaves the rest as it is.
 
 #include "entry/frm_data_input.h"
+#include "localisation/program_texts.h"
 #include "projectfile/project_file.h"
 #include "projectfile/project_file_io.h"
 
@@ -48,7 +49,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
             || file.write(bytes) != bytes.size())
             std::abort();
     }
-    const auto loaded = loadProjectFile(path);
+    static const ProgramTexts texts;
+    const auto loaded = loadProjectFile(path, texts);
     const auto *project = std::get_if<LoadedProjectFile>(&loaded);
 
     bool expected = bytes.size() <= kMaxProjectFileBytes;
