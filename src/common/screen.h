@@ -3,6 +3,9 @@
 // Base of the program's five screens: a fixed-size top-level window without minimise and maximise
 // buttons, centred on the screen when it is first shown. Closing the window calls the close
 // handler the screen set gives it (the exit sequence); a close is never refused.
+//
+// On every screen the mouse wheel works on the control with the input focus only, and text can be
+// dropped only there: neither may change another control behind the back of the focused one.
 
 #include <QColor>
 #include <QWidget>
@@ -31,6 +34,9 @@ protected:
     bool event(QEvent *event) override;
 
 private:
+    // An empty title leaves the title bar empty.
+    void showTitleInTitleBar();
+
     std::function<void()> m_closeHandler;
     bool m_centred = false;
 };
