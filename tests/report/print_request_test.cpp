@@ -19,8 +19,11 @@
 
 #include <QFile>
 #include <QGroupBox>
+#include <QImage>
 #include <QLabel>
 #include <QPageLayout>
+#include <QPainter>
+#include <QPicture>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
@@ -157,6 +160,111 @@ private Q_SLOTS:
         QCOMPARE(empty->topTwips(), 2625.0f);
         QCOMPARE(full->heightTwips(), 1935.0f);
         QCOMPARE(full->topTwips(), 720.0f);
+    }
+
+    void shouldStandEveryPrintedBarOnTheBaseLine()
+    {
+        Fixture f;
+        ProjectRecord project = exampleProject();
+        // 12 h is 967.5 twips from 1687.5: rounded by top and height apart (112.5 px + 64.5 px)
+        // the bar would end at pixel row 177, one past the base line.
+        project.hourEntries = {QStringLiteral("12"),  QStringLiteral("7.3"), QStringLiteral("4.5"),
+                               QStringLiteral("0.2"), QStringLiteral("0"),   QStringLiteral("0"),
+                               QStringLiteral("0"),   QStringLiteral("0"),   QStringLiteral("0"),
+                               QStringLiteral("0"),   QStringLiteral("0")};
+        f.screens.dataInput().applyLoadedProject(project);
+        f.print();
+        // The base line at 2655 twips is pixel row 177; every bar's last row is 176.
+        for (int i = 0; i < kFlowLevels; ++i)
+            QCOMPARE(f.screens.printLayout().dutyBar(i)->geometry().bottom(), 176);
+    }
+
+    void shouldDrawThePaybackGridWholeOverTheLabels()
+    {
+        Fixture f;
+        f.print();
+        auto *frame
+            = f.screens.printLayout().findChild<QWidget *>(QStringLiteral("FraPaybackAnalysis"));
+        QVERIFY(frame);
+        const QImage page = frame->grab().toImage();
+        auto dark = [&page](int x, int y) { return qGray(page.pixel(x, y)) < 128; };
+        // The grid in pixels (twips / 15): rows at 32 (heading) and 72, 104, 136, 168, 200;
+        // columns at 16, 224, 560 and, for the cost rows only, 376. A line ends before its
+        // last point.
+        for (int x = 224; x < 560; ++x) {
+            QVERIFY2(dark(x, 32), qPrintable(QStringLiteral("heading line at x %1").arg(x)));
+            for (int y : {72, 104, 136, 168, 200})
+                QVERIFY2(dark(x, y),
+                         qPrintable(QStringLiteral("row line %1 at x %2").arg(y).arg(x)));
+        }
+        for (int y = 32; y < 200; ++y) {
+            QVERIFY2(dark(224, y), qPrintable(QStringLiteral("column line 224 at y %1").arg(y)));
+            QVERIFY2(dark(560, y), qPrintable(QStringLiteral("column line 560 at y %1").arg(y)));
+            if (y >= 72)
+                QVERIFY2(dark(16, y), qPrintable(QStringLiteral("column line 16 at y %1").arg(y)));
+            if (y < 136)
+                QVERIFY2(dark(376, y),
+                         qPrintable(QStringLiteral("column line 376 at y %1").arg(y)));
+        }
+    }
+
+    void shouldSetTheBoxedTextsOnPaperWhereTheScreenSetsThem()
+    {
+        Fixture f;
+        f.print();
+        FrmPrint &page = f.screens.printLayout();
+        // The page as the printer gets it: recorded, then played back at four times the screen's
+        // resolution; beside it the same page drawn directly at that scale.
+        constexpr int kScale = 4;
+        QPicture recording;
+        page.render(&recording, QPoint(), QRegion(),
+                    QWidget::DrawWindowBackground | QWidget::DrawChildren);
+        auto blank = [&page] {
+            QImage image(page.size() * kScale, QImage::Format_RGB32);
+            image.fill(Qt::white);
+            return image;
+        };
+        QImage played = blank();
+        {
+            QPainter painter(&played);
+            painter.scale(kScale, kScale);
+            painter.drawPicture(0, 0, recording);
+        }
+        QImage direct = blank();
+        {
+            QPainter painter(&direct);
+            painter.scale(kScale, kScale);
+            page.render(&painter, QPoint(), QRegion(),
+                        QWidget::DrawWindowBackground | QWidget::DrawChildren);
+        }
+        // The first and last rows with ink inside a box's border.
+        auto inkRows = [](const QImage &image, QRect box) {
+            const QRect inner = box.adjusted(2 * kScale, 2 * kScale, -2 * kScale, -2 * kScale);
+            int first = -1;
+            int last = -1;
+            for (int y = inner.top(); y <= inner.bottom(); ++y) {
+                for (int x = inner.left(); x <= inner.right(); ++x) {
+                    if (qGray(image.pixel(x, y)) < 128) {
+                        if (first < 0)
+                            first = y;
+                        last = y;
+                        break;
+                    }
+                }
+            }
+            return std::pair {first, last};
+        };
+        for (const char *name : {"TxtProjectName", "TxtTotalHours", "TxtHourEntry10"}) {
+            const auto *box = page.findChild<QWidget *>(QString::fromLatin1(name));
+            QVERIFY2(box, name);
+            const QRect place(box->mapTo(&page, QPoint(0, 0)) * kScale, box->size() * kScale);
+            const auto [onPaperTop, onPaperBottom] = inkRows(played, place);
+            const auto [onScreenTop, onScreenBottom] = inkRows(direct, place);
+            QVERIFY2(onScreenTop >= 0, name);
+            // Within a pixel of the screen's place; a framed label's text fell three lower.
+            QVERIFY2(std::abs(onPaperTop - onScreenTop) <= kScale, name);
+            QVERIFY2(std::abs(onPaperBottom - onScreenBottom) <= kScale, name);
+        }
     }
 
     void shouldPrintTheWholeLayoutOnOnePage()
