@@ -102,8 +102,10 @@ FrmTarvoAddresses::FrmTarvoAddresses(UrlOpener &opener)
                    630);
     addPicture(this, QStringLiteral("ImgQelDrive"), Art::Drive, 360, 2520, 2595, 2925);
 
-    // The labels take no focus, so the keyboard order is the button, then the list.
+    // The labels take no focus, so the keyboard order is the button, then the list; the focus
+    // starts on the button, though the list comes first among the screen's children.
     setTabOrder(close, m_countries);
+    close->setFocus();
 
     connect(m_countries, &QComboBox::currentIndexChanged, this, [this](int index) {
         if (index >= 0)
