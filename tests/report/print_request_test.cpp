@@ -9,6 +9,7 @@
 #include "common/shapes.h"
 #include "entry/frm_data_input.h"
 #include "report/frm_print.h"
+#include "report/page_fit.h"
 #include "report/report_contents.h"
 #include "shell/frm_title.h"
 #include "shell/screen_set.h"
@@ -23,7 +24,6 @@
 #include <QLabel>
 #include <QPageLayout>
 #include <QPainter>
-#include <QPicture>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
@@ -210,44 +210,48 @@ private Q_SLOTS:
 
     void shouldSetTheBoxedTextsOnPaperWhereTheScreenSetsThem()
     {
+        const QString pdftoppm = QStandardPaths::findExecutable(QStringLiteral("pdftoppm"));
+        if (pdftoppm.isEmpty())
+            QSKIP("pdftoppm is not installed: the printed page cannot be looked at");
         Fixture f;
+        QTemporaryDir dir;
+        f.printDialogs.pdfPath = dir.filePath(QStringLiteral("report.pdf"));
+        QPrinter *printer = nullptr;
+        f.printDialogs.whenShown = [&printer](QPrinter &chosen) { printer = &chosen; };
         f.print();
+        QVERIFY(printer);
+
+        // The printed page as an image, and where the layout's pixels fall on it.
+        constexpr int kDotsPerInch = 300;
+        QProcess raster;
+        raster.start(pdftoppm,
+                     {QStringLiteral("-r"), QString::number(kDotsPerInch), QStringLiteral("-png"),
+                      QStringLiteral("-singlefile"), f.printDialogs.pdfPath,
+                      dir.filePath(QStringLiteral("page"))});
+        QVERIFY(raster.waitForFinished());
+        const QImage paper(dir.filePath(QStringLiteral("page.png")));
+        QVERIFY(!paper.isNull());
         FrmPrint &page = f.screens.printLayout();
-        // The page as the printer gets it: recorded, then played back at four times the screen's
-        // resolution; beside it the same page drawn directly at that scale.
-        constexpr int kScale = 4;
-        QPicture recording;
-        page.render(&recording, QPoint(), QRegion(),
-                    QWidget::DrawWindowBackground | QWidget::DrawChildren);
-        auto blank = [&page] {
-            QImage image(page.size() * kScale, QImage::Format_RGB32);
-            image.fill(Qt::white);
-            return image;
-        };
-        QImage played = blank();
-        {
-            QPainter painter(&played);
-            painter.scale(kScale, kScale);
-            painter.drawPicture(0, 0, recording);
-        }
-        QImage direct = blank();
-        {
-            QPainter painter(&direct);
-            painter.scale(kScale, kScale);
-            page.render(&painter, QPoint(), QRegion(),
-                        QWidget::DrawWindowBackground | QWidget::DrawChildren);
-        }
-        // The first and last rows with ink inside a box's border.
-        auto inkRows = [](const QImage &image, QRect box) {
-            const QRect inner = box.adjusted(2 * kScale, 2 * kScale, -2 * kScale, -2 * kScale);
-            int first = -1;
-            int last = -1;
+        const QRect printable = printer->pageLayout().paintRectPixels(printer->resolution());
+        const QRectF target
+            = fitCentred(QSizeF(page.size()), QSizeF(printer->width(), printer->height()));
+        const double toPaper = double(kDotsPerInch) / printer->resolution();
+        const double scale = target.width() / page.width() * toPaper; // paper pixels per pixel
+        const QPointF origin = (QPointF(printable.topLeft()) + target.topLeft()) * toPaper;
+        const QImage screen = page.grab().toImage();
+
+        // The first and last rows with ink inside a box's border, in the layout's pixels from
+        // the box's top.
+        auto inkRows = [](const QImage &image, QRectF box, double scale) {
+            const QRect inner = box.adjusted(2 * scale, 2 * scale, -2 * scale, -2 * scale).toRect();
+            double first = -1;
+            double last = -1;
             for (int y = inner.top(); y <= inner.bottom(); ++y) {
                 for (int x = inner.left(); x <= inner.right(); ++x) {
                     if (qGray(image.pixel(x, y)) < 128) {
                         if (first < 0)
-                            first = y;
-                        last = y;
+                            first = (y - box.top()) / scale;
+                        last = (y + 1 - box.top()) / scale;
                         break;
                     }
                 }
@@ -257,13 +261,20 @@ private Q_SLOTS:
         for (const char *name : {"TxtProjectName", "TxtTotalHours", "TxtHourEntry10"}) {
             const auto *box = page.findChild<QWidget *>(QString::fromLatin1(name));
             QVERIFY2(box, name);
-            const QRect place(box->mapTo(&page, QPoint(0, 0)) * kScale, box->size() * kScale);
-            const auto [onPaperTop, onPaperBottom] = inkRows(played, place);
-            const auto [onScreenTop, onScreenBottom] = inkRows(direct, place);
-            QVERIFY2(onScreenTop >= 0, name);
-            // Within a pixel of the screen's place; a framed label's text fell three lower.
-            QVERIFY2(std::abs(onPaperTop - onScreenTop) <= kScale, name);
-            QVERIFY2(std::abs(onPaperBottom - onScreenBottom) <= kScale, name);
+            const QRect place(box->mapTo(&page, QPoint(0, 0)), box->size());
+            const QRectF onPaper(origin + QPointF(place.topLeft()) * scale,
+                                 QSizeF(place.size()) * scale);
+            const auto [paperTop, paperBottom] = inkRows(paper, onPaper, scale);
+            const auto [screenTop, screenBottom] = inkRows(screen, QRectF(place), 1);
+            QVERIFY2(screenTop >= 0 && paperTop >= 0, name);
+            // Within a pixel and a half of the screen's place; a framed label's text fell about
+            // three pixels lower on paper, through its bottom border.
+            QVERIFY2(std::abs(paperTop - screenTop) <= 1.5,
+                     qPrintable(QStringLiteral("%1: ink from %2 on paper, %3 on screen")
+                                    .arg(QLatin1String(name))
+                                    .arg(paperTop)
+                                    .arg(screenTop)));
+            QVERIFY2(std::abs(paperBottom - screenBottom) <= 1.5, name);
         }
     }
 
