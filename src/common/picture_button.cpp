@@ -104,7 +104,8 @@ void PictureButton::paintEvent(QPaintEvent *)
                  style()->pixelMetric(QStyle::PM_ButtonShiftVertical, &option, this)};
     }
 
-    const QRect pictureRect(area.left(), top, area.width(), iconSize().height());
+    const QRect pictureRect(area.left() + (area.width() - iconSize().width()) / 2, top,
+                            iconSize().width(), iconSize().height());
     icon().paint(&painter, pictureRect.translated(shift), Qt::AlignCenter,
                  isEnabled() ? QIcon::Normal : QIcon::Disabled);
     top += iconSize().height() + kPictureGapPixels;
