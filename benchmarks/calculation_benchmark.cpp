@@ -1,10 +1,14 @@
 // Time of one savings calculation: checks, the eleven-level curve walk and the eight result texts
-// for one project. The project is the worked example (0.1 per kWh, 10 kW, 365 days, 12 h at 50 %
-// and 12 h at 100 % flow) on the database's Fan - Outlet Damper and Fan - Inverter curves.
-// Reported as time per iteration, which is time per project.
+// for one project; and of the whole analysis of the same project (energy, carbon, the lifetime
+// economics, all seven methods and the twelve recalculations of the sensitivity). The project is
+// the worked example (0.1 per kWh, 10 kW, 365 days, 12 h at 50 % and 12 h at 100 % flow) on the
+// database's Fan - Outlet Damper and Fan - Inverter curves. Reported as time per iteration, which
+// is time per project.
 
+#include "calculation/savings_analysis.h"
 #include "calculation/savings_calculation.h"
 
+#include "support/database_curves.h"
 #include "support/example_projects.h"
 
 #include <benchmark/benchmark.h>
@@ -48,6 +52,23 @@ void savingsCalculationPerProject(benchmark::State &state)
     state.SetItemsProcessed(state.iterations());
 }
 
+void analysisPerProject(benchmark::State &state)
+{
+    AnalysisInput input;
+    input.savings = workedExampleProject();
+    input.methodCurves = test::allDatabaseCurveRows();
+    if (!analyseSavings(input)) {
+        state.SkipWithError("the project was not analysed");
+        return;
+    }
+    for (auto _ : state) {
+        std::optional<AnalysisResult> result = analyseSavings(input);
+        benchmark::DoNotOptimize(result);
+    }
+    state.SetItemsProcessed(state.iterations());
+}
+
 } // namespace
 
 BENCHMARK(savingsCalculationPerProject)->Unit(benchmark::kNanosecond);
+BENCHMARK(analysisPerProject)->Unit(benchmark::kMicrosecond);

@@ -480,13 +480,19 @@ INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", 
 
 -- ---------------------------------------------------------------------------
 -- User_Settings: the remembered choices, identified by position only:
--- row 1 the interface language, row 2 the power units, row 3 the currency.
--- These are the first-run defaults; the program rewrites all three at exit.
+-- row 1 the interface language, row 2 the power units, row 3 the currency;
+-- rows 4-7 the analysis screen's grid factor (kg CO2e per kWh), service life
+-- (years), discount rate (%) and energy-price escalation (% a year).
+-- These are the first-run defaults; the program rewrites all rows at exit.
 -- ---------------------------------------------------------------------------
 CREATE TABLE "User_Settings" ("Value" TEXT);
 INSERT INTO "User_Settings" ("Value") VALUES ('English');
 INSERT INTO "User_Settings" ("Value") VALUES ('kW');
 INSERT INTO "User_Settings" ("Value") VALUES ('$');
+INSERT INTO "User_Settings" ("Value") VALUES ('0.4');
+INSERT INTO "User_Settings" ("Value") VALUES ('15');
+INSERT INTO "User_Settings" ("Value") VALUES ('5');
+INSERT INTO "User_Settings" ("Value") VALUES ('2');
 
 -- ---------------------------------------------------------------------------
 -- Flow_Data_Table: power-versus-flow curves. Row k (k = 0 to 10, counted from

@@ -139,38 +139,53 @@ QString paybackText(double netCost, Figure saving, int decimals)
     return raw.size() > kPaybackMaxChars ? kErrorText : raw;
 }
 
-SavingsResult computeResult(const SavingsInput &input)
+SavingsFigures computeFigures(const SavingsInput &input)
 {
     const ProjectRecord &project = input.project;
     const DailyEnergy energy = dailyEnergy(project, input.curveRows);
 
     const double rate = leadingNumber(project.energyRate);
     const double days = leadingNumber(project.operation);
-    const double netCost
-        = leadingNumber(project.inverterCost) - leadingNumber(project.utilityRebate);
 
     const auto times = [](double a, double b) { return a * b; };
     const auto minus = [](double a, double b) { return a - b; };
 
-    const Figure driveDailyCost = written(rate * energy.driveKWh);
-    const Figure altDailyCost = written(double(energy.presentKWh) * rate);
-    const Figure driveYearlyCost = combine(driveDailyCost, days, times);
-    const Figure altYearlyCost = combine(altDailyCost, days, times);
-    const Figure dailySaving = combine(altDailyCost, driveDailyCost, minus);
-    const Figure yearlySaving = combine(altYearlyCost, driveYearlyCost, minus);
+    SavingsFigures figures;
+    figures.driveDailyEnergyKWh = energy.driveKWh;
+    figures.presentDailyEnergyKWh = energy.presentKWh;
+    figures.driveDailyCost = written(rate * energy.driveKWh);
+    figures.altDailyCost = written(double(energy.presentKWh) * rate);
+    figures.driveYearlyCost = combine(figures.driveDailyCost, days, times);
+    figures.altYearlyCost = combine(figures.altDailyCost, days, times);
+    figures.dailySaving = combine(figures.altDailyCost, figures.driveDailyCost, minus);
+    figures.yearlySaving = combine(figures.altYearlyCost, figures.driveYearlyCost, minus);
+    figures.netInvestment
+        = leadingNumber(project.inverterCost) - leadingNumber(project.utilityRebate);
+    return figures;
+}
 
-    const QString &currency = project.currencyUnits;
+SavingsResult computeResult(const SavingsInput &input)
+{
+    const SavingsFigures figures = computeFigures(input);
+    const QString &currency = input.project.currencyUnits;
     const QLocale &locale = input.locale;
     SavingsResult result;
-    result.lblDriveDailycostValue = moneyText(driveDailyCost, currency, locale, kDailyCostMaxChars);
-    result.lblAltDailycostValue = moneyText(altDailyCost, currency, locale, kDailyCostMaxChars);
+    result.lblDriveDailycostValue
+        = moneyText(figures.driveDailyCost, currency, locale, kDailyCostMaxChars);
+    result.lblAltDailycostValue
+        = moneyText(figures.altDailyCost, currency, locale, kDailyCostMaxChars);
     result.lblDriveYearlycostValue
-        = moneyText(driveYearlyCost, currency, locale, kYearlyMoneyMaxChars);
-    result.lblAltYearlycostValue = moneyText(altYearlyCost, currency, locale, kYearlyMoneyMaxChars);
-    result.lblDailySavingValue = moneyText(dailySaving, currency, locale, kYearlyMoneyMaxChars);
-    result.lblYearlySavingValue = moneyText(yearlySaving, currency, locale, kYearlyMoneyMaxChars);
-    result.lblPaybackDaysValue = paybackText(netCost, dailySaving, kPaybackDaysDecimals);
-    result.lblPaybackYearsValue = paybackText(netCost, yearlySaving, kPaybackYearsDecimals);
+        = moneyText(figures.driveYearlyCost, currency, locale, kYearlyMoneyMaxChars);
+    result.lblAltYearlycostValue
+        = moneyText(figures.altYearlyCost, currency, locale, kYearlyMoneyMaxChars);
+    result.lblDailySavingValue
+        = moneyText(figures.dailySaving, currency, locale, kYearlyMoneyMaxChars);
+    result.lblYearlySavingValue
+        = moneyText(figures.yearlySaving, currency, locale, kYearlyMoneyMaxChars);
+    result.lblPaybackDaysValue
+        = paybackText(figures.netInvestment, figures.dailySaving, kPaybackDaysDecimals);
+    result.lblPaybackYearsValue
+        = paybackText(figures.netInvestment, figures.yearlySaving, kPaybackYearsDecimals);
     return result;
 }
 
@@ -194,6 +209,18 @@ ClosingSteps closingSteps(const SavingsInput &input)
 QString shortCurveTableWarning()
 {
     return QStringLiteral("! The power curve table has fewer than %1 rows.").arg(kFlowLevels);
+}
+
+std::optional<SavingsFigures> savingsFigures(const SavingsInput &input)
+{
+    if (input.curveRows.size() < static_cast<std::size_t>(kFlowLevels))
+        return std::nullopt;
+    return computeFigures(input);
+}
+
+QString paybackYearsText(double netInvestment, std::optional<double> yearlySaving)
+{
+    return paybackText(netInvestment, yearlySaving, kPaybackYearsDecimals);
 }
 
 SavingsOutcome calculateSavings(const SavingsInput &input)

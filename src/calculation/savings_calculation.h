@@ -116,6 +116,30 @@ struct SavingsOutcome
 
 SavingsOutcome calculateSavings(const SavingsInput &input);
 
+// The figures of one calculation as its labels hold them while calculating: each the value its raw
+// text reads back as, or nothing where the arithmetic overflowed (the label then shows "ERR").
+// The analysis builds on these, so its figures agree with the results screen's.
+struct SavingsFigures
+{
+    double driveDailyEnergyKWh = 0.0; // DriveDailyEnergy
+    float presentDailyEnergyKWh = 0.0f; // PresentDailyEnergy, summed in 32 bits
+    std::optional<double> driveDailyCost;
+    std::optional<double> altDailyCost;
+    std::optional<double> driveYearlyCost;
+    std::optional<double> altYearlyCost;
+    std::optional<double> dailySaving;
+    std::optional<double> yearlySaving;
+    double netInvestment = 0.0; // inverter cost less the rebate
+};
+
+// The figures of a project without the entry checks (the caller has passed them already); nothing
+// when the curve table has fewer than kFlowLevels rows.
+std::optional<SavingsFigures> savingsFigures(const SavingsInput &input);
+
+// LblPaybackYearsValue's text for a net investment and a yearly saving: the years rounded to two
+// decimals, "N/A" when negative or when the saving is zero, "ERR" when it does not fit.
+QString paybackYearsText(double netInvestment, std::optional<double> yearlySaving);
+
 // The warning for a curve table too short to cover the duty cycle.
 QString shortCurveTableWarning();
 

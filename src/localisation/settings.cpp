@@ -17,6 +17,10 @@ RememberedSettings readSettings(RecordSet &userSettings)
     settings.powerUnits = userSettings.field(kValue);
     userSettings.moveNext();
     settings.currency = userSettings.field(kValue);
+    for (QString &text : settings.analysis) {
+        userSettings.moveNext();
+        text = userSettings.field(kValue);
+    }
     return settings;
 }
 
@@ -28,7 +32,11 @@ bool writeSettings(RecordSet &userSettings, const RememberedSettings &settings)
     userSettings.setField(kValue, settings.powerUnits);
     stored = userSettings.moveNext() && stored;
     userSettings.setField(kValue, settings.currency);
-    // A row's write is stored when the record set leaves it; this move stores row 3.
+    for (const QString &text : settings.analysis) {
+        stored = userSettings.moveNext() && stored;
+        userSettings.setField(kValue, text); // past the last row: nothing, as documented
+    }
+    // A row's write is stored when the record set leaves it; this move stores the last row.
     stored = userSettings.moveFirst() && stored;
     return stored;
 }

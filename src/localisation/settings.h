@@ -1,10 +1,13 @@
 #pragma once
 
-// The three remembered settings: the interface language, the power units and the currency. They
-// live in the first three rows of the settings table, identified by position alone, and are read
-// at start-up and written by the exit sequence.
+// The remembered settings: the interface language, the power units and the currency in the first
+// three rows of the settings table, then the four settings of the analysis screen in rows 4 to 7
+// (grid factor, service life, discount rate, price escalation, each a plain number text). Rows
+// are identified by position alone; all are read at start-up and written by the exit sequence.
 
 #include <QString>
+
+#include <array>
 
 namespace zorvane {
 
@@ -15,13 +18,18 @@ struct RememberedSettings
     QString language;
     QString powerUnits;
     QString currency;
+    // Rows 4..7, in this order; empty when the database lacks the row (one made before these
+    // settings existed).
+    std::array<QString, 4> analysis = {};
 };
 
-// Rows 1..3 of "Value"; a missing row reads as empty text. Leaves the record set on row 3.
+// Rows 1..7 of "Value"; a missing row reads as empty text. Leaves the record set on row 7 (or
+// past the last row).
 RememberedSettings readSettings(RecordSet &userSettings);
 
-// Writes the three texts as they are into rows 1..3 and moves back to row 1, which stores the last
-// row. Returns false when the database refused a write (a read-only file, say).
+// Writes the texts as they are into rows 1..7 and moves back to row 1, which stores the last row.
+// Rows the table lacks are not created. Returns false when the database refused a write (a
+// read-only file, say).
 bool writeSettings(RecordSet &userSettings, const RememberedSettings &settings);
 
 } // namespace zorvane

@@ -184,6 +184,7 @@ std::optional<QString> ScreenSet::start()
     m_title->languageList()->setEditText(settings.language);
     translateScreens();
     restoreSettings(settings);
+    m_analysisSettings = analysisSettingsFromStored(settings.analysis);
 
     // 9-11.
     m_dataInput->hide();
@@ -284,7 +285,8 @@ void ScreenSet::exitSequence()
     if (m_userSettings) {
         const ProjectRecord project = m_dataInput->project();
         const RememberedSettings settings {m_title->languageList()->currentText(),
-                                           project.powerUnits, project.currencyUnits};
+                                           project.powerUnits, project.currencyUnits,
+                                           storedAnalysisSettings(m_analysisSettings)};
         if (!writeSettings(*m_userSettings, settings))
             m_dialogs.warning(
                 m_title.get(),

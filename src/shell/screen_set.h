@@ -8,6 +8,7 @@
 // the settings and ends the run. Every screen's close box leads to the exit sequence. The screens
 // themselves know nothing of each other: the moves between them are wired here.
 
+#include "calculation/savings_analysis.h"
 #include "common/shared_state.h"
 #include "localisation/program_texts.h"
 #include "localisation/settings.h"
@@ -59,6 +60,8 @@ public:
     const SharedState &shared() const { return m_shared; }
     // The program's further texts in the chosen language (translation rows 51 on).
     const ProgramTexts &texts() const { return m_texts; }
+    // The analysis settings, remembered with the others.
+    const AnalysisSettings &analysisSettings() const { return m_analysisSettings; }
 
 Q_SIGNALS:
     // The exit sequence has run: the event loop should end.
@@ -77,6 +80,7 @@ private:
     QString m_programFolder;
     SharedState m_shared;
     ProgramTexts m_texts;
+    AnalysisSettings m_analysisSettings;
     std::unique_ptr<Database> m_database;
     std::unique_ptr<RecordSet> m_languageRows;
     std::unique_ptr<RecordSet> m_translation;

@@ -76,8 +76,15 @@ TEST_F(DatabaseContentsTest, settingsCurvesAndOfficesHaveTheirRows)
 {
     auto settings = table(QStringLiteral("User_Settings"));
     ASSERT_TRUE(settings);
-    EXPECT_EQ(settings->rowCount(), 3);
-    EXPECT_EQ(settings->field(QStringLiteral("Value")), QStringLiteral("English"));
+    // Language, power units, currency, then the analysis defaults: grid factor 0.4 kg/kWh, a
+    // service life of 15 years, a discount rate of 5 % and an escalation of 2 %.
+    QStringList values;
+    for (; !settings->atEnd(); settings->moveNext())
+        values << settings->field(QStringLiteral("Value"));
+    EXPECT_EQ(values,
+              (QStringList {QStringLiteral("English"), QStringLiteral("kW"), QStringLiteral("$"),
+                            QStringLiteral("0.4"), QStringLiteral("15"), QStringLiteral("5"),
+                            QStringLiteral("2")}));
 
     auto curves = table(QStringLiteral("Flow_Data_Table"));
     ASSERT_TRUE(curves);
