@@ -35,6 +35,716 @@ INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", 
   'De instellingen konden niet in de database worden opgeslagen: %1',
   'Não foi possível guardar as configurações no banco de dados: %1');
 
+-- row 54: ProjectCharacterNotSaved
+INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", "Italiano", "Nederlands", "Português") VALUES (
+  ' cannot be saved: the character "%1" has no place in a project file.',
+  ' kann nicht gespeichert werden: Das Zeichen "%1" hat in einer Projektdatei keinen Platz.',
+  ' ne peut pas être enregistré : le caractère "%1" n''a pas sa place dans un fichier de projet.',
+  ' no se puede guardar: el carácter "%1" no tiene cabida en un archivo de proyecto.',
+  ' non può essere salvato: il carattere "%1" non ha posto in un file di progetto.',
+  ' kan niet worden opgeslagen: het teken "%1" past niet in een projectbestand.',
+  ' não pode ser salvo: o caractere "%1" não cabe em um arquivo de projeto.');
+-- row 55: ProjectDoubleQuoteQuestion
+INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", "Italiano", "Nederlands", "Português") VALUES (
+  ' contains a double quote ("), which cannot be read back from a project file. Save anyway?',
+  ' enthält ein doppeltes Anführungszeichen ("), das aus einer Projektdatei nicht zurückgelesen werden kann. Trotzdem speichern?',
+  ' contient un guillemet double ("), qui ne peut pas être relu depuis un fichier de projet. Enregistrer quand même ?',
+  ' contiene una comilla doble ("), que no se puede volver a leer de un archivo de proyecto. ¿Guardar de todos modos?',
+  ' contiene un doppio apice ("), che non può essere riletto da un file di progetto. Salvare comunque?',
+  ' bevat een dubbel aanhalingsteken ("), dat niet uit een projectbestand kan worden teruggelezen. Toch opslaan?',
+  ' contém aspas duplas ("), que não podem ser lidas de volta de um arquivo de projeto. Salvar mesmo assim?');
+-- row 56: ProjectFileEnded
+INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", "Italiano", "Nederlands", "Português") VALUES (
+  'the file ended before all %1 fields were read',
+  'die Datei endete, bevor alle %1 Felder gelesen waren',
+  'le fichier s''est terminé avant que les %1 champs soient lus',
+  'el archivo terminó antes de leer los %1 campos',
+  'il file è terminato prima che fossero letti tutti i %1 campi',
+  'het bestand eindigde voordat alle %1 velden waren gelezen',
+  'o arquivo terminou antes de todos os %1 campos serem lidos');
+-- row 57: ProjectFileTooLarge
+INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", "Italiano", "Nederlands", "Português") VALUES (
+  'it is far larger than a project file',
+  'sie ist viel größer als eine Projektdatei',
+  'il est bien plus grand qu''un fichier de projet',
+  'es mucho más grande que un archivo de proyecto',
+  'è molto più grande di un file di progetto',
+  'het is veel groter dan een projectbestand',
+  'ele é muito maior que um arquivo de projeto');
+-- row 58: ProjectFileNotPowerUnit
+INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", "Italiano", "Nederlands", "Português") VALUES (
+  '"%1" is not a power unit',
+  '"%1" ist keine Leistungseinheit',
+  '"%1" n''est pas une unité de puissance',
+  '"%1" no es una unidad de potencia',
+  '"%1" non è un''unità di potenza',
+  '"%1" is geen vermogenseenheid',
+  '"%1" não é uma unidade de potência');
+-- row 59: ProjectFileNotCurrency
+INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", "Italiano", "Nederlands", "Português") VALUES (
+  '"%1" is not a currency',
+  '"%1" ist keine Währung',
+  '"%1" n''est pas une devise',
+  '"%1" no es una moneda',
+  '"%1" non è una valuta',
+  '"%1" is geen valuta',
+  '"%1" não é uma moeda');
+-- row 60: ProjectFileWrongEncoding
+INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", "Italiano", "Nederlands", "Português") VALUES (
+  'it is %1 text, while a project file is Windows-1252 text; save it again in that encoding (called "ANSI" or "Western" in many editors)',
+  'sie ist %1-Text, eine Projektdatei ist aber Windows-1252-Text; speichern Sie sie erneut in dieser Kodierung (in vielen Editoren "ANSI" oder "Westlich" genannt)',
+  'il est en texte %1, alors qu''un fichier de projet est en texte Windows-1252 ; enregistrez-le de nouveau dans ce codage (appelé "ANSI" ou "Occidental" dans beaucoup d''éditeurs)',
+  'es texto %1, mientras que un archivo de proyecto es texto Windows-1252; guárdelo de nuevo con esa codificación (llamada "ANSI" u "Occidental" en muchos editores)',
+  'è testo %1, mentre un file di progetto è testo Windows-1252; salvarlo di nuovo in quella codifica (chiamata "ANSI" o "Occidentale" in molti editor)',
+  'het is %1-tekst, terwijl een projectbestand Windows-1252-tekst is; sla het opnieuw op in die codering (in veel editors "ANSI" of "West-Europees" genoemd)',
+  'ele é texto %1, enquanto um arquivo de projeto é texto Windows-1252; salve-o de novo nessa codificação (chamada "ANSI" ou "Ocidental" em muitos editores)');
+-- row 61: ReportNotSaved
+INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", "Italiano", "Nederlands", "Português") VALUES (
+  'The report "%1" cannot be saved: %2.',
+  'Der Bericht "%1" kann nicht gespeichert werden: %2.',
+  'Le rapport "%1" ne peut pas être enregistré : %2.',
+  'El informe "%1" no se puede guardar: %2.',
+  'Il rapporto "%1" non può essere salvato: %2.',
+  'Het rapport "%1" kan niet worden opgeslagen: %2.',
+  'O relatório "%1" não pode ser salvo: %2.');
+-- row 62: FileNotOrdinary
+INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", "Italiano", "Nederlands", "Português") VALUES (
+  'it is not an ordinary file but a device, a pipe or another special file',
+  'sie ist keine gewöhnliche Datei, sondern ein Gerät, eine Pipe oder eine andere Sonderdatei',
+  'ce n''est pas un fichier ordinaire mais un périphérique, un tube ou un autre fichier spécial',
+  'no es un archivo normal sino un dispositivo, una tubería u otro archivo especial',
+  'non è un file normale ma un dispositivo, una pipe o un altro file speciale',
+  'het is geen gewoon bestand maar een apparaat, een pipe of een ander speciaal bestand',
+  'não é um arquivo comum, mas um dispositivo, um pipe ou outro arquivo especial');
+-- row 63: FileFolderInTheWay
+INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", "Italiano", "Nederlands", "Português") VALUES (
+  'a folder of that name is in the way',
+  'ein Ordner dieses Namens ist im Weg',
+  'un dossier de ce nom est dans le chemin',
+  'una carpeta con ese nombre lo impide',
+  'una cartella con quel nome lo impedisce',
+  'een map met die naam staat in de weg',
+  'uma pasta com esse nome impede');
+-- row 64: FileFolderMissing
+INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", "Italiano", "Nederlands", "Português") VALUES (
+  'the folder "%1" does not exist',
+  'der Ordner "%1" existiert nicht',
+  'le dossier "%1" n''existe pas',
+  'la carpeta "%1" no existe',
+  'la cartella "%1" non esiste',
+  'de map "%1" bestaat niet',
+  'a pasta "%1" não existe');
+-- row 65: FileFolderNotWritable
+INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", "Italiano", "Nederlands", "Português") VALUES (
+  'the folder "%1" cannot be written to',
+  'in den Ordner "%1" kann nicht geschrieben werden',
+  'le dossier "%1" n''est pas accessible en écriture',
+  'no se puede escribir en la carpeta "%1"',
+  'non è possibile scrivere nella cartella "%1"',
+  'in de map "%1" kan niet worden geschreven',
+  'não é possível gravar na pasta "%1"');
+-- row 66: FileReadOnly
+INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", "Italiano", "Nederlands", "Português") VALUES (
+  'the file is read-only',
+  'die Datei ist schreibgeschützt',
+  'le fichier est en lecture seule',
+  'el archivo es de solo lectura',
+  'il file è di sola lettura',
+  'het bestand is alleen-lezen',
+  'o arquivo é somente leitura');
+-- row 67: FileNotWritten
+INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", "Italiano", "Nederlands", "Português") VALUES (
+  'the file could not be written',
+  'die Datei konnte nicht geschrieben werden',
+  'le fichier n''a pas pu être écrit',
+  'no se pudo escribir el archivo',
+  'non è stato possibile scrivere il file',
+  'het bestand kon niet worden geschreven',
+  'não foi possível gravar o arquivo');
+
+-- ---------------------------------------------------------------------------
+-- Entry reasons
+-- ---------------------------------------------------------------------------
+-- row 68: ReasonDigitsOnly
+INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", "Italiano", "Nederlands", "Português") VALUES (
+  'Only digits are allowed here: no decimal separator, sign or blank.',
+  'Hier sind nur Ziffern erlaubt: kein Dezimaltrennzeichen, Vorzeichen oder Leerzeichen.',
+  'Seuls les chiffres sont autorisés ici : pas de séparateur décimal, de signe ni d''espace.',
+  'Aquí solo se permiten dígitos: sin separador decimal, signo ni espacio.',
+  'Qui sono ammesse solo cifre: nessun separatore decimale, segno o spazio.',
+  'Hier zijn alleen cijfers toegestaan: geen decimaalteken, plus- of minteken of spatie.',
+  'Aqui só são permitidos dígitos: sem separador decimal, sinal ou espaço.');
+-- row 69: ReasonDigitsAndSeparator
+INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", "Italiano", "Nederlands", "Português") VALUES (
+  'Only digits and one decimal separator are allowed here, as in %1; no sign, blank or digit grouping.',
+  'Hier sind nur Ziffern und ein Dezimaltrennzeichen erlaubt, wie in %1; kein Vorzeichen, Leerzeichen oder Tausendertrennzeichen.',
+  'Seuls les chiffres et un séparateur décimal sont autorisés ici, comme dans %1 ; pas de signe, d''espace ni de séparateur de milliers.',
+  'Aquí solo se permiten dígitos y un separador decimal, como en %1; sin signo, espacio ni separador de miles.',
+  'Qui sono ammesse solo cifre e un separatore decimale, come in %1; nessun segno, spazio o separatore delle migliaia.',
+  'Hier zijn alleen cijfers en één decimaalteken toegestaan, zoals in %1; geen plus- of minteken, spatie of scheidingsteken voor duizendtallen.',
+  'Aqui só são permitidos dígitos e um separador decimal, como em %1; sem sinal, espaço ou separador de milhares.');
+-- row 70: ReasonAtMost
+INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", "Italiano", "Nederlands", "Português") VALUES (
+  'At most %1 is allowed here.',
+  'Hier ist höchstens %1 erlaubt.',
+  'La valeur maximale autorisée ici est %1.',
+  'Aquí se permite como máximo %1.',
+  'Qui è ammesso al massimo %1.',
+  'Hier is ten hoogste %1 toegestaan.',
+  'Aqui é permitido no máximo %1.');
+-- row 71: ReasonDayOver24Hours
+INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", "Italiano", "Nederlands", "Português") VALUES (
+  'The day has 24 hours: all flow levels together may hold at most 24.',
+  'Der Tag hat 24 Stunden: alle Durchflussstufen zusammen dürfen höchstens 24 haben.',
+  'Une journée compte 24 heures : tous les niveaux de débit ensemble ne peuvent dépasser 24.',
+  'El día tiene 24 horas: todos los niveles de caudal juntos pueden sumar como máximo 24.',
+  'Il giorno ha 24 ore: tutti i livelli di portata insieme possono sommare al massimo 24.',
+  'Een dag heeft 24 uur: alle debietniveaus samen mogen ten hoogste 24 bevatten.',
+  'O dia tem 24 horas: todos os níveis de vazão juntos podem somar no máximo 24.');
+-- ---------------------------------------------------------------------------
+-- Accessible names
+-- ---------------------------------------------------------------------------
+-- row 72: NameHoursAtFlow
+INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", "Italiano", "Nederlands", "Português") VALUES (
+  'Hours at %1 % flow',
+  'Stunden bei %1 % Durchfluss',
+  'Heures à %1 % de débit',
+  'Horas al %1 % de caudal',
+  'Ore al %1 % di portata',
+  'Uren bij %1 % debiet',
+  'Horas a %1 % de vazão');
+-- row 73: NameLanguageList
+INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", "Italiano", "Nederlands", "Português") VALUES (
+  'Language',
+  'Sprache',
+  'Langue',
+  'Idioma',
+  'Lingua',
+  'Taal',
+  'Idioma');
+-- row 74: NameOfficesButton
+INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", "Italiano", "Nederlands", "Português") VALUES (
+  'Offices by country',
+  'Niederlassungen nach Land',
+  'Bureaux par pays',
+  'Oficinas por país',
+  'Uffici per paese',
+  'Vestigingen per land',
+  'Escritórios por país');
+-- row 75: NameOpensWebPage
+INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", "Italiano", "Nederlands", "Português") VALUES (
+  'Opens the web page in the browser',
+  'Öffnet die Webseite im Browser',
+  'Ouvre la page web dans le navigateur',
+  'Abre la página web en el navegador',
+  'Apre la pagina web nel browser',
+  'Opent de webpagina in de browser',
+  'Abre a página web no navegador');
+-- row 76: NameCountryList
+INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", "Italiano", "Nederlands", "Português") VALUES (
+  'Country',
+  'Land',
+  'Pays',
+  'País',
+  'Paese',
+  'Land',
+  'País');
+-- row 77: NamePhone
+INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", "Italiano", "Nederlands", "Português") VALUES (
+  'Phone',
+  'Telefon',
+  'Téléphone',
+  'Teléfono',
+  'Telefono',
+  'Telefoon',
+  'Telefone');
+-- row 78: NameFax
+INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", "Italiano", "Nederlands", "Português") VALUES (
+  'Fax',
+  'Fax',
+  'Fax',
+  'Fax',
+  'Fax',
+  'Fax',
+  'Fax');
+-- row 79: NameEMail
+INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", "Italiano", "Nederlands", "Português") VALUES (
+  'E-mail',
+  'E-Mail',
+  'E-mail',
+  'Correo electrónico',
+  'E-mail',
+  'E-mail',
+  'E-mail');
+-- row 80: NameWeb
+INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", "Italiano", "Nederlands", "Português") VALUES (
+  'Web',
+  'Web',
+  'Web',
+  'Web',
+  'Web',
+  'Web',
+  'Web');
+
 -- ---------------------------------------------------------------------------
 -- Analysis screen
 -- ---------------------------------------------------------------------------
+-- row 54: AnalysisButton
+INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", "Italiano", "Nederlands", "Português") VALUES (
+  '&Analysis',
+  '&Analyse',
+  'A&nalyse',
+  '&Análisis',
+  '&Analisi',
+  '&Analyse',
+  '&Análise');
+-- row 55: AnalysisTitle
+INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", "Italiano", "Nederlands", "Português") VALUES (
+  'Savings Analysis',
+  'Einsparanalyse',
+  'Analyse des économies',
+  'Análisis del ahorro',
+  'Analisi del risparmio',
+  'Besparingsanalyse',
+  'Análise da economia');
+-- row 56: EnergyFrame
+INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", "Italiano", "Nederlands", "Português") VALUES (
+  'Energy',
+  'Energie',
+  'Énergie',
+  'Energía',
+  'Energia',
+  'Energie',
+  'Energia');
+-- row 57: PresentMethodHeading
+INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", "Italiano", "Nederlands", "Português") VALUES (
+  'Present method',
+  'Bisherige Methode',
+  'Méthode actuelle',
+  'Método actual',
+  'Metodo attuale',
+  'Huidige methode',
+  'Método atual');
+-- row 58: InverterHeading
+INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", "Italiano", "Nederlands", "Português") VALUES (
+  'Inverter',
+  'Umrichter',
+  'Variateur',
+  'Variador',
+  'Inverter',
+  'Frequentieregelaar',
+  'Inversor');
+-- row 59: EnergyPerDay
+INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", "Italiano", "Nederlands", "Português") VALUES (
+  'Energy per day (kWh)',
+  'Energie pro Tag (kWh)',
+  'Énergie par jour (kWh)',
+  'Energía por día (kWh)',
+  'Energia al giorno (kWh)',
+  'Energie per dag (kWh)',
+  'Energia por dia (kWh)');
+-- row 60: EnergyPerYear
+INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", "Italiano", "Nederlands", "Português") VALUES (
+  'Energy per year (kWh)',
+  'Energie pro Jahr (kWh)',
+  'Énergie par an (kWh)',
+  'Energía por año (kWh)',
+  'Energia all''anno (kWh)',
+  'Energie per jaar (kWh)',
+  'Energia por ano (kWh)');
+-- row 61: EnergySavedPerYear
+INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", "Italiano", "Nederlands", "Português") VALUES (
+  'Energy saved per year (kWh)',
+  'Eingesparte Energie pro Jahr (kWh)',
+  'Énergie économisée par an (kWh)',
+  'Energía ahorrada por año (kWh)',
+  'Energia risparmiata all''anno (kWh)',
+  'Bespaarde energie per jaar (kWh)',
+  'Energia economizada por ano (kWh)');
+-- row 62: EnergySavedShare
+INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", "Italiano", "Nederlands", "Português") VALUES (
+  'Share of energy saved (%)',
+  'Anteil eingesparter Energie (%)',
+  'Part d''énergie économisée (%)',
+  'Porcentaje de energía ahorrada (%)',
+  'Quota di energia risparmiata (%)',
+  'Aandeel bespaarde energie (%)',
+  'Parcela de energia economizada (%)');
+-- row 63: CarbonFrame
+INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", "Italiano", "Nederlands", "Português") VALUES (
+  'Carbon',
+  'CO2',
+  'Carbone',
+  'Carbono',
+  'Carbonio',
+  'Koolstof',
+  'Carbono');
+-- row 64: Co2AvoidedPerYear
+INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", "Italiano", "Nederlands", "Português") VALUES (
+  'CO2 avoided per year (t)',
+  'Vermiedenes CO2 pro Jahr (t)',
+  'CO2 évité par an (t)',
+  'CO2 evitado por año (t)',
+  'CO2 evitata all''anno (t)',
+  'Vermeden CO2 per jaar (t)',
+  'CO2 evitado por ano (t)');
+-- row 65: LifetimeFrame
+INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", "Italiano", "Nederlands", "Português") VALUES (
+  'Lifetime economics',
+  'Wirtschaftlichkeit über die Lebensdauer',
+  'Rentabilité sur la durée de vie',
+  'Rentabilidad durante la vida útil',
+  'Convenienza sulla vita utile',
+  'Rendement over de levensduur',
+  'Rentabilidade na vida útil');
+-- row 66: NetPresentValue
+INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", "Italiano", "Nederlands", "Português") VALUES (
+  'Net present value',
+  'Kapitalwert',
+  'Valeur actuelle nette',
+  'Valor actual neto',
+  'Valore attuale netto',
+  'Netto contante waarde',
+  'Valor presente líquido');
+-- row 67: InternalRateOfReturn
+INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", "Italiano", "Nederlands", "Português") VALUES (
+  'Internal rate of return (%)',
+  'Interner Zinsfuß (%)',
+  'Taux de rentabilité interne (%)',
+  'Tasa interna de retorno (%)',
+  'Tasso interno di rendimento (%)',
+  'Interne rentabiliteit (%)',
+  'Taxa interna de retorno (%)');
+-- row 68: DiscountedPayback
+INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", "Italiano", "Nederlands", "Português") VALUES (
+  'Discounted payback (years)',
+  'Dynamische Amortisation (Jahre)',
+  'Retour actualisé (années)',
+  'Recuperación descontada (años)',
+  'Ritorno attualizzato (anni)',
+  'Verdisconteerde terugverdientijd (jaren)',
+  'Retorno descontado (anos)');
+-- row 69: LifetimeNetSaving
+INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", "Italiano", "Nederlands", "Português") VALUES (
+  'Lifetime net saving',
+  'Nettoeinsparung über die Lebensdauer',
+  'Économie nette sur la durée de vie',
+  'Ahorro neto en la vida útil',
+  'Risparmio netto sulla vita utile',
+  'Netto besparing over de levensduur',
+  'Economia líquida na vida útil');
+-- row 70: CumulativeCashFlow
+INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", "Italiano", "Nederlands", "Português") VALUES (
+  'Cumulative cash flow',
+  'Kumulierter Zahlungsstrom',
+  'Flux de trésorerie cumulé',
+  'Flujo de caja acumulado',
+  'Flusso di cassa cumulato',
+  'Cumulatieve kasstroom',
+  'Fluxo de caixa acumulado');
+-- row 71: Undiscounted
+INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", "Italiano", "Nederlands", "Português") VALUES (
+  'Undiscounted',
+  'Nicht abgezinst',
+  'Non actualisé',
+  'Sin descontar',
+  'Non attualizzato',
+  'Niet verdisconteerd',
+  'Não descontado');
+-- row 72: Discounted
+INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", "Italiano", "Nederlands", "Português") VALUES (
+  'Discounted',
+  'Abgezinst',
+  'Actualisé',
+  'Descontado',
+  'Attualizzato',
+  'Verdisconteerd',
+  'Descontado');
+-- row 73: BreakEven
+INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", "Italiano", "Nederlands", "Português") VALUES (
+  'Break-even',
+  'Gewinnschwelle',
+  'Seuil de rentabilité',
+  'Punto de equilibrio',
+  'Pareggio',
+  'Break-evenpunt',
+  'Ponto de equilíbrio');
+-- row 74: YearAxis
+INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", "Italiano", "Nederlands", "Português") VALUES (
+  'Year',
+  'Jahr',
+  'Année',
+  'Año',
+  'Anno',
+  'Jaar',
+  'Ano');
+-- row 75: SettingsFrame
+INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", "Italiano", "Nederlands", "Português") VALUES (
+  'Settings',
+  'Einstellungen',
+  'Réglages',
+  'Configuración',
+  'Impostazioni',
+  'Instellingen',
+  'Configurações');
+-- row 76: GridFactorSetting
+INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", "Italiano", "Nederlands", "Português") VALUES (
+  'Grid factor (kg CO2e/kWh)',
+  'Netzfaktor (kg CO2e/kWh)',
+  'Facteur du réseau (kg CO2e/kWh)',
+  'Factor de la red (kg CO2e/kWh)',
+  'Fattore di rete (kg CO2e/kWh)',
+  'Netfactor (kg CO2e/kWh)',
+  'Fator da rede (kg CO2e/kWh)');
+-- row 77: ServiceLifeSetting
+INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", "Italiano", "Nederlands", "Português") VALUES (
+  'Service life (years)',
+  'Nutzungsdauer (Jahre)',
+  'Durée de vie (années)',
+  'Vida útil (años)',
+  'Vita utile (anni)',
+  'Levensduur (jaren)',
+  'Vida útil (anos)');
+-- row 78: DiscountRateSetting
+INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", "Italiano", "Nederlands", "Português") VALUES (
+  'Discount rate (%)',
+  'Kalkulationszins (%)',
+  'Taux d''actualisation (%)',
+  'Tasa de descuento (%)',
+  'Tasso di sconto (%)',
+  'Disconteringsvoet (%)',
+  'Taxa de desconto (%)');
+-- row 79: EscalationSetting
+INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", "Italiano", "Nederlands", "Português") VALUES (
+  'Price escalation (% a year)',
+  'Preissteigerung (% pro Jahr)',
+  'Hausse des prix (% par an)',
+  'Aumento de precios (% anual)',
+  'Aumento dei prezzi (% annuo)',
+  'Prijsstijging (% per jaar)',
+  'Aumento de preços (% ao ano)');
+-- row 80: SettingNotNumber
+INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", "Italiano", "Nederlands", "Português") VALUES (
+  '%1 must be a number from %2 to %3.',
+  '%1 muss eine Zahl von %2 bis %3 sein.',
+  '%1 doit être un nombre de %2 à %3.',
+  '%1 debe ser un número de %2 a %3.',
+  '%1 deve essere un numero da %2 a %3.',
+  '%1 moet een getal van %2 tot %3 zijn.',
+  '%1 deve ser um número de %2 a %3.');
+-- row 81: SettingNotWhole
+INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", "Italiano", "Nederlands", "Português") VALUES (
+  '%1 must be a whole number from %2 to %3.',
+  '%1 muss eine ganze Zahl von %2 bis %3 sein.',
+  '%1 doit être un nombre entier de %2 à %3.',
+  '%1 debe ser un número entero de %2 a %3.',
+  '%1 deve essere un numero intero da %2 a %3.',
+  '%1 moet een geheel getal van %2 tot %3 zijn.',
+  '%1 deve ser um número inteiro de %2 a %3.');
+-- row 82: MethodsFrame
+INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", "Italiano", "Nederlands", "Português") VALUES (
+  'Every method compared',
+  'Alle Methoden im Vergleich',
+  'Toutes les méthodes comparées',
+  'Todos los métodos comparados',
+  'Tutti i metodi a confronto',
+  'Alle methoden vergeleken',
+  'Todos os métodos comparados');
+-- row 83: MethodHeading
+INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", "Italiano", "Nederlands", "Português") VALUES (
+  'Method',
+  'Methode',
+  'Méthode',
+  'Método',
+  'Metodo',
+  'Methode',
+  'Método');
+-- row 84: YearlySavingHeading
+INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", "Italiano", "Nederlands", "Português") VALUES (
+  'Yearly saving',
+  'Jährliche Einsparung',
+  'Économie annuelle',
+  'Ahorro anual',
+  'Risparmio annuo',
+  'Jaarlijkse besparing',
+  'Economia anual');
+-- row 85: PaybackYearsHeading
+INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", "Italiano", "Nederlands", "Português") VALUES (
+  'Payback (years)',
+  'Amortisation (Jahre)',
+  'Retour (années)',
+  'Recuperación (años)',
+  'Ritorno (anni)',
+  'Terugverdientijd (jaren)',
+  'Retorno (anos)');
+-- row 86: NpvHeading
+INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", "Italiano", "Nederlands", "Português") VALUES (
+  'NPV',
+  'Kapitalwert',
+  'VAN',
+  'VAN',
+  'VAN',
+  'NCW',
+  'VPL');
+-- row 87: FanMethods
+INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", "Italiano", "Nederlands", "Português") VALUES (
+  'Fans',
+  'Ventilatoren',
+  'Ventilateurs',
+  'Ventiladores',
+  'Ventilatori',
+  'Ventilatoren',
+  'Ventiladores');
+-- row 88: PumpMethods
+INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", "Italiano", "Nederlands", "Português") VALUES (
+  'Pumps',
+  'Pumpen',
+  'Pompes',
+  'Bombas',
+  'Pompe',
+  'Pompen',
+  'Bombas');
+-- row 89: ProjectMethod
+INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", "Italiano", "Nederlands", "Português") VALUES (
+  'This project',
+  'Dieses Projekt',
+  'Ce projet',
+  'Este proyecto',
+  'Questo progetto',
+  'Dit project',
+  'Este projeto');
+-- row 90: SensitivityFrame
+INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", "Italiano", "Nederlands", "Português") VALUES (
+  'What moves the result',
+  'Was das Ergebnis bewegt',
+  'Ce qui fait varier le résultat',
+  'Qué mueve el resultado',
+  'Cosa sposta il risultato',
+  'Wat het resultaat beïnvloedt',
+  'O que move o resultado');
+-- row 91: FactorEnergyRate
+INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", "Italiano", "Nederlands", "Português") VALUES (
+  'Energy rate',
+  'Energiepreis',
+  'Prix de l''énergie',
+  'Tarifa de energía',
+  'Tariffa dell''energia',
+  'Energietarief',
+  'Tarifa de energia');
+-- row 92: FactorLoadPower
+INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", "Italiano", "Nederlands", "Português") VALUES (
+  'Rated load power',
+  'Nennleistung der Last',
+  'Puissance nominale',
+  'Potencia nominal',
+  'Potenza nominale',
+  'Nominaal vermogen',
+  'Potência nominal');
+-- row 93: FactorOperatingDays
+INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", "Italiano", "Nederlands", "Português") VALUES (
+  'Operating days',
+  'Betriebstage',
+  'Jours de service',
+  'Días de servicio',
+  'Giorni di esercizio',
+  'Bedrijfsdagen',
+  'Dias de operação');
+-- row 94: FactorNetInvestment
+INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", "Italiano", "Nederlands", "Português") VALUES (
+  'Net investment',
+  'Nettoinvestition',
+  'Investissement net',
+  'Inversión neta',
+  'Investimento netto',
+  'Netto-investering',
+  'Investimento líquido');
+-- row 95: FactorDiscountRate
+INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", "Italiano", "Nederlands", "Português") VALUES (
+  'Discount rate',
+  'Kalkulationszins',
+  'Taux d''actualisation',
+  'Tasa de descuento',
+  'Tasso di sconto',
+  'Disconteringsvoet',
+  'Taxa de desconto');
+-- row 96: FactorEscalation
+INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", "Italiano", "Nederlands", "Português") VALUES (
+  'Price escalation',
+  'Preissteigerung',
+  'Hausse des prix',
+  'Aumento de precios',
+  'Aumento dei prezzi',
+  'Prijsstijging',
+  'Aumento de preços');
+-- row 97: FactorDown
+INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", "Italiano", "Nederlands", "Português") VALUES (
+  '-20 %',
+  '-20 %',
+  '-20 %',
+  '-20 %',
+  '-20 %',
+  '-20 %',
+  '-20 %');
+-- row 98: FactorUp
+INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", "Italiano", "Nederlands", "Português") VALUES (
+  '+20 %',
+  '+20 %',
+  '+20 %',
+  '+20 %',
+  '+20 %',
+  '+20 %',
+  '+20 %');
+-- row 99: NpvChangeAxis
+INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", "Italiano", "Nederlands", "Português") VALUES (
+  'Change from the base NPV of %1',
+  'Änderung zum Kapitalwert %1',
+  'Écart à la VAN de base %1',
+  'Cambio respecto al VAN base de %1',
+  'Scarto dal VAN di base %1',
+  'Verschil met de basis-NCW van %1',
+  'Variação sobre o VPL base %1');
+-- row 100: PrintAnalysis
+INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", "Italiano", "Nederlands", "Português") VALUES (
+  '&Print',
+  '&Drucken',
+  '&Imprimer',
+  '&Imprimir',
+  '&Stampa',
+  '&Afdrukken',
+  '&Imprimir');
+-- row 101: SaveAnalysisPdf
+INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", "Italiano", "Nederlands", "Português") VALUES (
+  'Save as P&DF',
+  'Als &PDF speichern',
+  'Enregistrer en P&DF',
+  'Guardar como P&DF',
+  'Salva come P&DF',
+  'Opslaan als P&DF',
+  'Salvar como P&DF');
+-- row 102: CloseAnalysis
+INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", "Italiano", "Nederlands", "Português") VALUES (
+  '&Close',
+  '&Schließen',
+  '&Fermer',
+  '&Cerrar',
+  '&Chiudi',
+  '&Sluiten',
+  '&Fechar');
+-- row 103: PdfFileFilter
+INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", "Italiano", "Nederlands", "Português") VALUES (
+  'PDF file (*.pdf)',
+  'PDF-Datei (*.pdf)',
+  'Fichier PDF (*.pdf)',
+  'Archivo PDF (*.pdf)',
+  'File PDF (*.pdf)',
+  'PDF-bestand (*.pdf)',
+  'Arquivo PDF (*.pdf)');
+-- row 104: PdfNotSaved
+INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", "Italiano", "Nederlands", "Português") VALUES (
+  'The PDF file "%1" cannot be saved: %2.',
+  'Die PDF-Datei "%1" kann nicht gespeichert werden: %2.',
+  'Le fichier PDF "%1" ne peut pas être enregistré : %2.',
+  'El archivo PDF "%1" no se puede guardar: %2.',
+  'Il file PDF "%1" non può essere salvato: %2.',
+  'Het PDF-bestand "%1" kan niet worden opgeslagen: %2.',
+  'O arquivo PDF "%1" não pode ser salvo: %2.');

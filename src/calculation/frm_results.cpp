@@ -1,6 +1,7 @@
 #include "frm_results.h"
 
 #include "common/artwork.h"
+#include "common/captions.h"
 #include "common/picture_button.h"
 #include "common/shapes.h"
 #include "common/twips.h"
@@ -111,6 +112,8 @@ FrmResults::FrmResults()
     buildPowerGraph();
     buildPaybackAnalysis();
     buildButtons();
+    buildAnalysisButton(findChild<QWidget *>(QStringLiteral("FraPaybackAnalysis")));
+    nameControls();
 }
 
 void FrmResults::buildButtons()
@@ -123,28 +126,29 @@ void FrmResults::buildButtons()
         TwipsBox box;
         void (FrmResults::*signal)();
     };
-    // Created in keyboard order, so the focus starts on the first.
+    // Created in keyboard order, which is the reading order of the column, top to bottom; the
+    // focus starts on the first.
     const ButtonLayout buttons[] = {
-        {"CmdReturn",
-         "&Start Screen",
-         Art::PointingHand,
-         {9720, 4080, 1815, 1095},
-         &FrmResults::returnRequested},
-        {"CmdPrint",
-         "&Print Report",
-         Art::Printer,
-         {9840, 1320, 1455, 1095},
-         &FrmResults::printRequested},
         {"CmdContactTarvo",
          "&Contact Tarvo",
          Art::Globe,
          {9840, 120, 1455, 1095},
          &FrmResults::contactRequested},
+        {"CmdPrint",
+         "&Print Report",
+         Art::Printer,
+         {9840, 1320, 1455, 1095},
+         &FrmResults::printRequested},
         {"CmdDataEntry",
          "&Data Entry Screen",
          Art::FormSheet,
          {9720, 2880, 1815, 1095},
          &FrmResults::dataEntryRequested},
+        {"CmdReturn",
+         "&Start Screen",
+         Art::PointingHand,
+         {9720, 4080, 1815, 1095},
+         &FrmResults::returnRequested},
     };
     QWidget *previous = nullptr;
     for (const ButtonLayout &layout : buttons) {
@@ -252,12 +256,62 @@ void FrmResults::buildPaybackAnalysis()
                        rule.y2);
 }
 
+void FrmResults::buildAnalysisButton(QWidget *paybackFrame)
+{
+    // The one free corner of the layout: left of the column headings and above the table's top
+    // rule, under the frame's caption. Made after the four picture buttons, so that it follows
+    // them in keyboard order.
+    m_analysisButton = new QToolButton(paybackFrame);
+    m_analysisButton->setObjectName(QStringLiteral("CmdAnalysis"));
+    m_analysisButton->setText(QStringLiteral("&Analysis"));
+    m_analysisButton->setAccessibleName(QStringLiteral("Analysis"));
+    m_analysisButton->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    m_analysisButton->setFocusPolicy(Qt::StrongFocus);
+    m_analysisButton->setFont(arialFont(9.75, true));
+    setBackground(m_analysisButton, kLightGrey);
+    place(m_analysisButton, {360, 600, 2895, 420});
+    connect(m_analysisButton, &QToolButton::clicked, this, &FrmResults::analysisRequested);
+}
+
 void FrmResults::showResult(const SavingsResult &result)
 {
     for (const auto &[name, text] : kSavingsResultLabels) {
-        if (auto *label = findChild<QLabel *>(QLatin1String(name)))
+        if (auto *label = findChild<QLabel *>(QLatin1String(name))) {
             label->setText(result.*text);
+            // The name says where the value stands; the value itself follows as the description.
+            label->setAccessibleDescription(result.*text);
+        }
     }
+}
+
+void FrmResults::nameControls()
+{
+    struct ValueName
+    {
+        const char *value;
+        const char *row;
+        const char *column; // nullptr: the row spans both columns, or stands alone
+    };
+    static const ValueName names[] = {
+        {"lblDriveDailycostValue", "LblDailyCost", "LblDriveCol"},
+        {"lblAltDailycostValue", "LblDailyCost", "LblAltMethodCol"},
+        {"lblDriveYearlycostValue", "LblYearlyCost", "LblDriveCol"},
+        {"lblAltYearlycostValue", "LblYearlyCost", "LblAltMethodCol"},
+        {"LblDailySavingValue", "LblDailySaving", nullptr},
+        {"LblYearlySavingValue", "LblYearlySaving", nullptr},
+        {"LblPaybackDaysValue", "LblPaybackDays", nullptr},
+        {"LblPaybackYearsValue", "LblPaybackYears", nullptr},
+    };
+    const auto spoken
+        = [this](const char *name) { return spokenCaption(captionOf(this, QLatin1String(name))); };
+    for (const ValueName &n : names) {
+        QString name = spoken(n.row);
+        if (n.column)
+            name += QStringLiteral(", ") + spoken(n.column);
+        if (auto *label = findChild<QLabel *>(QLatin1String(n.value)))
+            label->setAccessibleName(name);
+    }
+    m_graph->setAccessibleName(spoken("FraPowerGraph"));
 }
 
 void FrmResults::setGraphPicture(const QString &path)
@@ -272,9 +326,16 @@ void FrmResults::setGraphPicture(const QString &path)
     }
 }
 
+void FrmResults::setAnalysisCaption(const QString &caption)
+{
+    m_analysisButton->setText(caption);
+    m_analysisButton->setAccessibleName(QString(caption).remove(u'&'));
+}
+
 void FrmResults::setGraphTitle(const QString &title)
 {
     m_graphTitle->setText(title);
+    m_graph->setAccessibleDescription(title);
 }
 
 void FrmResults::setTraceLegends(const QString &inverterTrace, const QString &alternateTrace)

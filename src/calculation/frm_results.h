@@ -8,6 +8,7 @@
 #include "common/screen.h"
 
 class QLabel;
+class QToolButton;
 
 namespace zorvane {
 
@@ -31,22 +32,33 @@ public:
     void setGraphTitle(const QString &title);
     void setTraceLegends(const QString &inverterTrace, const QString &alternateTrace);
 
+    // The caption of the button that opens the analysis, in the chosen language.
+    void setAnalysisCaption(const QString &caption);
+
+    // Names the value labels for screen readers after their row and column captions ("Daily
+    // Cost, Drive") and the graph after its frame; the translation pass calls it after the
+    // captions change.
+    void nameControls();
+
 Q_SIGNALS:
     void dataEntryRequested(); // CmdDataEntry
     void returnRequested(); // CmdReturn
     void contactRequested(); // CmdContactTarvo
     void printRequested(); // CmdPrint
+    void analysisRequested(); // CmdAnalysis
 
 private:
     void buildButtons();
     void buildPowerGraph();
     void buildPaybackAnalysis();
+    void buildAnalysisButton(QWidget *paybackFrame);
 
     QLabel *m_graph = nullptr;
     QLabel *m_graphTitle = nullptr;
     QLabel *m_inverterLegend = nullptr;
     QLabel *m_alternateLegend = nullptr;
     QString m_graphPicturePath;
+    QToolButton *m_analysisButton = nullptr;
 };
 
 } // namespace zorvane

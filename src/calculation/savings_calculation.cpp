@@ -123,8 +123,9 @@ QString moneyText(Figure figure, const QString &currency, const QLocale &locale,
 }
 
 // The payback of the net inverter cost against a saving. A saving of exactly zero never pays
-// back: "N/A" rather than a division by zero.
-QString paybackText(double netCost, Figure saving, int decimals)
+// back: "N/A" rather than a division by zero. The decimal separator is the regional one, as in
+// the money beside it; the text has no grouping.
+QString paybackText(double netCost, Figure saving, int decimals, const QLocale &locale)
 {
     if (!saving)
         return kErrorText;
@@ -136,7 +137,9 @@ QString paybackText(double netCost, Figure saving, int decimals)
     const QString raw = numberText(roundDecimals(quotient, decimals, TieRule::ToEven));
     if (leadingNumber(raw) < 0)
         return kNotApplicableText;
-    return raw.size() > kPaybackMaxChars ? kErrorText : raw;
+    if (raw.size() > kPaybackMaxChars)
+        return kErrorText;
+    return QString(raw).replace(u'.', locale.decimalPoint());
 }
 
 SavingsFigures computeFigures(const SavingsInput &input)
@@ -183,9 +186,9 @@ SavingsResult computeResult(const SavingsInput &input)
     result.lblYearlySavingValue
         = moneyText(figures.yearlySaving, currency, locale, kYearlyMoneyMaxChars);
     result.lblPaybackDaysValue
-        = paybackText(figures.netInvestment, figures.dailySaving, kPaybackDaysDecimals);
+        = paybackText(figures.netInvestment, figures.dailySaving, kPaybackDaysDecimals, locale);
     result.lblPaybackYearsValue
-        = paybackText(figures.netInvestment, figures.yearlySaving, kPaybackYearsDecimals);
+        = paybackText(figures.netInvestment, figures.yearlySaving, kPaybackYearsDecimals, locale);
     return result;
 }
 
@@ -220,7 +223,8 @@ std::optional<SavingsFigures> savingsFigures(const SavingsInput &input)
 
 QString paybackYearsText(double netInvestment, std::optional<double> yearlySaving)
 {
-    return paybackText(netInvestment, yearlySaving, kPaybackYearsDecimals);
+    // With "." whatever the region: the analysis reads this text back as a number.
+    return paybackText(netInvestment, yearlySaving, kPaybackYearsDecimals, QLocale::c());
 }
 
 SavingsOutcome calculateSavings(const SavingsInput &input)

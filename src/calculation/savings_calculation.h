@@ -136,8 +136,9 @@ struct SavingsFigures
 // when the curve table has fewer than kFlowLevels rows.
 std::optional<SavingsFigures> savingsFigures(const SavingsInput &input);
 
-// LblPaybackYearsValue's text for a net investment and a yearly saving: the years rounded to two
-// decimals, "N/A" when negative or when the saving is zero, "ERR" when it does not fit.
+// LblPaybackYearsValue's figure for a net investment and a yearly saving, always with "." (the
+// label itself shows the regional separator): the years rounded to two decimals, "N/A" when
+// negative or when the saving is zero, "ERR" when it does not fit.
 QString paybackYearsText(double netInvestment, std::optional<double> yearlySaving);
 
 // The warning for a curve table too short to cover the duty cycle.

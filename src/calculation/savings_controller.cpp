@@ -45,7 +45,7 @@ SavingsInput SavingsController::gatherInput()
     }
 
     input.inverterTraceName = m_shared.inverterTraceName;
-    input.locale = QLocale::system();
+    input.locale = QLocale(); // the regional settings, unless a test sets another default
     return input;
 }
 

@@ -35,7 +35,7 @@ std::optional<QString> writeReportPdf(const QString &pdfPath, const ProjectRecor
     QPrinter printer(QPrinter::HighResolution);
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setOutputFileName(pdfPath);
-    return printOnePage(layout, printer);
+    return printOnePage(layout, printer, context.texts());
 }
 
 } // namespace zorvane::cli

@@ -1,6 +1,7 @@
 #include "project_duty_cycle.h"
 
 #include "common/number_text.h"
+#include "localisation/program_texts.h"
 #include "projectfile/project_file.h"
 #include "projectfile/project_file_io.h"
 
@@ -81,14 +82,15 @@ std::variant<QByteArray, QString> withDutyCycle(const QByteArray &projectBytes,
 std::optional<QString> replaceDutyCycle(const QString &projectPath,
                                         const std::array<QString, kFlowLevels> &hourTexts)
 {
-    auto loaded = loadProjectFile(projectPath);
+    const ProgramTexts english; // bin-log reads no database, so its messages stay English
+    auto loaded = loadProjectFile(projectPath, english);
     if (const auto *warning = std::get_if<QString>(&loaded))
         return *warning;
     auto replaced = withDutyCycle(std::get<LoadedProjectFile>(loaded).bytes, hourTexts);
     if (const auto *reason = std::get_if<QString>(&replaced))
         return QStringLiteral("The duty cycle cannot be put into the project file \"%1\": %2.")
             .arg(QDir::toNativeSeparators(projectPath), *reason);
-    return saveProjectFileBytes(projectPath, std::get<QByteArray>(replaced));
+    return saveProjectFileBytes(projectPath, std::get<QByteArray>(replaced), english);
 }
 
 } // namespace zorvane::cli

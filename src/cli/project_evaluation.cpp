@@ -53,7 +53,7 @@ ProjectEvaluation evaluateProjectFile(const QString &path, const BatchContext &c
     ProjectOutcome &outcome = evaluation.outcome;
     outcome.file = path;
 
-    auto loaded = loadProjectFile(path);
+    auto loaded = loadProjectFile(path, context.texts());
     if (auto *warning = std::get_if<QString>(&loaded)) {
         outcome.warning = std::move(*warning);
         return evaluation;

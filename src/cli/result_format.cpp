@@ -68,7 +68,9 @@ public:
             out += line(QStringLiteral("  net investment"),
                         moneyText(totals.currency, totals.netInvestment, m_locale));
             out += line(QStringLiteral("  payback days"), combinedPaybackDays(totals));
-            out += line(QStringLiteral("  payback years"), combinedPaybackYears(totals));
+            // The regional separator, as in the money above and in each project's payback.
+            out += line(QStringLiteral("  payback years"),
+                        combinedPaybackYears(totals).replace(u'.', m_locale.decimalPoint()));
         }
         return out.toUtf8();
     }

@@ -50,4 +50,20 @@ bool setCaptionOf(QWidget *screen, const QString &name, const QString &text)
     return false;
 }
 
+QString spokenCaption(const QString &caption)
+{
+    QString spoken;
+    spoken.reserve(caption.size());
+    for (qsizetype i = 0; i < caption.size(); ++i) {
+        // "&x" is x with its access key mark, "&&" a plain "&".
+        if (caption.at(i) == u'&' && ++i == caption.size())
+            break;
+        spoken += caption.at(i);
+    }
+    spoken = spoken.trimmed();
+    if (spoken.endsWith(u':'))
+        spoken.chop(1);
+    return spoken.trimmed();
+}
+
 } // namespace zorvane

@@ -15,4 +15,9 @@ QString captionOf(const QWidget *screen, const QString &name);
 // Sets it; false when screen has no control of that name that shows a caption.
 bool setCaptionOf(QWidget *screen, const QString &name, const QString &text);
 
+// A caption as a screen reader should say it when it names another control: without the access
+// key marks ("&&" stays one "&"), the trailing colon and surrounding blanks ("Total Hours: " gives
+// "Total Hours").
+QString spokenCaption(const QString &caption);
+
 } // namespace zorvane

@@ -1,5 +1,6 @@
 #include "hyperlink_label.h"
 
+#include "keyboard_aids.h"
 #include "url_opener.h"
 
 #include <QMouseEvent>
@@ -17,6 +18,9 @@ HyperlinkLabel::HyperlinkLabel(QWidget *parent, const QString &name, UrlOpener &
     setObjectName(name);
     setMouseTracking(true);
     setTextFormat(Qt::PlainText);
+    // Tab only: a click opens the link and leaves the focus where it was.
+    setFocusPolicy(Qt::TabFocus);
+    setAccessibleRole(this, QAccessible::Link);
     setLinkLook(false);
 }
 
@@ -82,13 +86,28 @@ void HyperlinkLabel::mouseReleaseEvent(QMouseEvent *event)
     const bool click = m_pressed && event->button() == Qt::LeftButton
         && rect().contains(event->position().toPoint());
     m_pressed = false;
-    if (click) {
-        const QString address = m_address();
-        if (!address.isEmpty())
-            m_opener.open(address);
-        resetLook();
-    }
+    if (click)
+        open();
     QLabel::mouseReleaseEvent(event);
+}
+
+void HyperlinkLabel::keyPressEvent(QKeyEvent *event)
+{
+    const bool press = event->key() == Qt::Key_Space || event->key() == Qt::Key_Return
+        || event->key() == Qt::Key_Enter;
+    if (!press || (event->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier) {
+        QLabel::keyPressEvent(event);
+        return;
+    }
+    open();
+}
+
+void HyperlinkLabel::open()
+{
+    const QString address = m_address();
+    if (!address.isEmpty())
+        m_opener.open(address);
+    resetLook();
 }
 
 } // namespace zorvane

@@ -4,7 +4,8 @@
 // RGB(0, 85, 163) with a hand pointer; when the pointer leaves it is plain black again. A click
 // (press and release over the label) hands the address to the desktop once, then the label returns
 // to its plain look. The address comes from a function, so the office directory can build it from
-// the label's own text; an empty address opens nothing.
+// the label's own text; an empty address opens nothing. The link also takes the focus with Tab,
+// and Enter or Space then opens it as a click does; screen readers hear it as a link.
 
 #include <QLabel>
 
@@ -31,8 +32,10 @@ protected:
     void mouseMoveEvent(QMouseEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
 
 private:
+    void open();
     void startTracking();
     void setLinkLook(bool hovered);
 

@@ -1,5 +1,6 @@
 #include "screen.h"
 
+#include "keyboard_aids.h"
 #include "twips.h"
 
 #include <QApplication>
@@ -99,6 +100,9 @@ Screen::Screen(const QString &name, const QString &title, int clientWidthTwips,
     setPalette(pal);
     setAutoFillBackground(true);
     setFont(arialFont(8.25));
+    m_marks = new ControlMarks(this);
+    new KeyboardRules(this);
+    setAccessibleRole(this, QAccessible::Window);
     guardForeignInput();
 }
 

@@ -2,7 +2,9 @@
 
 // Base of the program's five screens: a fixed-size top-level window without minimise and maximise
 // buttons, centred on the screen when it is first shown. Closing the window calls the close
-// handler the screen set gives it (the exit sequence); a close is never refused.
+// handler the screen set gives it (the exit sequence); a close is never refused. Every screen
+// frames its focused control, lets Enter press the focused button and is announced to screen
+// readers as a window with its title (keyboard_aids.h).
 //
 // On every screen the mouse wheel works on the control with the input focus only, and text can be
 // dropped only there: neither may change another control behind the back of the focused one.
@@ -14,6 +16,8 @@
 
 namespace zorvane {
 
+class ControlMarks;
+
 class Screen : public QWidget
 {
     Q_OBJECT
@@ -23,6 +27,9 @@ public:
            QColor background);
 
     void setCloseHandler(std::function<void()> handler) { m_closeHandler = std::move(handler); }
+
+    // The focus frame and the mark of a refused entry.
+    ControlMarks &marks() { return *m_marks; }
 
 Q_SIGNALS:
     // Emitted each time the screen becomes the active window (the activation event).
@@ -38,6 +45,7 @@ private:
     void showTitleInTitleBar();
 
     std::function<void()> m_closeHandler;
+    ControlMarks *m_marks;
     bool m_centred = false;
 };
 

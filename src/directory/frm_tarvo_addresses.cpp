@@ -4,11 +4,13 @@
 
 #include "common/artwork.h"
 #include "common/hyperlink_label.h"
+#include "common/keyboard_aids.h"
 #include "common/twips.h"
 #include "store/database.h"
 #include "store/record_set.h"
 
 #include <QComboBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 
@@ -39,11 +41,12 @@ QLabel *addValueLabel(QWidget *screen, const QString &name, double top, double h
     return label;
 }
 
-void addPicture(QWidget *screen, const QString &name, Art art, double left, double top,
-                double width, double height)
+QWidget *addPicture(QWidget *screen, const QString &name, Art art, double left, double top,
+                    double width, double height)
 {
     auto *picture = new ArtworkPicture(screen, name, art);
     placeTwips(picture, left, top, width, height);
+    return picture;
 }
 
 } // namespace
@@ -100,11 +103,18 @@ FrmTarvoAddresses::FrmTarvoAddresses(UrlOpener &opener)
     for (const Icon &icon : icons)
         addPicture(this, QString::fromLatin1(icon.name), icon.art, kIconLeftTwips, icon.top, 615,
                    630);
+    m_telephoneIcon = findChild<QWidget *>(QStringLiteral("ImgTelephone"));
+    m_faxIcon = findChild<QWidget *>(QStringLiteral("ImgFax"));
+    m_eMailIcon = findChild<QWidget *>(QStringLiteral("ImgEMail"));
+    m_webIcon = findChild<QWidget *>(QStringLiteral("ImgWeb"));
+    for (QWidget *icon : {m_telephoneIcon, m_faxIcon, m_eMailIcon, m_webIcon})
+        setAccessibleRole(icon, QAccessible::Graphic);
     addPicture(this, QStringLiteral("ImgQelDrive"), Art::Drive, 360, 2520, 2595, 2925);
 
-    // The labels take no focus, so the keyboard order is the button, then the list; the focus
-    // starts on the button, though the list comes first among the screen's children.
+    // The labels take no focus, so the keyboard order is the button, then the list.
+    // The link takes the focus too, last, so that the focus still starts on the button.
     setTabOrder(close, m_countries);
+    setTabOrder(m_countries, m_website);
     close->setFocus();
 
     connect(m_countries, &QComboBox::currentIndexChanged, this, [this](int index) {
@@ -112,9 +122,41 @@ FrmTarvoAddresses::FrmTarvoAddresses(UrlOpener &opener)
             showCountry(m_countries->itemText(index));
     });
     connect(this, &Screen::activated, this, &FrmTarvoAddresses::chooseDefaultCountry);
+    setTexts(ProgramTexts());
 }
 
 FrmTarvoAddresses::~FrmTarvoAddresses() = default;
+
+void FrmTarvoAddresses::setTexts(const ProgramTexts &texts)
+{
+    // The list has no label; where screen readers name a list by its value (Linux), they still
+    // find what it is for in the description.
+    m_countries->setAccessibleName(texts(ProgramText::NameCountryList));
+    m_countries->setAccessibleDescription(texts(ProgramText::NameCountryList));
+    m_telephoneIcon->setAccessibleName(texts(ProgramText::NamePhone));
+    m_faxIcon->setAccessibleName(texts(ProgramText::NameFax));
+    m_eMailIcon->setAccessibleName(texts(ProgramText::NameEMail));
+    m_webIcon->setAccessibleName(texts(ProgramText::NameWeb));
+    m_website->setAccessibleDescription(texts(ProgramText::NameOpensWebPage));
+    m_webName = texts(ProgramText::NameWeb);
+    nameWebLink();
+}
+
+void FrmTarvoAddresses::nameWebLink()
+{
+    // The link is said as its address; an office without one still has a link that takes the
+    // focus, which must not go unnamed.
+    m_website->setAccessibleName(m_website->text().isEmpty() ? m_webName : QString());
+}
+
+void FrmTarvoAddresses::keyPressEvent(QKeyEvent *event)
+{
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        Q_EMIT closeRequested();
+        return;
+    }
+    Screen::keyPressEvent(event);
+}
 
 std::optional<QString> FrmTarvoAddresses::load(Database &database)
 {
@@ -159,6 +201,12 @@ void FrmTarvoAddresses::showOffice(const Office &office)
     m_fax->setText(office.fax);
     m_eMail->setText(office.eMail);
     m_website->setText(office.webAddress);
+    // Each icon is said with the number or address beside it.
+    m_telephoneIcon->setAccessibleDescription(office.telephone);
+    m_faxIcon->setAccessibleDescription(office.fax);
+    m_eMailIcon->setAccessibleDescription(office.eMail);
+    m_webIcon->setAccessibleDescription(office.webAddress);
+    nameWebLink();
 }
 
 } // namespace zorvane

@@ -5,9 +5,11 @@
 // The screen shows what OfficeDirectory (office_directory.h) reads from the office table. Its
 // country list is filled once by load(); the first activation chooses "Germany" (or, when the
 // table has no such row, its first country); picking a country shows that country's first office.
-// Where to go on CmdClose is the screen set's business: it listens to closeRequested().
+// Where to go on CmdClose is the screen set's business: it listens to closeRequested(); Escape
+// does what CmdClose does.
 
 #include "common/screen.h"
+#include "localisation/program_texts.h"
 
 #include <memory>
 #include <optional>
@@ -39,13 +41,20 @@ public:
     // shows them as line breaks, since a carriage return alone does not break a line in Qt.
     QString addressText() const { return m_addressText; }
 
+    // Names the list, the office icons and the link for screen readers in the chosen language.
+    void setTexts(const ProgramTexts &texts);
+
 Q_SIGNALS:
     void closeRequested(); // CmdClose: back to whichever screen opened the directory
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
 
 private:
     void chooseDefaultCountry();
     void showCountry(const QString &country);
     void showOffice(const Office &office);
+    void nameWebLink();
 
     UrlOpener &m_opener;
     std::unique_ptr<RecordSet> m_offices;
@@ -60,6 +69,11 @@ private:
     QLabel *m_fax = nullptr;
     QLabel *m_eMail = nullptr;
     HyperlinkLabel *m_website = nullptr;
+    QWidget *m_telephoneIcon = nullptr;
+    QWidget *m_faxIcon = nullptr;
+    QWidget *m_eMailIcon = nullptr;
+    QWidget *m_webIcon = nullptr;
+    QString m_webName; // what the link is called while it shows no address
 };
 
 } // namespace zorvane

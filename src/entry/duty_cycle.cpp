@@ -35,19 +35,22 @@ QString hourTextOnFocus(const QString &text)
     return leadingNumber(text) == 0 ? QString() : text;
 }
 
-HourLeave leaveHourBox(const HourTexts &hourTexts, int index, const QString &rememberedText)
+HourLeave leaveHourBox(const HourTexts &hourTexts, int index, const QString &rememberedText,
+                       QStringView regionalPoint)
 {
     HourTexts texts = hourTexts;
     QString &entry = texts.at(std::size_t(index));
     HourLeave result;
 
-    if (!validateNumber(entry, CheckMode::DigitsAndPoint)) {
+    if (!validateNumber(withDecimalPoint(entry, regionalPoint), CheckMode::DigitsAndPoint)) {
         // The total shows "0" until the entry is put right; bars and colour stay as they are.
         result.accepted = false;
         result.hourText = entry;
         result.totalText = QStringLiteral("0");
+        result.refusal = Refusal {RefusalReason::DigitsAndPoint};
         return result;
     }
+    entry = withDecimalPoint(entry, regionalPoint);
 
     if (entry.isEmpty())
         entry = QStringLiteral("0");
@@ -67,6 +70,8 @@ HourLeave leaveHourBox(const HourTexts &hourTexts, int index, const QString &rem
         if (entry.isEmpty())
             entry = QStringLiteral("0");
     }
+    if (!result.accepted)
+        result.refusal = Refusal {RefusalReason::DayOver24Hours, kHoursPerDay};
 
     result.hourText = entry;
     result.totalText = total;

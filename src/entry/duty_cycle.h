@@ -7,6 +7,7 @@
 // twips relative to the duty-cycle frame, with top and height as 32-bit floats, as the bars keep
 // them. The screen calls these functions from its focus and leave handlers and draws the result.
 
+#include "entry/entry_checks.h"
 #include "entry/project_record.h"
 
 #include <QString>
@@ -61,10 +62,14 @@ struct HourLeave
     QString totalText; // the total afterwards
     std::optional<BarGeometry> bar; // nothing when bars are left as they are
     TotalLook look = TotalLook::Unchanged;
+    std::optional<Refusal> refusal; // why, when refused
 };
 
 // The check when the user leaves hour box index. hourTexts holds every box as it stands, the one
 // being left with the user's entry; rememberedText is what that box showed once it had the focus.
-HourLeave leaveHourBox(const HourTexts &hourTexts, int index, const QString &rememberedText);
+// regionalPoint: the regional decimal separator, taken as "." is; an accepted entry is written
+// with ".".
+HourLeave leaveHourBox(const HourTexts &hourTexts, int index, const QString &rememberedText,
+                       QStringView regionalPoint = u".");
 
 } // namespace zorvane

@@ -44,23 +44,48 @@ bool validateNumber(QStringView text, CheckMode mode)
     return true;
 }
 
-EntryCheck checkNumberEntry(NumberBox box, const QString &text, const QString &caption)
+QString withDecimalPoint(const QString &text, QStringView regionalPoint)
+{
+    if (regionalPoint.isEmpty() || regionalPoint == u"." || !text.contains(regionalPoint))
+        return text;
+    // Both marks in one entry are a number with grouping ("1.200,5"): left as typed, so that
+    // validateNumber() refuses it as it always has.
+    if (text.contains(u'.'))
+        return text;
+    return QString(text).replace(regionalPoint.toString(), QStringLiteral("."));
+}
+
+EntryCheck checkNumberEntry(NumberBox box, const QString &text, const QString &caption,
+                            QStringView regionalPoint)
 {
     const BoxRule rule = ruleFor(box);
+    // Only the box with digits alone takes the typed text: there a separator is refused in any
+    // form.
+    const QString entry
+        = rule.mode == CheckMode::Digits ? text : withDecimalPoint(text, regionalPoint);
     EntryCheck result;
     result.text = text;
-    result.accepted = validateNumber(text, rule.mode);
+    if (!validateNumber(entry, rule.mode)) {
+        result.accepted = false;
+        result.refusal = Refusal {rule.mode == CheckMode::Digits ? RefusalReason::DigitsOnly
+                                                                 : RefusalReason::DigitsAndPoint};
+    }
 
     // The range test runs even after a bad character, so "12a" is warned about as above 10.
-    const double value = leadingNumber(text);
+    const double value = leadingNumber(entry);
     if (rule.limit && value > *rule.limit) {
         result.accepted = false;
+        if (!result.refusal)
+            result.refusal = Refusal {RefusalReason::AboveLimit, *rule.limit};
         if (rule.warnsAboveLimit)
             result.warning = fieldWarning(caption, QStringLiteral(" > ") + numberText(*rule.limit));
     }
 
-    if (result.accepted && rule.roundsToCents && !text.isEmpty())
-        result.text = numberText(roundDecimals(value, 2, TieRule::ToEven));
+    if (result.accepted) {
+        result.text = entry;
+        if (rule.roundsToCents && !entry.isEmpty())
+            result.text = numberText(roundDecimals(value, 2, TieRule::ToEven));
+    }
     return result;
 }
 

@@ -1,7 +1,10 @@
 #include "frm_data_input.h"
 
+#include "common/captions.h"
 #include "common/dialogs.h"
+#include "common/keyboard_aids.h"
 #include "common/leave_check.h"
+#include "common/number_text.h"
 #include "common/shapes.h"
 #include "entry/curve_reader.h"
 #include "entry/data_input_controls.h"
@@ -15,8 +18,10 @@
 #include <QFocusEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QSignalBlocker>
 #include <QToolButton>
+#include <QToolTip>
 
 namespace zorvane {
 
@@ -24,6 +29,13 @@ namespace {
 
 const QColor kFullDayBackground = rgb(128, 255, 128);
 const QColor kOtherTotalBackground = rgb(255, 255, 255);
+
+// The decimal separator of the user's regional settings, read at each check so that a change of
+// the settings counts at once.
+QString regionalPoint()
+{
+    return QLocale().decimalPoint();
+}
 
 } // namespace
 
@@ -38,12 +50,20 @@ FrmDataInput::FrmDataInput(Dialogs &dialogs)
 
     auto watchNumberBox = [this, &c, leaveCheck](QLineEdit *box, QLabel *label, NumberBox kind) {
         leaveCheck->watch(box, [this, &c, box, label, kind] {
-            const EntryCheck check = checkNumberEntry(kind, box->text(), label->text());
+            const EntryCheck check
+                = checkNumberEntry(kind, box->text(), label->text(), regionalPoint());
             if (check.warning)
                 m_dialogs.warning(this, *check.warning);
             if (check.text != box->text())
                 c.setBoxText(box, check.text);
+            markEntry(box, check.refusal);
             return check.accepted;
+        });
+        // The mark goes as soon as the entry is right, not only when the box is left.
+        connect(box, &QLineEdit::textEdited, this, [this, box, kind] {
+            if (marks().refused() == box
+                && checkNumberEntry(kind, box->text(), QString(), regionalPoint()).accepted)
+                markEntry(box, std::nullopt);
         });
     };
     watchNumberBox(c.txtEnergyRate, c.lblEnergyRate, NumberBox::EnergyRate);
@@ -56,6 +76,10 @@ FrmDataInput::FrmDataInput(Dialogs &dialogs)
         QLineEdit *box = c.txtHourEntry[std::size_t(i)];
         box->installEventFilter(this);
         leaveCheck->watch(box, [this, i] { return checkHourBox(i); });
+        connect(box, &QLineEdit::textEdited, this, [this, box, i] {
+            if (marks().refused() == box && hourLeave(i).accepted)
+                markEntry(box, std::nullopt);
+        });
     }
 
     connect(c.cboPowerUnits, &QComboBox::currentIndexChanged, this, &FrmDataInput::showPowerSymbol);
@@ -72,6 +96,14 @@ FrmDataInput::FrmDataInput(Dialogs &dialogs)
     connect(c.cmdLoad, &QToolButton::clicked, this, &FrmDataInput::loadRequested);
     connect(c.cmdCalculate, &QToolButton::clicked, this, &FrmDataInput::calculateRequested);
     connect(c.cmdReturn, &QToolButton::clicked, this, &FrmDataInput::returnRequested);
+
+    // Qt names a list by its value on Linux and leaves its name to the label that points at it,
+    // the way screen readers there expect. The captions hold no "&", so no access key is added.
+    for (const auto &[list, caption] : {std::pair {c.cboPowerUnits, "LblPowerUnits"},
+                                        std::pair {c.cboCurrancyUnits, "LblCurrancyUnits"},
+                                        std::pair {c.cboFlowControl, "LblFlowControl"}})
+        findChild<QLabel *>(QLatin1String(caption))->setBuddy(list);
+    nameControls();
 }
 
 FrmDataInput::~FrmDataInput() = default;
@@ -203,6 +235,70 @@ void FrmDataInput::setMethodNames(const QStringList &sevenNames)
         bindChosenMethod();
 }
 
+void FrmDataInput::setTexts(const ProgramTexts &texts)
+{
+    m_texts = texts;
+    nameControls();
+}
+
+void FrmDataInput::nameControls()
+{
+    Controls &c = *m_controls;
+    const std::pair<QWidget *, const char *> namedByCaption[] = {
+        {c.txtProjectName, "LblProjectName"},     {c.txtProjectEngineer, "LblProjectEngineer"},
+        {c.txtProjectDate, "LblProjectDate"},     {c.cboPowerUnits, "LblPowerUnits"},
+        {c.cboCurrancyUnits, "LblCurrancyUnits"}, {c.txtEnergyRate, "LblEnergyRate"},
+        {c.txtLoadPower, "LblLoadPower"},         {c.cboFlowControl, "LblFlowControl"},
+        {c.txtOperation, "LblOperation"},         {c.txtInverterCost, "LblInverterCost"},
+        {c.txtUtilityRebate, "LblUtilityRebate"}, {c.txtTotalHours, "LblTotalHours"},
+    };
+    for (const auto &[control, caption] : namedByCaption)
+        control->setAccessibleName(spokenCaption(captionOf(this, QLatin1String(caption))));
+    for (int i = 0; i < kFlowLevels; ++i)
+        c.txtHourEntry[std::size_t(i)]->setAccessibleName(
+            m_texts(ProgramText::NameHoursAtFlow).arg(kFlowStepPercent * i));
+}
+
+QString FrmDataInput::reasonText(const Refusal &refusal) const
+{
+    switch (refusal.reason) {
+    case RefusalReason::DigitsOnly:
+        return m_texts(ProgramText::ReasonDigitsOnly);
+    case RefusalReason::DigitsAndPoint: {
+        // An example in each form the box takes: "2.5", and "2,5" where that is the region's.
+        QString example = QStringLiteral("2.5");
+        if (regionalPoint() != QStringLiteral("."))
+            example += QStringLiteral(" / 2") + regionalPoint() + u'5';
+        return m_texts(ProgramText::ReasonDigitsAndSeparator).arg(example);
+    }
+    case RefusalReason::AboveLimit:
+        return m_texts(ProgramText::ReasonAtMost).arg(numberText(refusal.limit));
+    case RefusalReason::DayOver24Hours:
+        return m_texts(ProgramText::ReasonDayOver24Hours);
+    }
+    return {};
+}
+
+void FrmDataInput::markEntry(QWidget *box, const std::optional<Refusal> &refusal)
+{
+    if (!refusal) {
+        if (marks().refused() != box)
+            return;
+        marks().setRefused(nullptr);
+        box->setToolTip(QString());
+        box->setAccessibleDescription(QString());
+        QToolTip::hideText();
+        return;
+    }
+    const QString reason = reasonText(*refusal);
+    marks().setRefused(box);
+    box->setToolTip(reason);
+    box->setAccessibleDescription(reason);
+    // Shown at once under the box, without waiting for the pointer; the focus stays in the box.
+    if (box->isVisible())
+        QToolTip::showText(box->mapToGlobal(QPoint(0, box->height())), reason, box);
+}
+
 void FrmDataInput::focusControl(const QString &objectName)
 {
     if (auto *control = findChild<QWidget *>(objectName))
@@ -284,13 +380,19 @@ void FrmDataInput::hourBoxFocused(int index)
     m_visitedHourBox = index;
 }
 
-bool FrmDataInput::checkHourBox(int index)
+HourLeave FrmDataInput::hourLeave(int index) const
 {
-    Controls &c = *m_controls;
+    const Controls &c = *m_controls;
     HourTexts texts;
     for (int i = 0; i < kFlowLevels; ++i)
         texts[std::size_t(i)] = c.txtHourEntry[std::size_t(i)]->text();
-    const HourLeave leave = leaveHourBox(texts, index, m_rememberedHourText);
+    return leaveHourBox(texts, index, m_rememberedHourText, regionalPoint());
+}
+
+bool FrmDataInput::checkHourBox(int index)
+{
+    Controls &c = *m_controls;
+    const HourLeave leave = hourLeave(index);
 
     QLineEdit *box = c.txtHourEntry[std::size_t(index)];
     if (leave.hourText != box->text())
@@ -300,6 +402,7 @@ bool FrmDataInput::checkHourBox(int index)
         drawBar(index, *leave.bar);
     if (leave.look != TotalLook::Unchanged)
         colourTotal(leave.look == TotalLook::FullDay);
+    markEntry(box, leave.refusal);
     return leave.accepted;
 }
 

@@ -9,9 +9,14 @@
 // The checks themselves are plain functions of texts (entry_checks.h, duty_cycle.h); the screen
 // gathers the texts, calls them and writes the outcome back. Its controls are built and placed in
 // data_input_controls.cpp.
+//
+// A refused entry is marked: a red frame on the box, and the reason in its tool tip (shown at once
+// beside the box) and its accessible description, until the entry is put right. The boxes and
+// lists are named for screen readers after their field captions.
 
 #include "common/screen.h"
 #include "entry/project_record.h"
+#include "localisation/program_texts.h"
 
 #include <QStringList>
 
@@ -21,6 +26,8 @@
 namespace zorvane {
 
 struct BarGeometry;
+struct HourLeave;
+struct Refusal;
 class CurveReader;
 class Database;
 class Dialogs;
@@ -63,6 +70,10 @@ public:
     // the earlier list index is chosen again, which re-runs the method binding.
     void setMethodNames(const QStringList &sevenNames);
 
+    // The program's texts in the chosen language: the reasons of refused entries and the names of
+    // the hour boxes. Also renames the controls after their (already translated) captions.
+    void setTexts(const ProgramTexts &texts);
+
     // Moves the input focus to the named control (warnings of the calculation).
     void focusControl(const QString &objectName);
 
@@ -91,12 +102,19 @@ private:
     void showCurrencySymbols();
     void bindChosenMethod();
 
+    void nameControls();
+    // Marks box as refused for reason, or clears its mark (nothing).
+    void markEntry(QWidget *box, const std::optional<Refusal> &refusal);
+    QString reasonText(const Refusal &refusal) const;
+
     void hourBoxFocused(int index);
+    HourLeave hourLeave(int index) const;
     bool checkHourBox(int index); // the leave check; true lets the focus go
     void drawBar(int index, const BarGeometry &bar);
     void colourTotal(bool fullDay);
 
     Dialogs &m_dialogs;
+    ProgramTexts m_texts;
     std::unique_ptr<Controls> m_controls;
     std::unique_ptr<RecordSet> m_flowData;
     std::unique_ptr<CurveReader> m_curveReader;

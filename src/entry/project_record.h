@@ -11,6 +11,7 @@
 namespace zorvane {
 
 inline constexpr int kFlowLevels = 11; // 0 %, 10 %, ..., 100 % flow
+inline constexpr int kFlowStepPercent = 10; // between neighbouring flow levels
 
 struct ProjectRecord
 {

@@ -29,8 +29,90 @@ enum class ProgramText {
     ProjectLoadFailed, // %1 file, %2 reason
     ProjectSaveFailed, // %1 file, %2 reason
     SettingsNotStored, // %1 reason
+    ProjectCharacterNotSaved, // after a field's caption; %1 the character
+    ProjectDoubleQuoteQuestion, // after a field's caption
+    ProjectFileEnded, // %1 the number of fields
+    ProjectFileTooLarge,
+    ProjectFileNotPowerUnit, // %1 the text
+    ProjectFileNotCurrency, // %1 the text
+    ProjectFileWrongEncoding, // %1 the encoding's name
+    ReportNotSaved, // %1 file, %2 reason
+    FileNotOrdinary,
+    FileFolderInTheWay,
+    FileFolderMissing, // %1 folder
+    FileFolderNotWritable, // %1 folder
+    FileReadOnly,
+    FileNotWritten,
+
+    // Entry reasons
+    ReasonDigitsOnly,
+    ReasonDigitsAndSeparator, // %1 an example number
+    ReasonAtMost, // %1 the limit
+    ReasonDayOver24Hours,
+
+    // Accessible names
+    NameHoursAtFlow, // %1 the flow level in %
+    NameLanguageList,
+    NameOfficesButton,
+    NameOpensWebPage,
+    NameCountryList,
+    NamePhone,
+    NameFax,
+    NameEMail,
+    NameWeb,
 
     // Analysis screen
+    AnalysisButton,
+    AnalysisTitle,
+    EnergyFrame,
+    PresentMethodHeading,
+    InverterHeading,
+    EnergyPerDay,
+    EnergyPerYear,
+    EnergySavedPerYear,
+    EnergySavedShare,
+    CarbonFrame,
+    Co2AvoidedPerYear,
+    LifetimeFrame,
+    NetPresentValue,
+    InternalRateOfReturn,
+    DiscountedPayback,
+    LifetimeNetSaving,
+    CumulativeCashFlow,
+    Undiscounted,
+    Discounted,
+    BreakEven,
+    YearAxis,
+    SettingsFrame,
+    GridFactorSetting,
+    ServiceLifeSetting,
+    DiscountRateSetting,
+    EscalationSetting,
+    SettingNotNumber,
+    SettingNotWhole,
+    MethodsFrame,
+    MethodHeading,
+    YearlySavingHeading,
+    PaybackYearsHeading,
+    NpvHeading,
+    FanMethods,
+    PumpMethods,
+    ProjectMethod,
+    SensitivityFrame,
+    FactorEnergyRate,
+    FactorLoadPower,
+    FactorOperatingDays,
+    FactorNetInvestment,
+    FactorDiscountRate,
+    FactorEscalation,
+    FactorDown,
+    FactorUp,
+    NpvChangeAxis,
+    PrintAnalysis,
+    SaveAnalysisPdf,
+    CloseAnalysis,
+    PdfFileFilter,
+    PdfNotSaved,
 
     Count
 };

@@ -2,6 +2,7 @@
 
 #include "windows1252.h"
 
+#include <algorithm>
 #include <array>
 #include <vector>
 
@@ -316,14 +317,90 @@ std::variant<ProjectRecord, ProjectFileError> readProjectFile(QByteArrayView dat
     return project;
 }
 
-std::optional<QString> checkListTexts(const ProjectRecord &project,
-                                      const QStringList &powerUnitItems,
-                                      const QStringList &currencyItems)
+std::optional<ProjectField> checkListTexts(const ProjectRecord &project,
+                                           const QStringList &powerUnitItems,
+                                           const QStringList &currencyItems)
 {
     if (!powerUnitItems.contains(project.powerUnits, Qt::CaseSensitive))
-        return QStringLiteral("\"%1\" is not a power unit").arg(project.powerUnits);
+        return ProjectField::PowerUnits;
     if (!currencyItems.contains(project.currencyUnits, Qt::CaseSensitive))
-        return QStringLiteral("\"%1\" is not a currency").arg(project.currencyUnits);
+        return ProjectField::CurrencyUnits;
+    return std::nullopt;
+}
+
+namespace {
+
+// A Windows-1252 project never holds a zero byte; in UTF-16 every other byte of Latin text is
+// zero. A quarter of the bytes at one parity leaves room for text in other scripts.
+bool looksLikeUtf16(QByteArrayView data)
+{
+    if (!data.contains('\0'))
+        return false; // the usual case, found by one fast search
+    qsizetype zeros[2] = {0, 0};
+    for (qsizetype i = 0; i < data.size(); ++i) {
+        if (data[i] == '\0')
+            ++zeros[i % 2];
+    }
+    const qsizetype quarter = data.size() / 2 / 4;
+    return zeros[0] > quarter || zeros[1] > quarter;
+}
+
+// Whether every byte above 7F belongs to a well-formed UTF-8 sequence, there is at least one, and
+// each one stands for a character that Windows-1252 could have held as a single byte. Real
+// Windows-1252 text almost never pairs up like that ("Ã©" for "é").
+bool looksLikeUtf8(QByteArrayView data)
+{
+    bool anySequence = false;
+    qsizetype i = 0;
+    while (i < data.size()) {
+        const auto lead = static_cast<unsigned char>(data[i]);
+        if (lead < 0x80) {
+            ++i;
+            continue;
+        }
+        int length = 0;
+        char32_t codePoint = 0;
+        if (lead >= 0xC2 && lead <= 0xDF) {
+            length = 2;
+            codePoint = lead & 0x1F;
+        } else if (lead >= 0xE0 && lead <= 0xEF) {
+            length = 3;
+            codePoint = lead & 0x0F;
+        } else {
+            return false; // a stray continuation byte, or beyond what Windows-1252 needs
+        }
+        if (i + length > data.size())
+            return false;
+        for (int k = 1; k < length; ++k) {
+            const auto next = static_cast<unsigned char>(data[i + k]);
+            if ((next & 0xC0) != 0x80)
+                return false;
+            codePoint = (codePoint << 6) | (next & 0x3F);
+        }
+        if (codePoint < 0x80 || (length == 3 && codePoint < 0x800) || !encodeWindows1252(codePoint))
+            return false;
+        anySequence = true;
+        i += length;
+    }
+    return anySequence;
+}
+
+} // namespace
+
+std::optional<QString> foreignTextEncoding(QByteArrayView data)
+{
+    if (data.startsWith("\xFF\xFE") || data.startsWith("\xFE\xFF") || looksLikeUtf16(data))
+        return QStringLiteral("UTF-16");
+    // Behind a UTF-8 byte-order mark, plain ASCII reads the same in both encodings (the mark
+    // itself lands in the first key, which loading drops); anything beyond ASCII does not.
+    const QByteArrayView utf8Mark("\xEF\xBB\xBF");
+    if (data.startsWith(utf8Mark)) {
+        const QByteArrayView rest = data.sliced(utf8Mark.size());
+        if (std::any_of(rest.begin(), rest.end(), [](char c) { return (c & 0x80) != 0; }))
+            return QStringLiteral("UTF-8");
+    } else if (looksLikeUtf8(data)) {
+        return QStringLiteral("UTF-8");
+    }
     return std::nullopt;
 }
 

@@ -81,9 +81,16 @@ struct ProjectFileError
 std::variant<ProjectRecord, ProjectFileError> readProjectFile(QByteArrayView data);
 
 // Checks a read project's list texts against the items of the two unit lists (exactly, letter
-// case included), power units first. Gives the reason for refusing the project, or nothing.
-std::optional<QString> checkListTexts(const ProjectRecord &project,
-                                      const QStringList &powerUnitItems,
-                                      const QStringList &currencyItems);
+// case included), power units first. Gives the field whose text is no item, or nothing.
+std::optional<ProjectField> checkListTexts(const ProjectRecord &project,
+                                           const QStringList &powerUnitItems,
+                                           const QStringList &currencyItems);
+
+// The encoding that data is evidently written in when a text editor has saved the project in
+// another one than Windows-1252: "UTF-16" (a byte-order mark, or zero bytes between the
+// characters) or "UTF-8" (its byte-order mark before anything beyond ASCII, or bytes above 7F
+// that all pair up into UTF-8 sequences for characters that Windows-1252 also has, as when "€"
+// was saved as UTF-8). Nothing for data that may well be Windows-1252, plain ASCII included.
+std::optional<QString> foreignTextEncoding(QByteArrayView data);
 
 } // namespace zorvane

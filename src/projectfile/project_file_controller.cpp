@@ -4,14 +4,15 @@
 #include "common/dialogs.h"
 #include "common/messages.h"
 #include "entry/frm_data_input.h"
+#include "localisation/program_texts.h"
 #include "project_file.h"
 #include "project_file_io.h"
 
 namespace zorvane {
 
 ProjectFileController::ProjectFileController(FrmDataInput &screen, Dialogs &dialogs,
-                                             QObject *parent)
-    : QObject(parent), m_screen(screen), m_dialogs(dialogs)
+                                             const ProgramTexts &texts, QObject *parent)
+    : QObject(parent), m_screen(screen), m_dialogs(dialogs), m_texts(texts)
 {
     connect(&screen, &FrmDataInput::saveRequested, this, &ProjectFileController::saveProject);
     connect(&screen, &FrmDataInput::loadRequested, this, &ProjectFileController::loadProject);
@@ -38,19 +39,17 @@ void ProjectFileController::saveProject()
 
     // Checked before the dialog, so that the user is not sent to pick a file for nothing.
     if (const auto unencodable = findUnencodableCharacter(project)) {
-        m_dialogs.warning(&m_screen,
-                          fieldWarning(captionOf(unencodable->where),
-                                       QStringLiteral(" cannot be saved: the character \"%1\" has "
-                                                      "no place in a project file.")
-                                           .arg(unencodable->character)));
+        m_dialogs.warning(
+            &m_screen,
+            fieldWarning(
+                captionOf(unencodable->where),
+                m_texts(ProgramText::ProjectCharacterNotSaved).arg(unencodable->character)));
         return;
     }
     if (const auto quoted = findDoubleQuote(project)) {
         const bool saveAnyway = m_dialogs.confirm(
             &m_screen,
-            fieldWarning(captionOf(*quoted),
-                         QStringLiteral(" contains a double quote (\"), which cannot be read "
-                                        "back from a project file. Save anyway?")));
+            fieldWarning(captionOf(*quoted), m_texts(ProgramText::ProjectDoubleQuoteQuestion)));
         if (!saveAnyway)
             return;
     }
@@ -59,7 +58,7 @@ void ProjectFileController::saveProject()
     if (path.isEmpty())
         return;
 
-    if (const auto failure = saveProjectFileBytes(path, writeProjectFile(project)))
+    if (const auto failure = saveProjectFileBytes(path, writeProjectFile(project), m_texts))
         m_dialogs.warning(&m_screen, *failure);
 }
 
@@ -69,7 +68,7 @@ void ProjectFileController::loadProject()
     if (path.isEmpty())
         return;
 
-    const auto loaded = loadProjectFile(path);
+    const auto loaded = loadProjectFile(path, m_texts);
     if (const auto *failure = std::get_if<QString>(&loaded)) {
         m_dialogs.warning(&m_screen, *failure);
         return;

@@ -17,6 +17,7 @@ namespace zorvane {
 
 class Dialogs;
 class FrmDataInput;
+class ProgramTexts;
 struct ProjectText;
 
 // The file types offered by the save and open dialogs.
@@ -29,8 +30,10 @@ class ProjectFileController : public QObject
 {
     Q_OBJECT
 public:
-    // Connects to the screen's saveRequested() and loadRequested().
-    ProjectFileController(FrmDataInput &screen, Dialogs &dialogs, QObject *parent = nullptr);
+    // Connects to the screen's saveRequested() and loadRequested(). Messages are worded in texts,
+    // which may change language while the controller lives.
+    ProjectFileController(FrmDataInput &screen, Dialogs &dialogs, const ProgramTexts &texts,
+                          QObject *parent = nullptr);
 
 public Q_SLOTS:
     // Writes the screen's project to a file the user names. A text that a project file cannot
@@ -45,6 +48,7 @@ private:
 
     FrmDataInput &m_screen;
     Dialogs &m_dialogs;
+    const ProgramTexts &m_texts;
 };
 
 } // namespace zorvane

@@ -1,86 +1,72 @@
 #include "project_file_io.h"
 
+#include "common/safe_file.h"
 #include "entry/frm_data_input.h"
+#include "localisation/file_texts.h"
+#include "localisation/program_texts.h"
 #include "project_file.h"
 
 #include <QDir>
 #include <QFile>
-#include <QFileInfo>
-#include <QSaveFile>
 
 namespace zorvane {
 
 namespace {
 
-QString shownPath(const QString &path)
+QString loadFailure(const ProgramTexts &texts, const QString &path, const QString &reason)
 {
-    return QDir::toNativeSeparators(path);
-}
-
-QString loadFailure(const QString &path, const QString &reason)
-{
-    return QStringLiteral("The project file \"%1\" cannot be loaded: %2.")
-        .arg(shownPath(path), reason);
-}
-
-QString saveFailure(const QString &path, const QString &reason)
-{
-    return QStringLiteral("The project file \"%1\" cannot be saved: %2.")
-        .arg(shownPath(path), reason);
-}
-
-// Qt's save file often knows no more than "Unknown error" when it cannot begin, so the common
-// causes are looked up here once the save has failed.
-QString whyNotSaved(const QString &path, const QSaveFile &file)
-{
-    const QFileInfo target(path);
-    if (target.isDir())
-        return QStringLiteral("a folder of that name is in the way");
-    const QFileInfo folder(target.absolutePath());
-    if (!folder.isDir())
-        return QStringLiteral("the folder \"%1\" does not exist").arg(shownPath(folder.filePath()));
-    if (!folder.isWritable())
-        return QStringLiteral("the folder \"%1\" cannot be written to")
-            .arg(shownPath(folder.filePath()));
-    if (target.exists() && !target.isWritable())
-        return QStringLiteral("the file is read-only");
-    const QString reported = file.errorString();
-    if (file.error() != QFileDevice::NoError && !reported.isEmpty()
-        && reported != QStringLiteral("Unknown error"))
-        return reported;
-    return QStringLiteral("the file could not be written");
+    return texts(ProgramText::ProjectLoadFailed).arg(QDir::toNativeSeparators(path), reason);
 }
 
 } // namespace
 
-std::variant<LoadedProjectFile, QString> loadProjectFile(const QString &path)
+std::variant<LoadedProjectFile, QString> loadProjectFile(const QString &path,
+                                                         const ProgramTexts &texts)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return loadFailure(path, file.errorString());
+    auto opened = openOrdinaryFile(path);
+    if (const auto *failure = std::get_if<FileFailure>(&opened))
+        return loadFailure(texts, path, fileFailureReason(*failure, texts));
+    QFile &file = *std::get<std::unique_ptr<QFile>>(opened);
     LoadedProjectFile loaded;
     loaded.bytes = file.read(kMaxProjectFileBytes + 1);
     if (file.error() != QFileDevice::NoError)
-        return loadFailure(path, file.errorString());
+        return loadFailure(texts, path, file.errorString());
     if (loaded.bytes.size() > kMaxProjectFileBytes)
-        return loadFailure(path, QStringLiteral("it is far larger than a project file"));
+        return loadFailure(texts, path, texts(ProgramText::ProjectFileTooLarge));
+    if (const auto encoding = foreignTextEncoding(loaded.bytes))
+        return loadFailure(texts, path,
+                           texts(ProgramText::ProjectFileWrongEncoding).arg(*encoding));
 
     auto read = readProjectFile(loaded.bytes);
-    if (const auto *error = std::get_if<ProjectFileError>(&read))
-        return loadFailure(path, error->reason);
+    // The reader's one failure is data that ends too soon; its reason is worded here again so
+    // that it follows the chosen language.
+    if (std::holds_alternative<ProjectFileError>(read)) {
+        return loadFailure(texts, path,
+                           texts(ProgramText::ProjectFileEnded).arg(kProjectFileFields));
+    }
     loaded.project = std::get<ProjectRecord>(std::move(read));
-    if (const auto refusal = checkListTexts(loaded.project, FrmDataInput::powerUnitItems(),
-                                            FrmDataInput::currencyItems()))
-        return loadFailure(path, *refusal);
+    const auto refused = checkListTexts(loaded.project, FrmDataInput::powerUnitItems(),
+                                        FrmDataInput::currencyItems());
+    if (refused == ProjectField::PowerUnits) {
+        return loadFailure(
+            texts, path,
+            texts(ProgramText::ProjectFileNotPowerUnit).arg(loaded.project.powerUnits));
+    }
+    if (refused == ProjectField::CurrencyUnits) {
+        return loadFailure(
+            texts, path,
+            texts(ProgramText::ProjectFileNotCurrency).arg(loaded.project.currencyUnits));
+    }
     return loaded;
 }
 
-std::optional<QString> saveProjectFileBytes(const QString &path, const QByteArray &bytes)
+std::optional<QString> saveProjectFileBytes(const QString &path, const QByteArray &bytes,
+                                            const ProgramTexts &texts)
 {
-    QSaveFile file(path);
-    // An uncommitted QSaveFile removes its temporary file and leaves the target as it was.
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
-        return saveFailure(path, whyNotSaved(path, file));
+    if (const auto failure = replaceFile(path, bytes)) {
+        return texts(ProgramText::ProjectSaveFailed)
+            .arg(QDir::toNativeSeparators(path), fileFailureReason(*failure, texts));
+    }
     return std::nullopt;
 }
 

@@ -2,7 +2,8 @@
 
 // Project files on disk: loading reads and checks a whole file before anything uses it, saving
 // writes a complete new file or leaves the old one as it was. Failures come back as the warning
-// texts the program shows. Used by the Save and Load buttons and by zorvane-calc.
+// texts the program shows, in the language of texts. Used by the Save and Load buttons and by
+// zorvane-calc.
 
 #include "entry/project_record.h"
 
@@ -14,6 +15,8 @@
 
 namespace zorvane {
 
+class ProgramTexts;
+
 // A project file is a few hundred bytes; anything beyond this is not one, and reading no further
 // keeps a wrongly chosen huge file (or an endless device) from taking the memory.
 inline constexpr qint64 kMaxProjectFileBytes = 1024 * 1024;
@@ -24,10 +27,13 @@ struct LoadedProjectFile
     ProjectRecord project; // as read, its list texts checked against the unit lists' items
 };
 
-// Reads the file at path as loading does; the warning when it cannot be loaded.
-std::variant<LoadedProjectFile, QString> loadProjectFile(const QString &path);
+// Reads the file at path as loading does; the warning when it cannot be loaded. Only an ordinary
+// file is read, and one that a text editor saved in another encoding is named as such.
+std::variant<LoadedProjectFile, QString> loadProjectFile(const QString &path,
+                                                         const ProgramTexts &texts);
 
 // Replaces (or creates) the file at path with bytes as saving does; the warning when it cannot.
-std::optional<QString> saveProjectFileBytes(const QString &path, const QByteArray &bytes);
+std::optional<QString> saveProjectFileBytes(const QString &path, const QByteArray &bytes,
+                                            const ProgramTexts &texts);
 
 } // namespace zorvane

@@ -7,10 +7,15 @@
 
 #include "common/captions.h"
 #include "common/dialogs.h"
+#include "common/safe_file.h"
 #include "entry/frm_data_input.h"
+#include "localisation/file_texts.h"
+#include "localisation/program_texts.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QPainter>
+#include <QPdfWriter>
 #include <QPicture>
 #include <QPrinter>
 
@@ -23,10 +28,64 @@ QString failureMessage(const QString &description)
     return QStringLiteral(": ") + description;
 }
 
+enum class Painting { Done, NotStarted, NotFinished };
+
+// Draws page onto device, scaled to fit its printable area and centred.
+Painting paintOnePage(QWidget &page, QPaintDevice &device)
+{
+    QPainter painter;
+    if (!painter.begin(&device))
+        return Painting::NotStarted;
+    // Qt paints widgets for a printer into one bitmap at the printer's resolution, which makes
+    // the page's text an image and the job hundreds of megabytes. Recording the page as drawing
+    // commands first keeps text and lines as they are: sharp at any resolution, and small.
+    QPicture recording;
+    page.render(&recording, QPoint(), QRegion(),
+                QWidget::DrawWindowBackground | QWidget::DrawChildren);
+    const QRectF target = fitCentred(QSizeF(page.size()), QSizeF(device.width(), device.height()));
+    painter.translate(target.topLeft());
+    // A picture plays back at its physical size: it scales itself by the device's resolution
+    // over its own, so only the rest of the fit is applied here.
+    const double playbackX = double(device.logicalDpiX()) / recording.logicalDpiX();
+    const double playbackY = double(device.logicalDpiY()) / recording.logicalDpiY();
+    painter.scale(target.width() / (page.width() * playbackX),
+                  target.height() / (page.height() * playbackY));
+    painter.drawPicture(0, 0, recording);
+    return painter.end() ? Painting::Done : Painting::NotFinished;
+}
+
+// The PDF printer writes straight into its file and does not notice when the disk refuses the
+// bytes, leaving a cut-off file over the old one. So the page is written in memory with the same
+// page settings, and the file replaced only with the complete document.
+std::optional<QString> printToPdfFile(QWidget &page, const QPrinter &printer,
+                                      const ProgramTexts &texts)
+{
+    const QString path = printer.outputFileName();
+    auto failure = [&texts, &path](const QString &reason) {
+        return texts(ProgramText::ReportNotSaved).arg(QDir::toNativeSeparators(path), reason);
+    };
+    QBuffer document;
+    document.open(QIODevice::WriteOnly);
+    {
+        QPdfWriter writer(&document);
+        writer.setPdfVersion(printer.pdfVersion());
+        writer.setResolution(printer.resolution());
+        writer.setPageLayout(printer.pageLayout());
+        writer.setCreator(printer.creator());
+        writer.setTitle(printer.docName());
+        if (paintOnePage(page, writer) != Painting::Done)
+            return failure(texts(ProgramText::FileNotWritten));
+    }
+    if (const auto refused = replaceFile(path, document.data()))
+        return failure(fileFailureReason(*refused, texts));
+    return std::nullopt;
+}
+
 } // namespace
 
-PrintRequest::PrintRequest(FrmPrint &layout, Dialogs &dialogs, PrintDialogs &printDialogs)
-    : m_layout(layout), m_dialogs(dialogs), m_printDialogs(printDialogs)
+PrintRequest::PrintRequest(FrmPrint &layout, Dialogs &dialogs, PrintDialogs &printDialogs,
+                           const ProgramTexts &texts)
+    : m_layout(layout), m_dialogs(dialogs), m_printDialogs(printDialogs), m_texts(texts)
 { }
 
 PrintRequest::~PrintRequest() = default;
@@ -48,7 +107,7 @@ void PrintRequest::run(const QWidget &title, const FrmDataInput &dataInput, QWid
     if (!m_printDialogs.choosePrinter(*m_printer, &results))
         return; // Cancel: no message, nothing printed; the layout keeps the texts
 
-    if (const std::optional<QString> failure = printOnePage(m_layout, *m_printer))
+    if (const std::optional<QString> failure = printOnePage(m_layout, *m_printer, m_texts))
         m_dialogs.warning(&results, failureMessage(*failure));
 }
 
@@ -66,33 +125,15 @@ ReportSources reportSources(const QWidget &title, const FrmDataInput &dataInput,
     return sources;
 }
 
-std::optional<QString> printOnePage(QWidget &page, QPrinter &printer)
+std::optional<QString> printOnePage(QWidget &page, QPrinter &printer, const ProgramTexts &texts)
 {
-    QPainter painter;
-    if (!painter.begin(&printer)) {
-        if (printer.outputFormat() == QPrinter::PdfFormat && !printer.outputFileName().isEmpty())
-            return QStringLiteral("The file \"%1\" cannot be written.")
-                .arg(QDir::toNativeSeparators(printer.outputFileName()));
+    if (printer.outputFormat() == QPrinter::PdfFormat && !printer.outputFileName().isEmpty())
+        return printToPdfFile(page, printer, texts);
+    const Painting painting = paintOnePage(page, printer);
+    if (painting == Painting::NotStarted)
         return QStringLiteral("The printer \"%1\" cannot start the print job.")
             .arg(printer.printerName());
-    }
-    // Qt paints widgets for a printer into one bitmap at the printer's resolution, which makes
-    // the page's text an image and the job hundreds of megabytes. Recording the page as drawing
-    // commands first keeps text and lines as they are: sharp at any resolution, and small.
-    QPicture recording;
-    page.render(&recording, QPoint(), QRegion(),
-                QWidget::DrawWindowBackground | QWidget::DrawChildren);
-    const QRectF target
-        = fitCentred(QSizeF(page.size()), QSizeF(printer.width(), printer.height()));
-    painter.translate(target.topLeft());
-    // A picture plays back at its physical size: it scales itself by the printer's resolution
-    // over its own, so only the rest of the fit is applied here.
-    const double playbackX = double(printer.logicalDpiX()) / recording.logicalDpiX();
-    const double playbackY = double(printer.logicalDpiY()) / recording.logicalDpiY();
-    painter.scale(target.width() / (page.width() * playbackX),
-                  target.height() / (page.height() * playbackY));
-    painter.drawPicture(0, 0, recording);
-    if (!painter.end() || printer.printerState() == QPrinter::Error)
+    if (painting == Painting::NotFinished || printer.printerState() == QPrinter::Error)
         return QStringLiteral("The printer \"%1\" could not finish the print job.")
             .arg(printer.printerName());
     return std::nullopt;

@@ -8,7 +8,8 @@
 // layout; the printer dialog over the results screen; and the whole layout drawn onto one page,
 // scaled to fit and centred. Cancel in the dialog ends the request quietly, with the layout
 // filled. Any failure ends it with a warning ": " followed by the failure's description; a failure
-// at the first printer access leaves the layout as it was.
+// at the first printer access leaves the layout as it was. A report printed to a PDF file replaces
+// that file only once the whole page is written, so a failure leaves any earlier file whole.
 
 #include <QString>
 
@@ -24,12 +25,15 @@ class Dialogs;
 class FrmDataInput;
 class FrmPrint;
 class PrintDialogs;
+class ProgramTexts;
 struct ReportSources;
 
 class PrintRequest
 {
 public:
-    PrintRequest(FrmPrint &layout, Dialogs &dialogs, PrintDialogs &printDialogs);
+    // Messages are worded in texts, which may change language while the request lives.
+    PrintRequest(FrmPrint &layout, Dialogs &dialogs, PrintDialogs &printDialogs,
+                 const ProgramTexts &texts);
     ~PrintRequest();
     PrintRequest(const PrintRequest &) = delete;
     PrintRequest &operator=(const PrintRequest &) = delete;
@@ -45,6 +49,7 @@ private:
     FrmPrint &m_layout;
     Dialogs &m_dialogs;
     PrintDialogs &m_printDialogs;
+    const ProgramTexts &m_texts;
     std::unique_ptr<QPrinter> m_printer;
 };
 
@@ -54,7 +59,8 @@ ReportSources reportSources(const QWidget &title, const FrmDataInput &dataInput,
                             const QWidget &results);
 
 // Draws page (a whole screen with its controls and pictures) onto printer as one page, scaled to
-// fit the printable area and centred, and ends the job. A description of the failure, or nothing.
-std::optional<QString> printOnePage(QWidget &page, QPrinter &printer);
+// fit the printable area and centred, and ends the job. A printer that writes a PDF file gets the
+// file complete or not at all. A description of the failure, worded in texts, or nothing.
+std::optional<QString> printOnePage(QWidget &page, QPrinter &printer, const ProgramTexts &texts);
 
 } // namespace zorvane

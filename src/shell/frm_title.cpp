@@ -2,10 +2,12 @@
 
 #include "common/artwork.h"
 #include "common/hyperlink_label.h"
+#include "common/keyboard_aids.h"
 #include "common/picture_button.h"
 #include "common/twips.h"
 
 #include <QComboBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -17,7 +19,8 @@ namespace {
 
 const QColor kLinkBlue(0, 85, 163);
 
-// A picture that reports clicks (the globe).
+// A picture that reports clicks (the globe). It takes the focus with Tab, Enter or Space press it
+// as a click does, and screen readers hear it as a button.
 class ClickablePicture : public ArtworkPicture
 {
 public:
@@ -25,6 +28,8 @@ public:
         : ArtworkPicture(parent, name, art), m_onClick(std::move(onClick))
     {
         setCursor(Qt::PointingHandCursor);
+        setFocusPolicy(Qt::TabFocus);
+        setAccessibleRole(this, QAccessible::Button);
     }
 
 protected:
@@ -33,6 +38,16 @@ protected:
         if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
             m_onClick();
         ArtworkPicture::mouseReleaseEvent(event);
+    }
+
+    void keyPressEvent(QKeyEvent *event) override
+    {
+        const bool press = event->key() == Qt::Key_Space || event->key() == Qt::Key_Return
+            || event->key() == Qt::Key_Enter;
+        if (press && (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier)
+            m_onClick();
+        else
+            ArtworkPicture::keyPressEvent(event);
     }
 
 private:
@@ -94,9 +109,9 @@ FrmTitle::FrmTitle(UrlOpener &opener)
           {6120, 480, 5940, 4875});
     place(new ArtworkPicture(this, QStringLiteral("ImgMoney"), Art::Money),
           {1800, 3360, 2475, 2025});
-    place(new ClickablePicture(this, QStringLiteral("ImgGlobe"), Art::Globe,
-                               [this] { Q_EMIT officeDirectoryRequested(); }),
-          {12120, 120, 600, 600});
+    m_globe = new ClickablePicture(this, QStringLiteral("ImgGlobe"), Art::Globe,
+                                   [this] { Q_EMIT officeDirectoryRequested(); });
+    place(m_globe, {12120, 120, 600, 600});
 
     caption(this, QStringLiteral("LblTitle"), QStringLiteral("Fan and Pump Zorvane Calculator"),
             {240, 5760, 12375, 1335}, 27.75);
@@ -128,12 +143,27 @@ FrmTitle::FrmTitle(UrlOpener &opener)
     placeTwips(m_languages, 120, 120, 3135, 405);
     connect(m_languages, &QComboBox::activated, this, &FrmTitle::languagePicked);
 
+    // The globe and the link come after the controls of the original order, so the focus still
+    // starts on the start button.
     setTabOrder(start, exit);
     setTabOrder(exit, m_languages);
+    setTabOrder(m_languages, m_globe);
+    setTabOrder(m_globe, m_webLink);
     start->setFocus();
+    setTexts(ProgramTexts());
 
     // The link returns to its plain look whenever the title screen is activated.
     connect(this, &Screen::activated, m_webLink, &HyperlinkLabel::resetLook);
+}
+
+void FrmTitle::setTexts(const ProgramTexts &texts)
+{
+    // The list has no label; where screen readers name a list by its value (Linux), they still
+    // find what it is for in the description.
+    m_languages->setAccessibleName(texts(ProgramText::NameLanguageList));
+    m_languages->setAccessibleDescription(texts(ProgramText::NameLanguageList));
+    m_globe->setAccessibleName(texts(ProgramText::NameOfficesButton));
+    m_webLink->setAccessibleDescription(texts(ProgramText::NameOpensWebPage));
 }
 
 } // namespace zorvane

@@ -5,6 +5,7 @@
 // class is the screen's controls and the signals of its user actions.
 
 #include "common/screen.h"
+#include "localisation/program_texts.h"
 
 class QComboBox;
 
@@ -25,6 +26,9 @@ public:
     QComboBox *languageList() const { return m_languages; }
     HyperlinkLabel *webLink() const { return m_webLink; }
 
+    // Names the language list, the globe and the link for screen readers in the chosen language.
+    void setTexts(const ProgramTexts &texts);
+
 Q_SIGNALS:
     void startRequested(); // CmdStartCalc
     void exitRequested(); // CmdExit
@@ -34,6 +38,7 @@ Q_SIGNALS:
 private:
     QComboBox *m_languages = nullptr;
     HyperlinkLabel *m_webLink = nullptr;
+    QWidget *m_globe = nullptr;
 };
 
 } // namespace zorvane

@@ -1,5 +1,7 @@
 #include "screen_set.h"
 
+#include "analysis/analysis_controller.h"
+#include "analysis/frm_analysis.h"
 #include "calculation/frm_results.h"
 #include "calculation/savings_controller.h"
 #include "common/captions.h"
@@ -92,6 +94,7 @@ struct ScreenSet::Actions
     std::unique_ptr<ProjectFileController> projectFiles;
     std::unique_ptr<SavingsController> savings;
     std::unique_ptr<PrintRequest> print;
+    std::unique_ptr<AnalysisController> analysis;
 };
 
 ScreenSet::ScreenSet(Dialogs &dialogs, UrlOpener &opener, PrintDialogs &printDialogs,
@@ -139,9 +142,11 @@ void ScreenSet::createScreens()
     m_directory = std::make_unique<FrmTarvoAddresses>(m_opener);
     m_results = std::make_unique<FrmResults>();
     m_print = std::make_unique<FrmPrint>();
+    m_analysis = std::make_unique<FrmAnalysis>();
     for (Screen *screen :
          {static_cast<Screen *>(m_title.get()), static_cast<Screen *>(m_dataInput.get()),
-          static_cast<Screen *>(m_results.get()), static_cast<Screen *>(m_directory.get())})
+          static_cast<Screen *>(m_results.get()), static_cast<Screen *>(m_directory.get()),
+          static_cast<Screen *>(m_analysis.get())})
         screen->setCloseHandler([this] { exitSequence(); });
     // The print layout is never shown, so it has no close box to handle.
 }
@@ -165,13 +170,22 @@ std::optional<QString> ScreenSet::start()
     m_directory->hide();
     wireNavigation();
     m_actions = std::make_unique<Actions>();
-    m_actions->projectFiles = std::make_unique<ProjectFileController>(*m_dataInput, m_dialogs);
+    m_actions->projectFiles
+        = std::make_unique<ProjectFileController>(*m_dataInput, m_dialogs, m_texts);
     m_actions->savings = std::make_unique<SavingsController>(
         *m_dataInput, *m_results, m_dialogs, m_shared,
         QDir(m_programFolder).filePath(QStringLiteral("art work")));
-    m_actions->print = std::make_unique<PrintRequest>(*m_print, m_dialogs, m_printDialogs);
+    m_actions->print = std::make_unique<PrintRequest>(*m_print, m_dialogs, m_printDialogs, m_texts);
     connect(m_results.get(), &FrmResults::printRequested, this,
             [this] { m_actions->print->run(*m_title, *m_dataInput, *m_results); });
+    // The analysis reads the curve table through its own record set, so the data-entry screen's
+    // curve reader stays where the calculation left it.
+    std::unique_ptr<RecordSet> curveTable
+        = RecordSet::open(*m_database, QStringLiteral("Flow_Data_Table"));
+    m_actions->analysis = std::make_unique<AnalysisController>(
+        *m_dataInput, *m_results, *m_analysis,
+        curveTable ? readMethodCurves(*curveTable) : MethodCurves {}, m_analysisSettings, m_texts,
+        m_dialogs, m_printDialogs);
 
     // 4: the language list, in table order, duplicates kept.
     for (; !m_languageRows->atEnd(); m_languageRows->moveNext())
@@ -191,6 +205,7 @@ std::optional<QString> ScreenSet::start()
     m_results->hide();
     m_print->hide();
     m_directory->hide();
+    m_analysis->hide();
     m_dataInput->setProjectDate(
         QLocale::system().toString(QDate::currentDate(), QLocale::ShortFormat));
     m_title->show();
@@ -211,6 +226,13 @@ void ScreenSet::translateScreens()
     m_shared.inverterTraceName
         = applyTranslation(readTranslationRows(*m_translation, column), targets);
     m_texts = ProgramTexts::read(*m_translation, column);
+    // The names that screen readers say follow the captions just written.
+    m_title->setTexts(m_texts);
+    m_dataInput->setTexts(m_texts);
+    m_results->nameControls();
+    m_directory->setTexts(m_texts);
+    m_results->setAnalysisCaption(m_texts(ProgramText::AnalysisButton));
+    m_analysis->setTexts(m_texts);
     setVersionCaption();
 }
 
@@ -277,6 +299,11 @@ void ScreenSet::wireNavigation()
     });
 }
 
+AnalysisController &ScreenSet::analysisController()
+{
+    return *m_actions->analysis;
+}
+
 void ScreenSet::exitSequence()
 {
     if (m_exiting)
@@ -294,8 +321,8 @@ void ScreenSet::exitSequence()
     }
     for (QWidget *screen :
          {static_cast<QWidget *>(m_dataInput.get()), static_cast<QWidget *>(m_directory.get()),
-          static_cast<QWidget *>(m_print.get()), static_cast<QWidget *>(m_results.get()),
-          static_cast<QWidget *>(m_title.get())}) {
+          static_cast<QWidget *>(m_print.get()), static_cast<QWidget *>(m_analysis.get()),
+          static_cast<QWidget *>(m_results.get()), static_cast<QWidget *>(m_title.get())}) {
         if (screen)
             screen->close();
     }

@@ -21,8 +21,10 @@
 
 namespace zorvane {
 
+class AnalysisController;
 class Database;
 class Dialogs;
+class FrmAnalysis;
 class FrmDataInput;
 class FrmPrint;
 class FrmResults;
@@ -57,6 +59,8 @@ public:
     FrmResults &results() { return *m_results; }
     FrmPrint &printLayout() { return *m_print; }
     FrmTarvoAddresses &officeDirectory() { return *m_directory; }
+    FrmAnalysis &analysis() { return *m_analysis; }
+    AnalysisController &analysisController();
     const SharedState &shared() const { return m_shared; }
     // The program's further texts in the chosen language (translation rows 51 on).
     const ProgramTexts &texts() const { return m_texts; }
@@ -91,6 +95,7 @@ private:
     std::unique_ptr<FrmResults> m_results;
     std::unique_ptr<FrmPrint> m_print;
     std::unique_ptr<FrmTarvoAddresses> m_directory;
+    std::unique_ptr<FrmAnalysis> m_analysis;
     struct Actions;
     std::unique_ptr<Actions> m_actions;
     bool m_exiting = false;

@@ -112,6 +112,25 @@ private Q_SLOTS:
             << "CmdDataEntry" << QByteArray(SIGNAL(dataEntryRequested())) << int(Qt::Key_D);
         QTest::newRow("start") << "CmdReturn" << QByteArray(SIGNAL(returnRequested()))
                                << int(Qt::Key_S);
+        QTest::newRow("analysis") << "CmdAnalysis" << QByteArray(SIGNAL(analysisRequested()))
+                                  << int(Qt::Key_A);
+    }
+
+    void shouldPutTheAnalysisButtonWhereItCoversNoOtherControl()
+    {
+        FrmResults screen;
+        showAndActivate(screen);
+        auto *button = screen.findChild<QWidget *>(QStringLiteral("CmdAnalysis"));
+        QVERIFY(button && button->isVisible());
+        const QRect area(button->mapTo(&screen, QPoint(0, 0)), button->size());
+        QVERIFY(screen.rect().contains(area));
+        for (QWidget *other : screen.findChildren<QWidget *>()) {
+            if (other == button || other->isAncestorOf(button) || button->isAncestorOf(other)
+                || !other->isVisible())
+                continue;
+            const QRect otherArea(other->mapTo(&screen, QPoint(0, 0)), other->size());
+            QVERIFY2(!area.intersects(otherArea), qPrintable(other->objectName()));
+        }
     }
 
     void shouldEmitTheButtonsRequests()
@@ -132,19 +151,22 @@ private Q_SLOTS:
         QTRY_COMPARE(spy.count(), 2);
     }
 
-    void shouldTabFromStartScreenThroughTheButtons()
+    void shouldTabThroughTheButtonsTopToBottom()
     {
         FrmResults screen;
         showAndActivate(screen);
         QWidget *focused = QApplication::focusWidget();
         QStringList order;
-        for (int i = 0; i < 4 && focused; ++i) {
+        for (int i = 0; i < 5 && focused; ++i) {
             order << focused->objectName();
             QTest::keyClick(focused, Qt::Key_Tab);
             focused = QApplication::focusWidget();
         }
-        QCOMPARE(order, (QStringList {"CmdReturn", "CmdPrint", "CmdContactTarvo", "CmdDataEntry"}));
-        QCOMPARE(focused->objectName(), QStringLiteral("CmdReturn"));
+        // The analysis button comes after the four picture buttons.
+        QCOMPARE(order,
+                 (QStringList {"CmdContactTarvo", "CmdPrint", "CmdDataEntry", "CmdReturn",
+                               "CmdAnalysis"}));
+        QCOMPARE(focused->objectName(), QStringLiteral("CmdContactTarvo"));
     }
 
     void shouldWriteEachTextIntoItsLabel()

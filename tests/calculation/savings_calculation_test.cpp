@@ -423,7 +423,7 @@ INSTANTIATE_TEST_SUITE_P(
                     texts("ERR", "ERR", "ERR", "ERR", "ERR", "ERR", "ERR", "ERR")}),
     [](const auto &info) { return std::string(info.param.name); });
 
-TEST(SavingsCalculation, moneyFollowsTheUsersNumberFormat)
+TEST(SavingsCalculation, moneyAndPaybackYearsFollowTheUsersNumberFormat)
 {
     SavingsInput input = workedExample();
     input.locale = QLocale(QLocale::German, QLocale::Germany);
@@ -433,5 +433,7 @@ TEST(SavingsCalculation, moneyFollowsTheUsersNumberFormat)
 
     EXPECT_EQ(result.lblDriveYearlycostValue, QStringLiteral("€ 5.037,00"));
     EXPECT_EQ(result.lblDailySavingValue, QStringLiteral("€ 6,60"));
-    EXPECT_EQ(result.lblPaybackYearsValue, QStringLiteral("0.83")); // no money, no locale
+    // The years take the same decimal separator as the money beside them, without grouping.
+    EXPECT_EQ(result.lblPaybackYearsValue, QStringLiteral("0,83"));
+    EXPECT_EQ(result.lblPaybackDaysValue, QStringLiteral("303"));
 }

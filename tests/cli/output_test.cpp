@@ -122,6 +122,14 @@ TEST(CliBatchSummaryTest, addsUpPerCurrencyAndPaysBackTheTotals)
     const std::string written = bytes(text->summary(summary));
     EXPECT_NE(written.find("  yearly saving         $ 3,650.00\n"), std::string::npos) << written;
     EXPECT_NE(written.find("2 projects (1 left out: a saving shows ERR)"), std::string::npos);
+
+    // In a region that writes decimal commas the years take the comma, like the money above
+    // them; the CSV stays plain for other programs.
+    const auto german
+        = makeResultFormat(OutputFormat::Text, kLabels, QLocale(QLocale::German, QLocale::Germany));
+    const std::string regional = bytes(german->summary(summary));
+    EXPECT_NE(regional.find("  yearly saving         $ 3.650,00\n"), std::string::npos) << regional;
+    EXPECT_NE(regional.find("  payback years         0,82\n"), std::string::npos) << regional;
 }
 
 TEST(CliBatchSummaryTest, zeroSavingOrZeroInvestment)

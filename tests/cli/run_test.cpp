@@ -6,6 +6,8 @@
 
 #include "worked_example_curves.h"
 
+#include "support/file_size_limit.h"
+
 #include <QDir>
 #include <QFile>
 #include <QProcess>
@@ -13,6 +15,8 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -110,6 +114,12 @@ private Q_SLOTS:
         QTest::newRow("a currency that is no list item")
             << QStringList {"{temp}/dollars.QRX", "example.QRX"} << 1 << "cannot be loaded"
             << "";
+        QTest::newRow("a named pipe, not waited for")
+            << QStringList {"{temp}/pipe.QRX", "example.QRX"} << 1 << "not an ordinary file"
+            << "";
+        QTest::newRow("a project saved as UTF-8")
+            << QStringList {"{temp}/utf8.QRX"} << 1 << "it is UTF-8 text"
+            << "";
         QTest::newRow("wrong option") << QStringList {"--format", "xml", "example.QRX"} << 2 << ""
                                       << "--format";
         QTest::newRow("no project") << QStringList {"--summary"} << 2 << ""
@@ -136,7 +146,12 @@ private Q_SLOTS:
         QVERIFY(writeFile(temp.filePath(QStringLiteral("truncated.QRX")),
                           example.left(example.indexOf("\"LblOperation"))));
         QVERIFY(writeFile(temp.filePath(QStringLiteral("dollars.QRX")),
-                          example.replace("\"$\"", "\"US$\"")));
+                          QByteArray(example).replace("\"$\"", "\"US$\"")));
+        QVERIFY(writeFile(temp.filePath(QStringLiteral("utf8.QRX")),
+                          QByteArray(example).replace("\"$\"", "\"\xE2\x82\xAC\"")));
+        QCOMPARE(::mkfifo(QFile::encodeName(temp.filePath(QStringLiteral("pipe.QRX"))).constData(),
+                          0600),
+                 0);
         for (QString &argument : arguments)
             argument.replace(QStringLiteral("{temp}"), temp.path());
         if (!arguments.contains(QStringLiteral("--db")))
@@ -272,6 +287,51 @@ private Q_SLOTS:
                        refusedPdf, QStringLiteral("zero-rate.QRX")});
         QCOMPARE(refused.exitCode, 1);
         QVERIFY(!QFile::exists(refusedPdf));
+    }
+
+    void shouldKeepOldFilesWhenTheDiskTakesNoMoreBytes()
+    {
+        QTemporaryDir temp;
+        const QByteArray project
+            = fileBytes(QDir(kDataDir).filePath(QStringLiteral("example.QRX")));
+        const QByteArray oldReport = "%PDF-1.4 an older report";
+        QVERIFY(writeFile(temp.filePath(QStringLiteral("p.QRX")), project));
+        QVERIFY(writeFile(temp.filePath(QStringLiteral("old.pdf")), oldReport));
+        QVERIFY(writeFile(temp.filePath(QStringLiteral("log.csv")),
+                          "timestamp,flow\n2024-03-01T00:00:00,50\n2024-03-01T00:15:00,50\n"));
+        const QStringList files = QDir(temp.path()).entryList(QDir::Files | QDir::Hidden);
+
+        Run binned;
+        Run reported;
+        {
+            // The project file is some 500 bytes, the report tens of kilobytes.
+            zorvane::test::FileSizeLimit fullDisk(100);
+            QVERIFY(fullDisk.active());
+            binned = runCalc({QStringLiteral("bin-log"), QStringLiteral("log.csv"),
+                              QStringLiteral("--into"), QStringLiteral("p.QRX")},
+                             temp.path());
+            reported = runCalc({QStringLiteral("--db"), m_database.path(), QStringLiteral("--pdf"),
+                                temp.filePath(QStringLiteral("old.pdf")),
+                                QDir(kDataDir).filePath(QStringLiteral("example.QRX"))});
+        }
+        const Run device
+            = runCalc({QStringLiteral("--db"), m_database.path(), QStringLiteral("--pdf"),
+                       QStringLiteral("/dev/full"), QStringLiteral("example.QRX")});
+
+        QCOMPARE(binned.exitCode, 1);
+        QVERIFY2(binned.err.contains("p.QRX\" cannot be saved: File too large."),
+                 binned.err.constData());
+        QVERIFY2(!binned.err.contains("are replaced"), binned.err.constData());
+        QCOMPARE(reported.exitCode, 1);
+        QVERIFY2(reported.err.contains("old.pdf\" cannot be saved: File too large."),
+                 reported.err.constData());
+        QCOMPARE(device.exitCode, 1);
+        QVERIFY2(device.err.contains("\"/dev/full\" cannot be saved: it is not an ordinary file"),
+                 device.err.constData());
+
+        QCOMPARE(fileBytes(temp.filePath(QStringLiteral("p.QRX"))), project);
+        QCOMPARE(fileBytes(temp.filePath(QStringLiteral("old.pdf"))), oldReport);
+        QCOMPARE(QDir(temp.path()).entryList(QDir::Files | QDir::Hidden), files);
     }
 
 private:

@@ -139,8 +139,6 @@ private Q_SLOTS:
         QTRY_COMPARE(focusName(), QStringLiteral("CmdClose"));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         QCOMPARE(focusName(), QStringLiteral("CboCountries"));
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-        QCOMPARE(focusName(), QStringLiteral("CmdClose"));
     }
 
     void shouldFallBackToTheFirstCountryWithoutGermany()

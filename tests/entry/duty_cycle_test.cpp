@@ -139,4 +139,25 @@ INSTANTIATE_TEST_SUITE_P(
                                false, "0", "30", kEmptyBar, TotalLook::NotFullDay}),
     [](const testing::TestParamInfo<LeaveCase> &info) { return std::string(info.param.name); });
 
+TEST(HourLeaveRegional, takesTheRegionalSeparatorAndSaysWhyItRefuses)
+{
+    // "0,5" in a region that writes "," is half an hour, written back as "0.5".
+    const HourLeave half = leaveHourBox(hours({"12", "11", "0,5"}), 2, QString(), u",");
+    EXPECT_TRUE(half.accepted);
+    EXPECT_EQ(half.hourText, QStringLiteral("0.5"));
+    EXPECT_EQ(half.totalText, QStringLiteral("23.5"));
+    EXPECT_EQ(half.refusal, std::nullopt);
+
+    // Where the region writes ".", the comma is refused as before, and the box keeps the entry.
+    const HourLeave comma = leaveHourBox(hours({"12", "0,5"}), 1, QString(), u".");
+    EXPECT_FALSE(comma.accepted);
+    EXPECT_EQ(comma.hourText, QStringLiteral("0,5"));
+    EXPECT_EQ(comma.refusal, (Refusal {RefusalReason::DigitsAndPoint}));
+
+    const HourLeave over = leaveHourBox(hours({"20", "4,5"}), 1, QString(), u",");
+    EXPECT_FALSE(over.accepted);
+    EXPECT_EQ(over.hourText, QStringLiteral("0"));
+    EXPECT_EQ(over.refusal, (Refusal {RefusalReason::DayOver24Hours, 24}));
+}
+
 } // namespace

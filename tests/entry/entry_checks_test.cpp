@@ -134,4 +134,74 @@ TEST(NumberEntryWarning, followsTheCaptionItIsGiven)
     EXPECT_EQ(check.warning, std::optional<QString>(QStringLiteral("! Leistung > 250")));
 }
 
+// Entries with the regional decimal separator: "," in de_DE and fr_FR is taken as "." is and
+// written back as "."; grouping and mixed separators stay refused. Expected by hand from the rules.
+struct RegionalCase
+{
+    NumberBox box;
+    const char *text;
+    const char16_t *point;
+    bool accepted;
+    const char *textAfter;
+    std::optional<Refusal> refusal;
+};
+
+void PrintTo(const RegionalCase &c, std::ostream *os)
+{
+    *os << "box " << int(c.box) << " \"" << c.text << "\" with \""
+        << QString::fromUtf16(c.point).toStdString() << "\"";
+}
+
+class RegionalEntryTest : public testing::TestWithParam<RegionalCase>
+{
+};
+
+TEST_P(RegionalEntryTest, takesTheRegionalSeparatorAndWritesAPoint)
+{
+    const RegionalCase &c = GetParam();
+    const EntryCheck check
+        = checkNumberEntry(c.box, QString::fromUtf8(c.text), QStringLiteral("Caption"), c.point);
+    EXPECT_EQ(check.accepted, c.accepted);
+    EXPECT_EQ(check.text, QString::fromUtf8(c.textAfter));
+    EXPECT_EQ(check.refusal, c.refusal);
+}
+
+const Refusal kNotDecimal {RefusalReason::DigitsAndPoint};
+
+INSTANTIATE_TEST_SUITE_P(
+    Separators, RegionalEntryTest,
+    testing::Values(
+        RegionalCase {NumberBox::EnergyRate, "0,1", u",", true, "0.1", std::nullopt},
+        RegionalCase {NumberBox::EnergyRate, "0.1", u",", true, "0.1", std::nullopt},
+        RegionalCase {NumberBox::LoadPower, "2,675", u",", true, "2.68", std::nullopt},
+        RegionalCase {NumberBox::InverterCost, "99,5", u",", true, "99.5", std::nullopt},
+        RegionalCase {NumberBox::EnergyRate, "10,5", u",", false, "10,5",
+                      Refusal {RefusalReason::AboveLimit, 10}},
+        // a comma where the region writes "." is grouping, refused as before
+        RegionalCase {NumberBox::EnergyRate, "0,1", u".", false, "0,1", kNotDecimal},
+        RegionalCase {NumberBox::InverterCost, "1,200", u".", false, "1,200", kNotDecimal},
+        // both marks in one entry: grouping in any region
+        RegionalCase {NumberBox::InverterCost, "1.200,5", u",", false, "1.200,5", kNotDecimal},
+        RegionalCase {NumberBox::InverterCost, "1,200.5", u",", false, "1,200.5", kNotDecimal},
+        // fr_FR groups with a narrow no-break space
+        RegionalCase {NumberBox::InverterCost, "1\u202F200", u",", false, "1\u202F200",
+                      kNotDecimal},
+        RegionalCase {NumberBox::Operation, "36,5", u",", false, "36,5",
+                      Refusal {RefusalReason::DigitsOnly}},
+        RegionalCase {NumberBox::Operation, "366", u",", false, "366",
+                      Refusal {RefusalReason::AboveLimit, 365}}));
+
+TEST(NumberEntryRefusal, namesTheCharactersBeforeTheLimit)
+{
+    // "12a" is both a bad character and above 10; the character is what the user must fix first.
+    const EntryCheck check = checkNumberEntry(NumberBox::EnergyRate, QStringLiteral("12a"),
+                                              QStringLiteral("Energy Rate (Cost)"));
+    EXPECT_EQ(check.refusal, kNotDecimal);
+    EXPECT_TRUE(check.warning);
+    EXPECT_EQ(checkNumberEntry(NumberBox::LoadPower, QStringLiteral("251"), QString()).refusal,
+              (Refusal {RefusalReason::AboveLimit, 250}));
+    EXPECT_EQ(checkNumberEntry(NumberBox::LoadPower, QStringLiteral("25"), QString()).refusal,
+              std::nullopt);
+}
+
 } // namespace

@@ -3,15 +3,19 @@
 // curve binding; the unit symbols; a loaded project; and where the controls stand.
 
 #include "common/captions.h"
+#include "common/keyboard_aids.h"
 #include "common/shapes.h"
 #include "common/twips.h"
 #include "entry/curve_reader.h"
 #include "entry/flow_control_method.h"
 #include "entry/frm_data_input.h"
+#include "localisation/program_texts.h"
 #include "store/database.h"
+#include "store/record_set.h"
 #include "support/fake_dialogs.h"
 #include "support/test_database.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QComboBox>
 #include <QLabel>
@@ -22,6 +26,7 @@
 #include <QTest>
 #include <QToolButton>
 #include <QWheelEvent>
+#include <QToolTip>
 #include <QWindow>
 
 using namespace zorvane;
@@ -45,6 +50,33 @@ QStringList otherLanguageMethods()
             QStringLiteral("Pumpe - Taktventil"),
             QStringLiteral("Pumpe - Drosselung"),
             QStringLiteral("Pumpe - Bypassventil")};
+}
+
+// The regional settings for the length of a test; the screen reads them at each check.
+class RegionalSettings
+{
+public:
+    explicit RegionalSettings(const QLocale &locale) { QLocale::setDefault(locale); }
+    ~RegionalSettings() { QLocale::setDefault(m_previous); }
+
+private:
+    QLocale m_previous;
+};
+
+// What a screen reader says a control is. Qt names a list by its value on Linux and gives its
+// name through the label that points at it (or, for a list without a label, its description).
+QString heardName(QWidget *control)
+{
+    QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(control);
+    if (!accessible)
+        return {};
+    if (accessible->role() == QAccessible::ComboBox) {
+        const auto labels = accessible->relations(QAccessible::Label);
+        if (!labels.isEmpty())
+            return labels.first().first->text(QAccessible::Name);
+        return accessible->text(QAccessible::Description);
+    }
+    return accessible->text(QAccessible::Name);
 }
 
 struct Fixture
@@ -265,6 +297,198 @@ private Q_SLOTS:
         // The base line at 4575 twips is pixel row 305; every drawn bar's last row is 304.
         for (int i = 0; i <= hours.size(); ++i)
             QCOMPARE(f.bar(i)->geometry().bottom(), 304);
+    }
+
+    void shouldTakeTheRegionalDecimalSeparator_data()
+    {
+        QTest::addColumn<QLocale>("region");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<bool>("accepted");
+        QTest::addColumn<QString>("textAfter");
+        const QLocale german(QLocale::German, QLocale::Germany);
+        const QLocale french(QLocale::French, QLocale::France);
+        const QLocale english(QLocale::English, QLocale::UnitedStates);
+        QTest::newRow("de_DE comma") << german << "0,25" << true << "0.25";
+        QTest::newRow("de_DE point") << german << "0.25" << true << "0.25";
+        QTest::newRow("de_DE both marks") << german << "1.,5" << false << "1.,5";
+        QTest::newRow("fr_FR comma") << french << "0,25" << true << "0.25";
+        QTest::newRow("en_US comma") << english << "0,25" << false << "0,25";
+        QTest::newRow("C comma") << QLocale::c() << "0,25" << false << "0,25";
+        QTest::newRow("C point") << QLocale::c() << "0.25" << true << "0.25";
+    }
+
+    void shouldTakeTheRegionalDecimalSeparator()
+    {
+        QFETCH(QLocale, region);
+        QFETCH(QString, typed);
+        QFETCH(bool, accepted);
+        QFETCH(QString, textAfter);
+        RegionalSettings settings(region);
+        Fixture f;
+
+        // A rounding box, and an hour box, which keeps the day total from the point form.
+        QLineEdit *cost = f.box(QStringLiteral("TxtInverterCost"));
+        f.enter(cost, typed);
+        f.tab();
+        QCOMPARE(cost->text(), textAfter);
+        QCOMPARE(cost->hasFocus(), !accepted);
+        if (!accepted) {
+            f.enter(cost, QString()); // put right, so the focus may go on
+            f.tab();
+        }
+
+        QLineEdit *hours = f.hourBox(3);
+        f.enter(hours, typed);
+        f.tab();
+        QCOMPARE(hours->text(), textAfter);
+        QCOMPARE(f.total()->text(), accepted ? QStringLiteral("0.25") : QStringLiteral("0"));
+    }
+
+    void shouldMarkARefusedEntryWithItsReasonUntilItIsRight()
+    {
+        Fixture f;
+        QLineEdit *days = f.box(QStringLiteral("TxtOperation"));
+        f.enter(days, QStringLiteral("36.5"));
+        f.tab();
+        const QString digitsOnly
+            = QStringLiteral("Only digits are allowed here: no decimal separator, sign or blank.");
+        QVERIFY(days->hasFocus());
+        QCOMPARE(f.screen.marks().refused(), days);
+        QCOMPARE(days->toolTip(), digitsOnly);
+        QCOMPARE(days->accessibleDescription(), digitsOnly);
+        QTRY_COMPARE(QToolTip::text(), digitsOnly); // shown at once, without hovering
+        QVERIFY(f.dialogs.warnings.isEmpty()); // still no message box
+
+        // Another wrong entry gives its own reason; the mark goes as soon as the entry is right,
+        // before the box is left.
+        f.enter(days, QStringLiteral("400"));
+        f.tab();
+        QCOMPARE(days->toolTip(), QStringLiteral("At most 365 is allowed here."));
+        QTest::keyClick(days, Qt::Key_Backspace);
+        QTest::keyClick(days, Qt::Key_Backspace); // "4"
+        QCOMPARE(f.screen.marks().refused(), nullptr);
+        QVERIFY(days->toolTip().isEmpty());
+        QVERIFY(days->accessibleDescription().isEmpty());
+        f.tab();
+        QCOMPARE(f.focusName(), QStringLiteral("TxtInverterCost"));
+
+        // An hour that makes the day longer than 24 hours.
+        f.enter(f.hourBox(0), QStringLiteral("20"));
+        f.tab();
+        f.enter(f.hourBox(1), QStringLiteral("5"));
+        f.tab();
+        QVERIFY(f.hourBox(1)->hasFocus());
+        QCOMPARE(f.screen.marks().refused(), f.hourBox(1));
+        QCOMPARE(
+            f.hourBox(1)->toolTip(),
+            QStringLiteral("The day has 24 hours: all flow levels together may hold at most 24."));
+        f.enter(f.hourBox(1), QStringLiteral("4"));
+        QCOMPARE(f.screen.marks().refused(), nullptr);
+    }
+
+    void shouldSayTheReasonInTheChosenLanguage()
+    {
+        test::TestDatabase copy;
+        Database database;
+        QVERIFY(!database.open(copy.path()));
+        auto table = RecordSet::open(database, QStringLiteral("Translation_Table"));
+        QVERIFY(table);
+        RegionalSettings settings(QLocale(QLocale::German, QLocale::Germany));
+        Fixture f;
+        f.screen.setTexts(ProgramTexts::read(*table, QStringLiteral("Deutsch")));
+        QLineEdit *cost = f.box(QStringLiteral("TxtInverterCost"));
+        f.enter(cost, QStringLiteral("1-2"));
+        f.tab();
+        // The example shows both separators the box takes in this region.
+        QCOMPARE(cost->toolTip(),
+                 QStringLiteral("Hier sind nur Ziffern und ein Dezimaltrennzeichen erlaubt, wie in "
+                                "2.5 / 2,5; kein Vorzeichen, Leerzeichen oder "
+                                "Tausendertrennzeichen."));
+        QCOMPARE(heardName(f.hourBox(5)), QStringLiteral("Stunden bei 50 % Durchfluss"));
+    }
+
+    void shouldNameEveryBoxAndListAfterItsCaption()
+    {
+        Fixture f;
+        const std::pair<const char *, const char *> expected[] = {
+            {"TxtProjectName", "Project Name"},
+            {"TxtProjectEngineer", "Project Engineer"},
+            {"TxtProjectDate", "Project Date"},
+            {"CboPowerUnits", "Select Power Units"},
+            {"CboCurrancyUnits", "Select Currancy Units"},
+            {"TxtEnergyRate", "Energy Rate (Cost)"},
+            {"TxtLoadPower", "Rated Load Power"},
+            {"CboFlowControl", "Present Flow Control Method"},
+            {"TxtOperation", "Operation (Days per Year)"},
+            {"TxtInverterCost", "Cost of Tarvo Inverter"},
+            {"TxtUtilityRebate", "Utility Rebate"},
+            {"TxtTotalHours", "Total Hours"},
+            {"TxtHourEntry0", "Hours at 0 % flow"},
+            {"TxtHourEntry10", "Hours at 100 % flow"},
+            {"CmdSave", "Save Project"}, // a button is named by its caption without the "&"
+            {"CmdReturn", "Start Screen"},
+        };
+        for (const auto &[control, name] : expected)
+            QCOMPARE(heardName(f.child(QLatin1String(control))), QString::fromUtf8(name));
+
+        // A new caption renames its box at the next translation pass.
+        QVERIFY(setCaptionOf(&f.screen, QStringLiteral("LblEnergyRate"),
+                             QStringLiteral("Energiepreis")));
+        f.screen.setTexts(ProgramTexts());
+        QCOMPARE(heardName(f.box(QStringLiteral("TxtEnergyRate"))), QStringLiteral("Energiepreis"));
+    }
+
+    void shouldPressTheFocusedButtonWithEnterAsWithSpace()
+    {
+        Fixture f;
+        QSignalSpy saveRequested(&f.screen, &FrmDataInput::saveRequested);
+        auto *save = f.child<QToolButton>(QStringLiteral("CmdSave"));
+        save->setFocus();
+        QTest::keyClick(save, Qt::Key_Return);
+        QCOMPARE(saveRequested.count(), 1);
+        QTest::keyClick(save, Qt::Key_Enter, Qt::KeypadModifier);
+        QCOMPARE(saveRequested.count(), 2);
+        QTest::keyClick(save, Qt::Key_Space);
+        QCOMPARE(saveRequested.count(), 3);
+        // Enter in a box presses nothing.
+        QTest::keyClick(f.box(QStringLiteral("TxtProjectName")), Qt::Key_Return);
+        QCOMPARE(saveRequested.count(), 3);
+    }
+
+    void shouldTypeNothingForAnAltLetterThatIsNoAccessKey()
+    {
+        Fixture f;
+        QLineEdit *name = f.box(QStringLiteral("TxtProjectName"));
+        f.enter(name, QStringLiteral("Pump"));
+        QTest::keyClick(name, Qt::Key_Q, Qt::AltModifier);
+        QTest::keyClick(name, Qt::Key_Q, Qt::AltModifier | Qt::ShiftModifier);
+        QCOMPARE(name->text(), QStringLiteral("Pump"));
+        QTest::keyClick(name, Qt::Key_Q);
+        QCOMPARE(name->text(), QStringLiteral("Pumpq"));
+
+        // An access key still works from a box.
+        QSignalSpy saveRequested(&f.screen, &FrmDataInput::saveRequested);
+        QTest::keyClick(name, Qt::Key_S, Qt::AltModifier);
+        QTRY_COMPARE(saveRequested.count(), 1);
+        QCOMPARE(name->text(), QStringLiteral("Pumpq"));
+    }
+
+    void shouldFrameTheFocusedControl()
+    {
+        Fixture f;
+        auto *save = f.child<QToolButton>(QStringLiteral("CmdSave"));
+        save->setFocus(Qt::TabFocusReason);
+        QCOMPARE(f.screen.marks().focusTarget(), save);
+
+        // The frame is painted over the button: its border pixels take the frame's colour.
+        const QImage look = save->grab().toImage();
+        QCOMPARE(look.pixelColor(0, look.height() / 2), QColor(0, 85, 163));
+        QCOMPARE(look.pixelColor(look.width() / 2, look.height() - 1), QColor(0, 85, 163));
+
+        f.click(f.box(QStringLiteral("TxtProjectName")));
+        QCOMPARE(f.screen.marks().focusTarget(), f.box(QStringLiteral("TxtProjectName")));
+        const QImage plain = save->grab().toImage();
+        QVERIFY(plain.pixelColor(0, plain.height() / 2) != QColor(0, 85, 163));
     }
 
     void shouldBuildTheWarningFromTheCurrentCaption()

@@ -4,11 +4,14 @@
 
 #include "entry/flow_control_method.h"
 #include "entry/frm_data_input.h"
+#include "localisation/program_texts.h"
 #include "projectfile/project_file.h"
 #include "projectfile/project_file_controller.h"
 #include "store/database.h"
+#include "store/record_set.h"
 #include "support/example_projects.h"
 #include "support/fake_dialogs.h"
+#include "support/file_size_limit.h"
 #include "support/test_database.h"
 
 #include <QDir>
@@ -18,6 +21,7 @@
 #include <QToolButton>
 
 #ifdef Q_OS_UNIX
+#include <sys/stat.h>
 #include <unistd.h>
 #endif
 
@@ -74,8 +78,8 @@ ProjectRecord typedProject()
 
 struct EntryScreen
 {
-    explicit EntryScreen(test::FakeDialogs &dialogs, Database &database)
-        : screen(dialogs), controller(screen, dialogs)
+    EntryScreen(test::FakeDialogs &dialogs, Database &database, const ProgramTexts &texts)
+        : screen(dialogs), controller(screen, dialogs, texts)
     {
         if (const auto error = screen.load(database))
             qFatal("%s", qPrintable(*error));
@@ -96,7 +100,7 @@ struct Fixture
 
     EntryScreen &newScreen()
     {
-        screens.push_back(std::make_unique<EntryScreen>(dialogs, database));
+        screens.push_back(std::make_unique<EntryScreen>(dialogs, database, texts));
         return *screens.back();
     }
 
@@ -111,6 +115,7 @@ struct Fixture
 
     test::TestDatabase copy;
     Database database;
+    ProgramTexts texts; // English
     test::FakeDialogs dialogs;
     QTemporaryDir folder;
     std::vector<std::unique_ptr<EntryScreen>> screens;
@@ -330,6 +335,24 @@ private Q_SLOTS:
             << QByteArray(example).replace(",\"kW\"", ",\"kw\"")
             << QStringLiteral("\"kw\" is not a power unit.");
         QTest::newRow("missing file") << QByteArray() << QString();
+        // As a text editor writes the project when told to save it as Unicode or UTF-8.
+        const QString wrongEncoding
+            = QStringLiteral("it is %1 text, while a project file is Windows-1252 text; save it "
+                             "again in that encoding (called \"ANSI\" or \"Western\" in many "
+                             "editors).");
+        const QString euroText = QString::fromLatin1(example).replace(QStringLiteral(",\"$\""),
+                                                                      QStringLiteral(",\"€\""));
+        QByteArray utf16 = "\xFF\xFE";
+        for (const QChar c : euroText)
+            utf16 += char(c.unicode() & 0xFF) + QByteArray(1, char(c.unicode() >> 8));
+        QTest::newRow("UTF-16") << utf16 << wrongEncoding.arg(QStringLiteral("UTF-16"));
+        QTest::newRow("UTF-16 without byte-order mark")
+            << utf16.mid(2) << wrongEncoding.arg(QStringLiteral("UTF-16"));
+        QTest::newRow("UTF-8") << euroText.toUtf8() << wrongEncoding.arg(QStringLiteral("UTF-8"));
+        QTest::newRow("UTF-8 with byte-order mark") << "\xEF\xBB\xBF"
+                + QString::fromLatin1(example)
+                      .replace(QStringLiteral("Pump station"), QStringLiteral("Pümp station"))
+                      .toUtf8() << wrongEncoding.arg(QStringLiteral("UTF-8"));
         QTest::newRow("far too large") << example + QByteArray(kMaxProjectFileBytes, ' ')
                                        << QStringLiteral("it is far larger than a project file.");
     }
@@ -356,6 +379,115 @@ private Q_SLOTS:
         if (!reason.isEmpty())
             QCOMPARE(f.dialogs.warnings[0], prefix + reason);
         QCOMPARE(s.screen.project(), before);
+    }
+
+    void shouldLoadWindows1252TextThatIsNotUtf8()
+    {
+        // Bytes above 7F that a UTF-8 reader would also accept only in part, and an ASCII file
+        // behind a UTF-8 byte-order mark: both read as Windows-1252 exactly as saving wrote them.
+        Fixture f;
+        ProjectRecord project = typedProject();
+        project.projectName = QStringLiteral("Müller & Söhne – Pumpe 3 ©");
+        const QString path = f.folder.filePath(QStringLiteral("accents.QRX"));
+        f.save(project, path);
+        EntryScreen &s = f.newScreen();
+        f.dialogs.openAnswers.push_back(path);
+        Q_EMIT s.screen.loadRequested();
+        QVERIFY2(f.dialogs.warnings.isEmpty(), qPrintable(f.dialogs.warnings.join(u'\n')));
+        QCOMPARE(s.screen.project().projectName, project.projectName);
+
+        const QString marked = f.folder.filePath(QStringLiteral("marked.QRX"));
+        writeBytes(
+            marked,
+            "\xEF\xBB\xBF"
+                + bytesOf(test::testDataPath(QStringLiteral("projectfile/pump_station_3.QRX"))));
+        f.dialogs.openAnswers.push_back(marked);
+        Q_EMIT s.screen.loadRequested();
+        QVERIFY2(f.dialogs.warnings.isEmpty(), qPrintable(f.dialogs.warnings.join(u'\n')));
+        QCOMPARE(s.screen.project().projectName, QStringLiteral("Pump station 3"));
+    }
+
+    void shouldRefuseASpecialFileWithoutWaitingForIt_data()
+    {
+        QTest::addColumn<QString>("path"); // empty: a named pipe that nobody writes to
+        QTest::newRow("named pipe") << QString();
+        QTest::newRow("device") << QStringLiteral("/dev/zero");
+    }
+
+    void shouldRefuseASpecialFileWithoutWaitingForIt()
+    {
+#ifndef Q_OS_UNIX
+        QSKIP("named pipes and devices as files are a Unix matter");
+#else
+        QFETCH(QString, path);
+        Fixture f;
+        if (path.isEmpty()) {
+            path = f.folder.filePath(QStringLiteral("pipe.QRX"));
+            QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+        }
+        EntryScreen &s = f.newScreen();
+        s.screen.applyLoadedProject(typedProject());
+        const ProjectRecord before = s.screen.project();
+
+        f.dialogs.openAnswers.push_back(path);
+        Q_EMIT s.screen.loadRequested(); // waited for a writer for ever before
+
+        QCOMPARE(f.dialogs.warnings,
+                 QStringList {QStringLiteral("The project file \"%1\" cannot be loaded: it is not "
+                                             "an ordinary file but a device, a pipe or another "
+                                             "special file.")
+                                  .arg(path)});
+        QCOMPARE(s.screen.project(), before);
+#endif
+    }
+
+    void shouldKeepTheOldFileWhenTheDiskTakesNoMoreBytes()
+    {
+        Fixture f;
+        const QString path = f.folder.filePath(QStringLiteral("old.QRX"));
+        const QByteArray oldBytes = "an older project\r\n";
+        writeBytes(path, oldBytes);
+        {
+            // The new project is some 600 bytes; the disk takes 100.
+            test::FileSizeLimit fullDisk(100);
+            QVERIFY(fullDisk.active());
+            f.save(typedProject(), path);
+        }
+        QCOMPARE(f.dialogs.warnings,
+                 QStringList {QStringLiteral("The project file \"%1\" cannot be saved: File too "
+                                             "large.")
+                                  .arg(path)});
+        QCOMPARE(bytesOf(path), oldBytes);
+        QCOMPARE(entriesOf(f.folder.path()), QStringList {QStringLiteral("old.QRX")});
+    }
+
+    void shouldWordItsMessagesInTheChosenLanguage()
+    {
+        Fixture f;
+        auto table = RecordSet::open(f.database, QStringLiteral("Translation_Table"));
+        QVERIFY(table);
+        f.texts = ProgramTexts::read(*table, QStringLiteral("Deutsch"));
+        const QString path = f.folder.filePath(QStringLiteral("yen.QRX"));
+        writeBytes(path,
+                   bytesOf(test::testDataPath(QStringLiteral("projectfile/pump_station_3.QRX")))
+                       .replace(",\"$\"", ",\"Yen\""));
+        ProjectRecord quoted = typedProject();
+        quoted.projectName = QStringLiteral("Pumpe \"3\"");
+        f.dialogs.confirmAnswer = false;
+        f.save(quoted, path);
+        f.dialogs.openAnswers.push_back(path);
+        Q_EMIT f.screens.back()->screen.loadRequested();
+
+        QCOMPARE(f.dialogs.questions.size(), 1);
+        QVERIFY2(f.dialogs.questions[0].endsWith(
+                     QStringLiteral(" enthält ein doppeltes Anführungszeichen (\"), das aus einer "
+                                    "Projektdatei nicht zurückgelesen werden kann. Trotzdem "
+                                    "speichern?")),
+                 qPrintable(f.dialogs.questions[0]));
+        QCOMPARE(f.dialogs.warnings,
+                 QStringList {QStringLiteral("Die Projektdatei \"%1\" kann nicht geladen werden: "
+                                             "\"Yen\" ist keine Währung.")
+                                  .arg(path)});
     }
 };
 

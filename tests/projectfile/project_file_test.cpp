@@ -334,15 +334,15 @@ TEST(ProjectFileListTextTest, acceptsOnlyExactItems)
     {
         QString powerUnits;
         QString currency;
-        std::optional<QString> refusal;
+        std::optional<ProjectField> refusal;
     };
     const Case cases[] = {
         {QStringLiteral("kW"), QStringLiteral("$"), std::nullopt},
         {QStringLiteral("Hp"), QStringLiteral("€"), std::nullopt},
-        {QStringLiteral("kw"), QStringLiteral("$"), QStringLiteral("\"kw\" is not a power unit")},
-        {QString(), QStringLiteral("X"), QStringLiteral("\"\" is not a power unit")},
-        {QStringLiteral("kW"), QStringLiteral("X"), QStringLiteral("\"X\" is not a currency")},
-        {QStringLiteral("kW"), QStringLiteral(" $"), QStringLiteral("\" $\" is not a currency")},
+        {QStringLiteral("kw"), QStringLiteral("$"), ProjectField::PowerUnits},
+        {QString(), QStringLiteral("X"), ProjectField::PowerUnits},
+        {QStringLiteral("kW"), QStringLiteral("X"), ProjectField::CurrencyUnits},
+        {QStringLiteral("kW"), QStringLiteral(" $"), ProjectField::CurrencyUnits},
     };
     for (const Case &c : cases) {
         ProjectRecord project;
@@ -351,6 +351,41 @@ TEST(ProjectFileListTextTest, acceptsOnlyExactItems)
         EXPECT_EQ(checkListTexts(project, units, currencies), c.refusal)
             << c.powerUnits.toStdString() << " " << c.currency.toStdString();
     }
+}
+
+} // namespace
+
+namespace {
+
+TEST(ProjectFileEncodingTest, namesOnlyEncodingsThatAreEvidentlyNotWindows1252)
+{
+    struct Case
+    {
+        const char *what;
+        QByteArray bytes;
+        std::optional<QString> encoding;
+    };
+    const QString utf16 = QStringLiteral("UTF-16");
+    const QString utf8 = QStringLiteral("UTF-8");
+    const Case cases[] = {
+        {"ASCII", "\"LblProjectName     : \",\"Pump 3\"\r\n", std::nullopt},
+        // "€ Müller – ©" in Windows-1252: 80, FC, 96, A9 pair up into no UTF-8 sequence.
+        {"Windows-1252", "\"\x80 M\xFCller \x96 \xA9\"\r\n", std::nullopt},
+        // E9 ("é") before two ASCII bytes starts a UTF-8 sequence that is not completed.
+        {"Windows-1252 like a cut sequence", "\"caf\xE9 3\"", std::nullopt},
+        {"UTF-8 euro", "\",\"\xE2\x82\xAC\"\r\n", utf8},
+        {"UTF-8 accents", "\"M\xC3\xBCller \xC3\xA9t\xC3\xA9\"", utf8},
+        {"UTF-8 mark before an accent", "\xEF\xBB\xBF\"M\xC3\xBCller\"", utf8},
+        {"UTF-8 mark before ASCII only", "\xEF\xBB\xBF\"Pump 3\"", std::nullopt},
+        // U+5E74 has no Windows-1252 byte: the file may be either, the reader decides.
+        {"UTF-8 beyond Windows-1252", "\"\xE5\xB9\xB4\"", std::nullopt},
+        {"UTF-16 little-endian mark", "\xFF\xFE\"\0P\0\"\0", utf16},
+        {"UTF-16 big-endian mark", "\xFE\xFF\0\"\0P\0\"", utf16},
+        {"UTF-16 without mark", QByteArray("\"\0P\0u\0m\0p\0\"\0", 12), utf16},
+        {"one stray zero byte", QByteArray("\"Pump station 3\"\0\r\n", 19), std::nullopt},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(foreignTextEncoding(c.bytes), c.encoding) << c.what;
 }
 
 } // namespace

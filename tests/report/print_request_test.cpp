@@ -16,9 +16,12 @@
 
 #include "support/fake_dialogs.h"
 #include "support/fake_url_opener.h"
+#include "support/file_size_limit.h"
 #include "support/test_database.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QImage>
 #include <QLabel>
@@ -108,7 +111,8 @@ class PrintRequestTest : public QObject
         {
             if (const auto failure = screens.start())
                 qFatal("start-up failed: %s", qPrintable(*failure));
-            request = std::make_unique<PrintRequest>(screens.printLayout(), dialogs, printDialogs);
+            request = std::make_unique<PrintRequest>(screens.printLayout(), dialogs, printDialogs,
+                                                     screens.texts());
             screens.dataInput().applyLoadedProject(exampleProject());
         }
         void print() { request->run(screens.title(), screens.dataInput(), *results); }
@@ -316,6 +320,55 @@ private Q_SLOTS:
         QVERIFY(f.dialogs.warnings.first().contains(QStringLiteral("report.pdf")));
         QVERIFY(!QFile::exists(f.printDialogs.pdfPath));
         QCOMPARE(f.printed("TxtEnergyRate"), QStringLiteral("$ 0.1")); // not reset
+    }
+
+    void shouldKeepTheOldReportWhenTheFileCannotBeWritten_data()
+    {
+        QTest::addColumn<QString>("target"); // {temp}: a folder holding an older report.pdf
+        QTest::addColumn<int>("maxFileBytes"); // 0: no limit
+        QTest::addColumn<QString>("reason");
+        // The page is tens of kilobytes; a disk that takes one kilobyte more is full.
+        QTest::newRow("full disk")
+            << QStringLiteral("{temp}/report.pdf") << 1024 << QStringLiteral("File too large");
+        QTest::newRow("device") << QStringLiteral("/dev/full") << 0
+                                << QStringLiteral("it is not an ordinary file but a device, a "
+                                                  "pipe or another special file");
+    }
+
+    void shouldKeepTheOldReportWhenTheFileCannotBeWritten()
+    {
+        QFETCH(QString, target);
+        QFETCH(int, maxFileBytes);
+        QFETCH(QString, reason);
+        Fixture f;
+        QTemporaryDir dir;
+        const QString oldReport = dir.filePath(QStringLiteral("report.pdf"));
+        const QByteArray oldBytes = "%PDF-1.4 an older report";
+        {
+            QFile old(oldReport);
+            QVERIFY(old.open(QIODevice::WriteOnly));
+            QCOMPARE(old.write(oldBytes), oldBytes.size());
+        }
+        f.printDialogs.pdfPath = QString(target).replace(QStringLiteral("{temp}"), dir.path());
+        {
+            std::optional<test::FileSizeLimit> fullDisk;
+            if (maxFileBytes > 0) {
+                fullDisk.emplace(rlim_t(maxFileBytes));
+                QVERIFY(fullDisk->active());
+            }
+            f.print();
+        }
+
+        QCOMPARE(f.dialogs.warnings,
+                 QStringList {QStringLiteral(": The report \"%1\" cannot be saved: %2.")
+                                  .arg(QDir::toNativeSeparators(f.printDialogs.pdfPath), reason)});
+        QFile old(oldReport);
+        QVERIFY(old.open(QIODevice::ReadOnly));
+        QCOMPARE(old.readAll(), oldBytes);
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden),
+                 QStringList {QStringLiteral("report.pdf")}); // no temporary file left
+        if (target.startsWith(QStringLiteral("/dev/")))
+            QVERIFY(!QFileInfo(target).isFile()); // still the device
     }
 
     void shouldKeepOnePrinterWithItsSettingsForTheRun()

@@ -113,9 +113,12 @@ QStringList unfitTexts(const QWidget *control)
         check(button->text(), QSize(widest, int(lines.size()) * metrics.height()),
               button->captionArea().size());
     } else if (const auto *button = qobject_cast<const QToolButton *>(control)) {
-        // Any other picture button: one line under the picture, inside the raised edge.
+        // Any other button of this kind: one line, under the picture if it has one, inside the
+        // raised edge.
         const QSize needed = metrics.size(Qt::TextShowMnemonic, button->text());
-        check(button->text(), needed, button->size() - QSize(8, 36));
+        const bool picture = button->toolButtonStyle() != Qt::ToolButtonTextOnly
+                          && !button->icon().isNull();
+        check(button->text(), needed, button->size() - QSize(8, picture ? 36 : 4));
     } else if (const auto *button = qobject_cast<const QPushButton *>(control)) {
         const QSize needed = metrics.size(Qt::TextShowMnemonic, button->text());
         check(button->text(), needed, QSize(pushButtonRoom(button), button->height()));

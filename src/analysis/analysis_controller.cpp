@@ -1,0 +1,164 @@
+#include "analysis_controller.h"
+
+#include "analysis_page.h"
+#include "frm_analysis.h"
+
+#include "calculation/frm_results.h"
+#include "common/captions.h"
+#include "common/dialogs.h"
+#include "entry/frm_data_input.h"
+#include "localisation/program_texts.h"
+#include "report/print_dialogs.h"
+#include "store/record_set.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QPrinter>
+
+namespace zorvane {
+
+MethodCurves readMethodCurves(RecordSet &flowData)
+{
+    const QStringList columns = flowControlColumns();
+    MethodCurves curves;
+    flowData.moveFirst();
+    for (int level = 0; level < kFlowLevels && !flowData.atEnd(); ++level) {
+        for (int listIndex = 1; listIndex <= kPresentMethodCount; ++listIndex) {
+            curves[static_cast<std::size_t>(listIndex - 1)].push_back(
+                {flowData.field(*inverterColumnFor(listIndex)),
+                 flowData.field(columns.at(listIndex - 1))});
+        }
+        flowData.moveNext();
+    }
+    return curves;
+}
+
+AnalysisController::AnalysisController(FrmDataInput &dataInput, FrmResults &results,
+                                       FrmAnalysis &analysis, MethodCurves curves,
+                                       AnalysisSettings &settings, const ProgramTexts &texts,
+                                       Dialogs &dialogs, PrintDialogs &printDialogs,
+                                       QObject *parent)
+    : QObject(parent)
+    , m_dataInput(dataInput)
+    , m_results(results)
+    , m_analysis(analysis)
+    , m_curves(std::move(curves))
+    , m_settings(settings)
+    , m_texts(texts)
+    , m_dialogs(dialogs)
+    , m_printDialogs(printDialogs)
+{
+    connect(&m_results, &FrmResults::analysisRequested, this, &AnalysisController::open);
+    connect(&m_analysis, &FrmAnalysis::closeRequested, this, &AnalysisController::close);
+    connect(&m_analysis, &FrmAnalysis::printRequested, this, &AnalysisController::print);
+    connect(&m_analysis, &FrmAnalysis::pdfRequested, this, &AnalysisController::savePdf);
+    connect(&m_analysis, &FrmAnalysis::settingsChanged, this,
+            [this](const AnalysisSettings &changed) {
+                m_settings = changed;
+                recompute();
+            });
+}
+
+AnalysisController::~AnalysisController() = default;
+
+void AnalysisController::open()
+{
+    const ProjectRecord project = m_dataInput.project();
+    AnalysisInput input;
+    input.savings.project = project;
+    if (project.flowControlIndex >= 1 && project.flowControlIndex <= kPresentMethodCount)
+        input.savings.curveRows = m_curves[static_cast<std::size_t>(project.flowControlIndex - 1)];
+    input.savings.inverterTraceName = QString();
+    input.savings.locale = QLocale::system();
+    input.methodCurves = m_curves;
+    m_input = std::move(input);
+
+    m_analysis.setSettings(m_settings, QLocale::system());
+    recompute();
+    m_analysis.show();
+    m_results.hide();
+}
+
+void AnalysisController::recompute()
+{
+    if (!m_input)
+        return;
+    m_input->settings = m_settings;
+    std::optional<AnalysisResult> result = analyseSavings(*m_input);
+    if (!result)
+        return; // a curve table too short: the calculation refused it already
+
+    const ProjectRecord &project = m_input->savings.project;
+    AnalysisView view;
+    view.result = std::move(*result);
+    view.settings = m_settings;
+    view.currency = project.currencyUnits;
+    view.locale = m_input->savings.locale;
+    if (auto *methods = m_dataInput.findChild<QComboBox *>(QStringLiteral("CboFlowControl"))) {
+        for (int index = 1; index <= kPresentMethodCount && index < methods->count(); ++index)
+            view.methodNames << methods->itemText(index);
+    }
+    const auto field = [this](const char *caption, const QString &text) {
+        return HeaderField {captionOf(&m_dataInput, QLatin1String(caption)), text};
+    };
+    const QString currency = m_dataInput.currencySymbol() + u' ';
+    view.header = {
+        field("LblProjectName", project.projectName),
+        field("LblProjectEngineer", project.projectEngineer),
+        field("LblProjectDate", project.projectDate),
+        field("LblFlowControl", project.flowControlText),
+        field("LblEnergyRate", currency + project.energyRate),
+        field("LblLoadPower", project.loadPower + u' ' + m_dataInput.powerSymbol()),
+        field("LblOperation", project.operation),
+        field("LblInverterCost", currency + project.inverterCost),
+        field("LblUtilityRebate", currency + project.utilityRebate),
+    };
+    m_view = std::move(view);
+    m_analysis.showAnalysis(*m_view);
+}
+
+void AnalysisController::close()
+{
+    m_results.show();
+    m_analysis.hide();
+}
+
+AnalysisPage &AnalysisController::page()
+{
+    if (!m_page)
+        m_page = std::make_unique<AnalysisPage>();
+    return *m_page;
+}
+
+void AnalysisController::print()
+{
+    if (!m_view)
+        return;
+    if (!m_printer)
+        m_printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    if (!m_printer->isValid()) {
+        m_dialogs.warning(&m_analysis, QStringLiteral(": No printer is available."));
+        return;
+    }
+    if (!m_printDialogs.choosePrinter(*m_printer, &m_analysis))
+        return; // Cancel: nothing printed, no message
+    page().fill(*m_view, m_texts);
+    if (const std::optional<QString> failure = printAnalysisPage(page(), *m_printer, m_texts))
+        m_dialogs.warning(&m_analysis, QStringLiteral(": ") + *failure);
+}
+
+void AnalysisController::savePdf()
+{
+    if (!m_view)
+        return;
+    const QString path = m_dialogs.saveFileName(&m_analysis, m_texts(ProgramText::PdfFileFilter));
+    if (path.isEmpty())
+        return;
+    page().fill(*m_view, m_texts);
+    if (const std::optional<QString> failure = writeAnalysisPdf(page(), path))
+        m_dialogs.warning(
+            &m_analysis,
+            m_texts(ProgramText::PdfNotSaved).arg(QDir::toNativeSeparators(path), *failure));
+}
+
+} // namespace zorvane

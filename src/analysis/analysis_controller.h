@@ -1,0 +1,77 @@
+#pragma once
+
+// The analysis action: opens the analysis screen from the results screen's "Analysis" button,
+// recomputes when a setting changes, prints the analysis page, saves it as PDF, and closes back
+// to the results screen.
+//
+// On opening it gathers the project from the data-entry screen (which holds exactly what was just
+// calculated: the results screen is only reached by a calculation or back from the office
+// directory), the curves of all seven methods and the remembered settings, runs analyseSavings()
+// and fills the screen. The settings it changes are the screen set's, so the exit sequence stores
+// them with the others.
+
+#include "analysis_view.h"
+
+#include <QObject>
+
+#include <array>
+#include <memory>
+#include <optional>
+#include <vector>
+
+class QPrinter;
+
+namespace zorvane {
+
+class AnalysisPage;
+class Dialogs;
+class FrmAnalysis;
+class FrmDataInput;
+class FrmResults;
+class PrintDialogs;
+class ProgramTexts;
+class RecordSet;
+
+using MethodCurves = std::array<std::vector<CurveRow>, kPresentMethodCount>;
+
+// The curve rows of every present method with its inverter curve, read from the curve table's
+// first row on (at most kFlowLevels rows). Leaves the record set past its last row read.
+MethodCurves readMethodCurves(RecordSet &flowData);
+
+class AnalysisController : public QObject
+{
+    Q_OBJECT
+public:
+    // texts and settings belong to the screen set and outlive the controller.
+    AnalysisController(FrmDataInput &dataInput, FrmResults &results, FrmAnalysis &analysis,
+                       MethodCurves curves, AnalysisSettings &settings, const ProgramTexts &texts,
+                       Dialogs &dialogs, PrintDialogs &printDialogs, QObject *parent = nullptr);
+    ~AnalysisController() override;
+
+    void open();
+    void close();
+    void print();
+    void savePdf();
+
+    // What the screen shows now; nothing before the first opening.
+    const std::optional<AnalysisView> &view() const { return m_view; }
+
+private:
+    void recompute();
+    AnalysisPage &page();
+
+    FrmDataInput &m_dataInput;
+    FrmResults &m_results;
+    FrmAnalysis &m_analysis;
+    MethodCurves m_curves;
+    AnalysisSettings &m_settings;
+    const ProgramTexts &m_texts;
+    Dialogs &m_dialogs;
+    PrintDialogs &m_printDialogs;
+    std::optional<AnalysisInput> m_input;
+    std::optional<AnalysisView> m_view;
+    std::unique_ptr<AnalysisPage> m_page;
+    std::unique_ptr<QPrinter> m_printer;
+};
+
+} // namespace zorvane

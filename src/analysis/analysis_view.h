@@ -1,0 +1,32 @@
+#pragma once
+
+// What the analysis screen and its printed page show: the analysis of the project just calculated,
+// the settings it was made with, and the texts of the project that head the page. Filled by the
+// analysis controller (or a batch), read by AnalysisPanels.
+
+#include "calculation/savings_analysis.h"
+
+#include <QLocale>
+#include <QString>
+#include <QStringList>
+
+namespace zorvane {
+
+// One line of the page's heading: a data-entry caption and the project's text beside it.
+struct HeaderField
+{
+    QString caption;
+    QString text;
+};
+
+struct AnalysisView
+{
+    AnalysisResult result;
+    AnalysisSettings settings;
+    QString currency; // the project's currency symbol
+    QLocale locale; // the user's number format
+    QStringList methodNames; // the seven methods as the method list shows them, list order
+    QList<HeaderField> header; // project name, engineer, date, method, ...
+};
+
+} // namespace zorvane

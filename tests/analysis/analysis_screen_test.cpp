@@ -1,0 +1,266 @@
+// The analysis screen in the running program: opened from the results screen and closed back,
+// figures as the analysis computes them, the settings' entry checks and their storage, printing
+// and saving the page as PDF. Runs on a private copy of the database.
+//
+// The worked example's figures (NPV 29,712.72, IRR 136.9 %, ...) come from the independent script
+// tests/calculation/analysis_expected_values.py; the rest are compared with analyseSavings() on
+// the same project.
+
+#include "shell/screen_set.h"
+
+#include "analysis/analysis_controller.h"
+#include "analysis/frm_analysis.h"
+#include "calculation/frm_results.h"
+#include "calculation/savings_analysis.h"
+#include "entry/frm_data_input.h"
+#include "localisation/settings.h"
+#include "shell/frm_title.h"
+#include "store/database.h"
+#include "store/record_set.h"
+
+#include "support/database_curves.h"
+#include "support/example_projects.h"
+#include "support/fake_dialogs.h"
+#include "support/fake_print_dialogs.h"
+#include "support/fake_url_opener.h"
+#include "support/test_database.h"
+
+#include <QAbstractButton>
+#include <QComboBox>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace zorvane;
+
+namespace {
+
+struct Program
+{
+    explicit Program(const test::TestDatabase &copy)
+        : screens(dialogs, opener, printDialogs, copy.folder())
+    { }
+    test::FakeDialogs dialogs;
+    test::FakeUrlOpener opener;
+    test::FakePrintDialogs printDialogs;
+    ScreenSet screens;
+};
+
+void click(QWidget *screen, const QString &name)
+{
+    auto *button = screen->findChild<QAbstractButton *>(name);
+    QVERIFY2(button, qPrintable(name));
+    button->click();
+}
+
+QString valueText(QWidget *screen, const char *name)
+{
+    auto *label = screen->findChild<QLabel *>(QLatin1String(name));
+    return label ? label->text() : QStringLiteral("<no %1>").arg(QLatin1String(name));
+}
+
+// Calculates project on the data-entry screen and opens the analysis from the results screen.
+void openAnalysis(ScreenSet &screens, const ProjectRecord &project)
+{
+    screens.title().hide();
+    screens.dataInput().show();
+    screens.dataInput().applyLoadedProject(project);
+    click(&screens.dataInput(), QStringLiteral("CmdCalculate"));
+    QVERIFY(screens.results().isVisible());
+    click(&screens.results(), QStringLiteral("CmdAnalysis"));
+}
+
+AnalysisResult expectedAnalysis(const ProjectRecord &project, const AnalysisSettings &settings)
+{
+    AnalysisInput input;
+    input.savings.project = project;
+    input.savings.curveRows = test::databaseCurveRows(project.flowControlIndex);
+    input.methodCurves = test::allDatabaseCurveRows();
+    input.settings = settings;
+    return *analyseSavings(input);
+}
+
+QByteArray fileBytes(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+} // namespace
+
+class AnalysisScreenTest : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void shouldOpenFromTheResultsWithTheProjectsFiguresAndCloseBack()
+    {
+        test::TestDatabase copy;
+        Program program(copy);
+        QVERIFY(!program.screens.start().has_value());
+        ScreenSet &screens = program.screens;
+        openAnalysis(screens, test::workedExampleProject());
+
+        FrmAnalysis &analysis = screens.analysis();
+        QVERIFY(analysis.isVisible());
+        QVERIFY(!screens.results().isVisible());
+        QCOMPARE(analysis.windowTitle(), QStringLiteral("Savings Analysis"));
+        // Worked out by the script: S1 2698.08, NPV 29712.72, IRR 136.90 %, discounted payback
+        // 0.778 years, 26980.8 kWh saved, 10.79 t CO2.
+        QCOMPARE(valueText(&analysis, "LblNetPresentValueValue"), QStringLiteral("$ 29,712.72"));
+        QCOMPARE(valueText(&analysis, "LblInternalRateOfReturnValue"), QStringLiteral("136.9"));
+        QCOMPARE(valueText(&analysis, "LblDiscountedPaybackValue"), QStringLiteral("0.78"));
+        QCOMPARE(valueText(&analysis, "LblLifetimeNetSavingValue"), QStringLiteral("$ 44,659.02"));
+        QCOMPARE(valueText(&analysis, "LblEnergySavedValue"), QStringLiteral("26,981"));
+        QCOMPARE(valueText(&analysis, "LblEnergySavedShareValue"), QStringLiteral("34.4"));
+        QCOMPARE(valueText(&analysis, "LblCo2AvoidedValue"), QStringLiteral("10.79"));
+        QCOMPARE(valueText(&analysis, "LblPresentDailyEnergyValue"), QStringLiteral("214.8"));
+        QCOMPARE(valueText(&analysis, "LblDriveDailyEnergyValue"), QStringLiteral("140.9"));
+
+        // The method table: the project's own method (4) agrees with the figures above.
+        const std::optional<AnalysisView> &view = screens.analysisController().view();
+        QVERIFY(view.has_value());
+        QCOMPARE(view->result.methods.at(3).npv, view->result.lifetime.npv);
+        QVERIFY(view->result.methods.at(3).projectMethod);
+        QCOMPARE(view->methodNames.size(), kPresentMethodCount);
+
+        click(&analysis, QStringLiteral("CmdClose"));
+        QVERIFY(screens.results().isVisible());
+        QVERIFY(!analysis.isVisible());
+    }
+
+    void shouldRefuseASettingOutsideItsLimitsAndApplyAnAcceptedOneAtOnce()
+    {
+        test::TestDatabase copy;
+        {
+            Program program(copy);
+            QVERIFY(!program.screens.start().has_value());
+            ScreenSet &screens = program.screens;
+            const ProjectRecord project = test::pumpStationProject();
+            openAnalysis(screens, project);
+            FrmAnalysis &analysis = screens.analysis();
+            QApplication::setActiveWindow(&analysis);
+            const QString before = valueText(&analysis, "LblNetPresentValueValue");
+
+            auto *life = analysis.findChild<QLineEdit *>(QStringLiteral("TxtServiceLife"));
+            QVERIFY(life);
+            QCOMPARE(life->text(), QStringLiteral("15"));
+            life->setFocus();
+            life->selectAll();
+            QTest::keyClicks(life, QStringLiteral("60"));
+            QTest::keyClick(life, Qt::Key_Tab);
+            QVERIFY(life->hasFocus());
+            QCOMPARE(valueText(&analysis, "LblSettingReason"),
+                     QStringLiteral("Service life (years) must be a whole number from 1 to 50."));
+            QCOMPARE(valueText(&analysis, "LblNetPresentValueValue"), before);
+            QCOMPARE(screens.analysisSettings().serviceLifeYears, 15);
+
+            life->selectAll();
+            QTest::keyClicks(life, QStringLiteral("10"));
+            QTest::keyClick(life, Qt::Key_Tab);
+            QVERIFY(!life->hasFocus());
+            QCOMPARE(valueText(&analysis, "LblSettingReason"), QString());
+            AnalysisSettings tenYears;
+            tenYears.serviceLifeYears = 10;
+            const AnalysisResult expected = expectedAnalysis(project, tenYears);
+            QCOMPARE(
+                valueText(&analysis, "LblNetPresentValueValue"),
+                analysisMoneyText(expected.lifetime.npv, QStringLiteral("$"), QLocale::system()));
+            QVERIFY(valueText(&analysis, "LblNetPresentValueValue") != before);
+
+            // The decimal separator of the user's format and "." both work.
+            auto *rate = analysis.findChild<QLineEdit *>(QStringLiteral("TxtDiscountRate"));
+            rate->setFocus();
+            rate->selectAll();
+            QTest::keyClicks(rate, QStringLiteral("7.5"));
+            QTest::keyClick(rate, Qt::Key_Return);
+            QCOMPARE(screens.analysisSettings().discountRatePercent, 7.5);
+
+            // Closing this screen's window runs the exit sequence, which stores the settings.
+            analysis.close();
+        }
+        Database db;
+        QVERIFY(!db.open(copy.path()).has_value());
+        auto table = RecordSet::open(db, QStringLiteral("User_Settings"));
+        const RememberedSettings stored = readSettings(*table);
+        QCOMPARE(stored.analysis,
+                 (std::array<QString, 4> {QStringLiteral("0.4"), QStringLiteral("10"),
+                                          QStringLiteral("7.5"), QStringLiteral("2")}));
+    }
+
+    void shouldSaveTheAnalysisAsAOnePagePdf()
+    {
+        test::TestDatabase copy;
+        QTemporaryDir folder;
+        Program program(copy);
+        QVERIFY(!program.screens.start().has_value());
+        openAnalysis(program.screens, test::workedExampleProject());
+        const QString path = folder.filePath(QStringLiteral("analysis.pdf"));
+        program.dialogs.saveAnswers.push_back(path);
+        click(&program.screens.analysis(), QStringLiteral("CmdSavePdf"));
+
+        QCOMPARE(program.dialogs.filters, QStringList {QStringLiteral("PDF file (*.pdf)")});
+        QVERIFY(program.dialogs.warnings.isEmpty());
+        const QByteArray pdf = fileBytes(path);
+        QVERIFY(pdf.startsWith("%PDF"));
+        QCOMPARE(pdf.count("/Type /Page\n"), 1);
+        // Nothing but the file itself is left in the folder.
+        QCOMPARE(QDir(folder.path()).entryList(QDir::Files), QStringList {"analysis.pdf"});
+    }
+
+    void shouldWarnAndLeaveNoFileWhenThePdfCannotBeWritten()
+    {
+        test::TestDatabase copy;
+        Program program(copy);
+        QVERIFY(!program.screens.start().has_value());
+        openAnalysis(program.screens, test::workedExampleProject());
+        const QString path = QStringLiteral("/nonexistent-folder/analysis.pdf");
+        program.dialogs.saveAnswers.push_back(path);
+        click(&program.screens.analysis(), QStringLiteral("CmdSavePdf"));
+        QCOMPARE(program.dialogs.warnings.size(), 1);
+        QVERIFY(program.dialogs.warnings.first().startsWith(
+            QStringLiteral("The PDF file \"/nonexistent-folder/analysis.pdf\" cannot be saved: ")));
+        QVERIFY(!QFile::exists(path));
+    }
+
+    void shouldPrintThePageThroughThePrintDialog()
+    {
+        test::TestDatabase copy;
+        QTemporaryDir folder;
+        Program program(copy);
+        QVERIFY(!program.screens.start().has_value());
+        openAnalysis(program.screens, test::workedExampleProject());
+        program.printDialogs.pdfPath = folder.filePath(QStringLiteral("printed.pdf"));
+        click(&program.screens.analysis(), QStringLiteral("CmdPrint"));
+        QCOMPARE(program.printDialogs.owners, QList<QWidget *> {&program.screens.analysis()});
+        QVERIFY(fileBytes(program.printDialogs.pdfPath).startsWith("%PDF"));
+
+        // Cancel prints nothing and says nothing.
+        program.printDialogs.pdfPath.clear();
+        click(&program.screens.analysis(), QStringLiteral("CmdPrint"));
+        QVERIFY(program.dialogs.warnings.isEmpty());
+    }
+
+    void shouldShowTheChosenLanguage()
+    {
+        test::TestDatabase copy;
+        Program program(copy);
+        QVERIFY(!program.screens.start().has_value());
+        QComboBox *list = program.screens.title().languageList();
+        list->setCurrentIndex(list->findText(QStringLiteral("Deutsch")));
+        Q_EMIT list->activated(list->currentIndex());
+        auto *button
+            = program.screens.results().findChild<QAbstractButton *>(QStringLiteral("CmdAnalysis"));
+        QCOMPARE(button->text(), QStringLiteral("&Analyse"));
+        QCOMPARE(program.screens.analysis().windowTitle(), QStringLiteral("Einsparanalyse"));
+        QCOMPARE(program.screens.analysis()
+                     .findChild<QAbstractButton *>(QStringLiteral("CmdClose"))
+                     ->text(),
+                 QStringLiteral("&Schließen"));
+    }
+};
+
+QTEST_MAIN(AnalysisScreenTest)
+#include "analysis_screen_test.moc"
