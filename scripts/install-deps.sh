@@ -7,6 +7,8 @@ packages=(
     qt6-base-dev qt6-base-dev-tools libqt6sql6-sqlite libgl-dev qt6-charts-dev libqt6opengl6-dev
     libgtest-dev libgmock-dev libbenchmark-dev
     fonts-liberation xvfb poppler-utils
+    # the install and package tests: validators, the MIME database, cpack's dependency finder
+    desktop-file-utils appstream libxml2-utils shared-mime-info dpkg-dev file
 )
 if [[ "${ZORVANE_WITH_FUZZ:-0}" == 1 ]]; then
     packages+=(clang libclang-rt-14-dev)

@@ -161,11 +161,29 @@ INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", 
   'non è stato possibile scrivere il file',
   'het bestand kon niet worden geschreven',
   'não foi possível gravar o arquivo');
+-- row 68: UnsavedChangesQuestion
+INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", "Italiano", "Nederlands", "Português") VALUES (
+  'The project has changed since it was last saved or loaded. Do you want to save it?',
+  'Das Projekt wurde seit dem letzten Speichern oder Laden geändert. Möchten Sie es speichern?',
+  'Le projet a été modifié depuis son dernier enregistrement ou chargement. Voulez-vous l''enregistrer ?',
+  'El proyecto ha cambiado desde que se guardó o cargó por última vez. ¿Desea guardarlo?',
+  'Il progetto è stato modificato dall''ultimo salvataggio o caricamento. Salvarlo?',
+  'Het project is gewijzigd sinds het voor het laatst is opgeslagen of geladen. Wilt u het opslaan?',
+  'O projeto foi alterado desde que foi salvo ou carregado pela última vez. Deseja salvá-lo?');
+-- row 69: UnsavedChangesSave
+INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", "Italiano", "Nederlands", "Português") VALUES (
+  '&Save', '&Speichern', '&Enregistrer', '&Guardar', '&Salva', '&Opslaan', '&Salvar');
+-- row 70: UnsavedChangesDiscard
+INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", "Italiano", "Nederlands", "Português") VALUES (
+  '&Discard', '&Verwerfen', '&Ne pas enregistrer', '&Descartar', '&Non salvare', '&Niet opslaan', '&Descartar');
+-- row 71: UnsavedChangesCancel
+INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", "Italiano", "Nederlands", "Português") VALUES (
+  'Cancel', 'Abbrechen', 'Annuler', 'Cancelar', 'Annulla', 'Annuleren', 'Cancelar');
 
 -- ---------------------------------------------------------------------------
 -- Entry reasons
 -- ---------------------------------------------------------------------------
--- row 68: ReasonDigitsOnly
+-- row 72: ReasonDigitsOnly
 INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", "Italiano", "Nederlands", "Português") VALUES (
   'Only digits are allowed here: no decimal separator, sign or blank.',
   'Hier sind nur Ziffern erlaubt: kein Dezimaltrennzeichen, Vorzeichen oder Leerzeichen.',
@@ -174,7 +192,7 @@ INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", 
   'Qui sono ammesse solo cifre: nessun separatore decimale, segno o spazio.',
   'Hier zijn alleen cijfers toegestaan: geen decimaalteken, plus- of minteken of spatie.',
   'Aqui só são permitidos dígitos: sem separador decimal, sinal ou espaço.');
--- row 69: ReasonDigitsAndSeparator
+-- row 73: ReasonDigitsAndSeparator
 INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", "Italiano", "Nederlands", "Português") VALUES (
   'Only digits and one decimal separator are allowed here, as in %1; no sign, blank or digit grouping.',
   'Hier sind nur Ziffern und ein Dezimaltrennzeichen erlaubt, wie in %1; kein Vorzeichen, Leerzeichen oder Tausendertrennzeichen.',
@@ -183,7 +201,7 @@ INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", 
   'Qui sono ammesse solo cifre e un separatore decimale, come in %1; nessun segno, spazio o separatore delle migliaia.',
   'Hier zijn alleen cijfers en één decimaalteken toegestaan, zoals in %1; geen plus- of minteken, spatie of scheidingsteken voor duizendtallen.',
   'Aqui só são permitidos dígitos e um separador decimal, como em %1; sem sinal, espaço ou separador de milhares.');
--- row 70: ReasonAtMost
+-- row 74: ReasonAtMost
 INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", "Italiano", "Nederlands", "Português") VALUES (
   'At most %1 is allowed here.',
   'Hier ist höchstens %1 erlaubt.',
@@ -192,7 +210,7 @@ INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", 
   'Qui è ammesso al massimo %1.',
   'Hier is ten hoogste %1 toegestaan.',
   'Aqui é permitido no máximo %1.');
--- row 71: ReasonDayOver24Hours
+-- row 75: ReasonDayOver24Hours
 INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", "Italiano", "Nederlands", "Português") VALUES (
   'The day has 24 hours: all flow levels together may hold at most 24.',
   'Der Tag hat 24 Stunden: alle Durchflussstufen zusammen dürfen höchstens 24 haben.',
@@ -204,7 +222,7 @@ INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", 
 -- ---------------------------------------------------------------------------
 -- Accessible names
 -- ---------------------------------------------------------------------------
--- row 72: NameHoursAtFlow
+-- row 76: NameHoursAtFlow
 INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", "Italiano", "Nederlands", "Português") VALUES (
   'Hours at %1 % flow',
   'Stunden bei %1 % Durchfluss',
@@ -213,7 +231,7 @@ INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", 
   'Ore al %1 % di portata',
   'Uren bij %1 % debiet',
   'Horas a %1 % de vazão');
--- row 73: NameLanguageList
+-- row 77: NameLanguageList
 INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", "Italiano", "Nederlands", "Português") VALUES (
   'Language',
   'Sprache',
@@ -222,7 +240,7 @@ INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", 
   'Lingua',
   'Taal',
   'Idioma');
--- row 74: NameOfficesButton
+-- row 78: NameOfficesButton
 INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", "Italiano", "Nederlands", "Português") VALUES (
   'Offices by country',
   'Niederlassungen nach Land',
@@ -231,7 +249,7 @@ INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", 
   'Uffici per paese',
   'Vestigingen per land',
   'Escritórios por país');
--- row 75: NameOpensWebPage
+-- row 79: NameOpensWebPage
 INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", "Italiano", "Nederlands", "Português") VALUES (
   'Opens the web page in the browser',
   'Öffnet die Webseite im Browser',
@@ -240,7 +258,7 @@ INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", 
   'Apre la pagina web nel browser',
   'Opent de webpagina in de browser',
   'Abre a página web no navegador');
--- row 76: NameCountryList
+-- row 80: NameCountryList
 INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", "Italiano", "Nederlands", "Português") VALUES (
   'Country',
   'Land',
@@ -249,7 +267,7 @@ INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", 
   'Paese',
   'Land',
   'País');
--- row 77: NamePhone
+-- row 81: NamePhone
 INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", "Italiano", "Nederlands", "Português") VALUES (
   'Phone',
   'Telefon',
@@ -258,7 +276,7 @@ INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", 
   'Telefono',
   'Telefoon',
   'Telefone');
--- row 78: NameFax
+-- row 82: NameFax
 INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", "Italiano", "Nederlands", "Português") VALUES (
   'Fax',
   'Fax',
@@ -267,7 +285,7 @@ INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", 
   'Fax',
   'Fax',
   'Fax');
--- row 79: NameEMail
+-- row 83: NameEMail
 INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", "Italiano", "Nederlands", "Português") VALUES (
   'E-mail',
   'E-Mail',
@@ -276,7 +294,7 @@ INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", 
   'E-mail',
   'E-mail',
   'E-mail');
--- row 80: NameWeb
+-- row 84: NameWeb
 INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", "Italiano", "Nederlands", "Português") VALUES (
   'Web',
   'Web',
@@ -289,7 +307,7 @@ INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", 
 -- ---------------------------------------------------------------------------
 -- Analysis screen
 -- ---------------------------------------------------------------------------
--- row 54: AnalysisButton
+-- row 85: AnalysisButton
 INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", "Italiano", "Nederlands", "Português") VALUES (
   '&Analysis',
   '&Analyse',
@@ -298,7 +316,7 @@ INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", 
   '&Analisi',
   '&Analyse',
   '&Análise');
--- row 55: AnalysisTitle
+-- row 86: AnalysisTitle
 INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", "Italiano", "Nederlands", "Português") VALUES (
   'Savings Analysis',
   'Einsparanalyse',
@@ -307,7 +325,7 @@ INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", 
   'Analisi del risparmio',
   'Besparingsanalyse',
   'Análise da economia');
--- row 56: EnergyFrame
+-- row 87: EnergyFrame
 INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", "Italiano", "Nederlands", "Português") VALUES (
   'Energy',
   'Energie',
@@ -316,7 +334,7 @@ INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", 
   'Energia',
   'Energie',
   'Energia');
--- row 57: PresentMethodHeading
+-- row 88: PresentMethodHeading
 INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", "Italiano", "Nederlands", "Português") VALUES (
   'Present method',
   'Bisherige Methode',
@@ -325,7 +343,7 @@ INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", 
   'Metodo attuale',
   'Huidige methode',
   'Método atual');
--- row 58: InverterHeading
+-- row 89: InverterHeading
 INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", "Italiano", "Nederlands", "Português") VALUES (
   'Inverter',
   'Umrichter',
@@ -334,7 +352,7 @@ INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", 
   'Inverter',
   'Frequentieregelaar',
   'Inversor');
--- row 59: EnergyPerDay
+-- row 90: EnergyPerDay
 INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", "Italiano", "Nederlands", "Português") VALUES (
   'Energy per day (kWh)',
   'Energie pro Tag (kWh)',
@@ -343,7 +361,7 @@ INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", 
   'Energia al giorno (kWh)',
   'Energie per dag (kWh)',
   'Energia por dia (kWh)');
--- row 60: EnergyPerYear
+-- row 91: EnergyPerYear
 INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", "Italiano", "Nederlands", "Português") VALUES (
   'Energy per year (kWh)',
   'Energie pro Jahr (kWh)',
@@ -352,7 +370,7 @@ INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", 
   'Energia all''anno (kWh)',
   'Energie per jaar (kWh)',
   'Energia por ano (kWh)');
--- row 61: EnergySavedPerYear
+-- row 92: EnergySavedPerYear
 INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", "Italiano", "Nederlands", "Português") VALUES (
   'Energy saved per year (kWh)',
   'Eingesparte Energie pro Jahr (kWh)',
@@ -361,7 +379,7 @@ INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", 
   'Energia risparmiata all''anno (kWh)',
   'Bespaarde energie per jaar (kWh)',
   'Energia economizada por ano (kWh)');
--- row 62: EnergySavedShare
+-- row 93: EnergySavedShare
 INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", "Italiano", "Nederlands", "Português") VALUES (
   'Share of energy saved (%)',
   'Anteil eingesparter Energie (%)',
@@ -370,7 +388,7 @@ INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", 
   'Quota di energia risparmiata (%)',
   'Aandeel bespaarde energie (%)',
   'Parcela de energia economizada (%)');
--- row 63: CarbonFrame
+-- row 94: CarbonFrame
 INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", "Italiano", "Nederlands", "Português") VALUES (
   'Carbon',
   'CO2',
@@ -379,7 +397,7 @@ INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", 
   'Carbonio',
   'Koolstof',
   'Carbono');
--- row 64: Co2AvoidedPerYear
+-- row 95: Co2AvoidedPerYear
 INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", "Italiano", "Nederlands", "Português") VALUES (
   'CO2 avoided per year (t)',
   'Vermiedenes CO2 pro Jahr (t)',
@@ -388,7 +406,7 @@ INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", 
   'CO2 evitata all''anno (t)',
   'Vermeden CO2 per jaar (t)',
   'CO2 evitado por ano (t)');
--- row 65: LifetimeFrame
+-- row 96: LifetimeFrame
 INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", "Italiano", "Nederlands", "Português") VALUES (
   'Lifetime economics',
   'Wirtschaftlichkeit über die Lebensdauer',
@@ -397,7 +415,7 @@ INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", 
   'Convenienza sulla vita utile',
   'Rendement over de levensduur',
   'Rentabilidade na vida útil');
--- row 66: NetPresentValue
+-- row 97: NetPresentValue
 INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", "Italiano", "Nederlands", "Português") VALUES (
   'Net present value',
   'Kapitalwert',
@@ -406,7 +424,7 @@ INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", 
   'Valore attuale netto',
   'Netto contante waarde',
   'Valor presente líquido');
--- row 67: InternalRateOfReturn
+-- row 98: InternalRateOfReturn
 INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", "Italiano", "Nederlands", "Português") VALUES (
   'Internal rate of return (%)',
   'Interner Zinsfuß (%)',
@@ -415,7 +433,7 @@ INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", 
   'Tasso interno di rendimento (%)',
   'Interne rentabiliteit (%)',
   'Taxa interna de retorno (%)');
--- row 68: DiscountedPayback
+-- row 99: DiscountedPayback
 INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", "Italiano", "Nederlands", "Português") VALUES (
   'Discounted payback (years)',
   'Dynamische Amortisation (Jahre)',
@@ -424,7 +442,7 @@ INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", 
   'Ritorno attualizzato (anni)',
   'Verdisconteerde terugverdientijd (jaren)',
   'Retorno descontado (anos)');
--- row 69: LifetimeNetSaving
+-- row 100: LifetimeNetSaving
 INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", "Italiano", "Nederlands", "Português") VALUES (
   'Lifetime net saving',
   'Nettoeinsparung über die Lebensdauer',
@@ -433,7 +451,7 @@ INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", 
   'Risparmio netto sulla vita utile',
   'Netto besparing over de levensduur',
   'Economia líquida na vida útil');
--- row 70: CumulativeCashFlow
+-- row 101: CumulativeCashFlow
 INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", "Italiano", "Nederlands", "Português") VALUES (
   'Cumulative cash flow',
   'Kumulierter Zahlungsstrom',
@@ -442,7 +460,7 @@ INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", 
   'Flusso di cassa cumulato',
   'Cumulatieve kasstroom',
   'Fluxo de caixa acumulado');
--- row 71: Undiscounted
+-- row 102: Undiscounted
 INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", "Italiano", "Nederlands", "Português") VALUES (
   'Undiscounted',
   'Nicht abgezinst',
@@ -451,7 +469,7 @@ INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", 
   'Non attualizzato',
   'Niet verdisconteerd',
   'Não descontado');
--- row 72: Discounted
+-- row 103: Discounted
 INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", "Italiano", "Nederlands", "Português") VALUES (
   'Discounted',
   'Abgezinst',
@@ -460,7 +478,7 @@ INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", 
   'Attualizzato',
   'Verdisconteerd',
   'Descontado');
--- row 73: BreakEven
+-- row 104: BreakEven
 INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", "Italiano", "Nederlands", "Português") VALUES (
   'Break-even',
   'Gewinnschwelle',
@@ -469,7 +487,7 @@ INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", 
   'Pareggio',
   'Break-evenpunt',
   'Ponto de equilíbrio');
--- row 74: YearAxis
+-- row 105: YearAxis
 INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", "Italiano", "Nederlands", "Português") VALUES (
   'Year',
   'Jahr',
@@ -478,7 +496,7 @@ INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", 
   'Anno',
   'Jaar',
   'Ano');
--- row 75: SettingsFrame
+-- row 106: SettingsFrame
 INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", "Italiano", "Nederlands", "Português") VALUES (
   'Settings',
   'Einstellungen',
@@ -487,7 +505,7 @@ INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", 
   'Impostazioni',
   'Instellingen',
   'Configurações');
--- row 76: GridFactorSetting
+-- row 107: GridFactorSetting
 INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", "Italiano", "Nederlands", "Português") VALUES (
   'Grid factor (kg CO2e/kWh)',
   'Netzfaktor (kg CO2e/kWh)',
@@ -496,7 +514,7 @@ INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", 
   'Fattore di rete (kg CO2e/kWh)',
   'Netfactor (kg CO2e/kWh)',
   'Fator da rede (kg CO2e/kWh)');
--- row 77: ServiceLifeSetting
+-- row 108: ServiceLifeSetting
 INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", "Italiano", "Nederlands", "Português") VALUES (
   'Service life (years)',
   'Nutzungsdauer (Jahre)',
@@ -505,7 +523,7 @@ INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", 
   'Vita utile (anni)',
   'Levensduur (jaren)',
   'Vida útil (anos)');
--- row 78: DiscountRateSetting
+-- row 109: DiscountRateSetting
 INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", "Italiano", "Nederlands", "Português") VALUES (
   'Discount rate (%)',
   'Kalkulationszins (%)',
@@ -514,7 +532,7 @@ INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", 
   'Tasso di sconto (%)',
   'Disconteringsvoet (%)',
   'Taxa de desconto (%)');
--- row 79: EscalationSetting
+-- row 110: EscalationSetting
 INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", "Italiano", "Nederlands", "Português") VALUES (
   'Price escalation (% a year)',
   'Preissteigerung (% pro Jahr)',
@@ -523,7 +541,7 @@ INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", 
   'Aumento dei prezzi (% annuo)',
   'Prijsstijging (% per jaar)',
   'Aumento de preços (% ao ano)');
--- row 80: SettingNotNumber
+-- row 111: SettingNotNumber
 INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", "Italiano", "Nederlands", "Português") VALUES (
   '%1 must be a number from %2 to %3.',
   '%1 muss eine Zahl von %2 bis %3 sein.',
@@ -532,7 +550,7 @@ INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", 
   '%1 deve essere un numero da %2 a %3.',
   '%1 moet een getal van %2 tot %3 zijn.',
   '%1 deve ser um número de %2 a %3.');
--- row 81: SettingNotWhole
+-- row 112: SettingNotWhole
 INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", "Italiano", "Nederlands", "Português") VALUES (
   '%1 must be a whole number from %2 to %3.',
   '%1 muss eine ganze Zahl von %2 bis %3 sein.',
@@ -541,7 +559,7 @@ INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", 
   '%1 deve essere un numero intero da %2 a %3.',
   '%1 moet een geheel getal van %2 tot %3 zijn.',
   '%1 deve ser um número inteiro de %2 a %3.');
--- row 82: MethodsFrame
+-- row 113: MethodsFrame
 INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", "Italiano", "Nederlands", "Português") VALUES (
   'Every method compared',
   'Alle Methoden im Vergleich',
@@ -550,7 +568,7 @@ INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", 
   'Tutti i metodi a confronto',
   'Alle methoden vergeleken',
   'Todos os métodos comparados');
--- row 83: MethodHeading
+-- row 114: MethodHeading
 INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", "Italiano", "Nederlands", "Português") VALUES (
   'Method',
   'Methode',
@@ -559,7 +577,7 @@ INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", 
   'Metodo',
   'Methode',
   'Método');
--- row 84: YearlySavingHeading
+-- row 115: YearlySavingHeading
 INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", "Italiano", "Nederlands", "Português") VALUES (
   'Yearly saving',
   'Jährliche Einsparung',
@@ -568,7 +586,7 @@ INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", 
   'Risparmio annuo',
   'Jaarlijkse besparing',
   'Economia anual');
--- row 85: PaybackYearsHeading
+-- row 116: PaybackYearsHeading
 INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", "Italiano", "Nederlands", "Português") VALUES (
   'Payback (years)',
   'Amortisation (Jahre)',
@@ -577,7 +595,7 @@ INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", 
   'Ritorno (anni)',
   'Terugverdientijd (jaren)',
   'Retorno (anos)');
--- row 86: NpvHeading
+-- row 117: NpvHeading
 INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", "Italiano", "Nederlands", "Português") VALUES (
   'NPV',
   'Kapitalwert',
@@ -586,7 +604,7 @@ INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", 
   'VAN',
   'NCW',
   'VPL');
--- row 87: FanMethods
+-- row 118: FanMethods
 INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", "Italiano", "Nederlands", "Português") VALUES (
   'Fans',
   'Ventilatoren',
@@ -595,7 +613,7 @@ INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", 
   'Ventilatori',
   'Ventilatoren',
   'Ventiladores');
--- row 88: PumpMethods
+-- row 119: PumpMethods
 INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", "Italiano", "Nederlands", "Português") VALUES (
   'Pumps',
   'Pumpen',
@@ -604,7 +622,7 @@ INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", 
   'Pompe',
   'Pompen',
   'Bombas');
--- row 89: ProjectMethod
+-- row 120: ProjectMethod
 INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", "Italiano", "Nederlands", "Português") VALUES (
   'This project',
   'Dieses Projekt',
@@ -613,7 +631,7 @@ INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", 
   'Questo progetto',
   'Dit project',
   'Este projeto');
--- row 90: SensitivityFrame
+-- row 121: SensitivityFrame
 INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", "Italiano", "Nederlands", "Português") VALUES (
   'What moves the result',
   'Was das Ergebnis bewegt',
@@ -622,7 +640,7 @@ INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", 
   'Cosa sposta il risultato',
   'Wat het resultaat beïnvloedt',
   'O que move o resultado');
--- row 91: FactorEnergyRate
+-- row 122: FactorEnergyRate
 INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", "Italiano", "Nederlands", "Português") VALUES (
   'Energy rate',
   'Energiepreis',
@@ -631,7 +649,7 @@ INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", 
   'Tariffa dell''energia',
   'Energietarief',
   'Tarifa de energia');
--- row 92: FactorLoadPower
+-- row 123: FactorLoadPower
 INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", "Italiano", "Nederlands", "Português") VALUES (
   'Rated load power',
   'Nennleistung der Last',
@@ -640,7 +658,7 @@ INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", 
   'Potenza nominale',
   'Nominaal vermogen',
   'Potência nominal');
--- row 93: FactorOperatingDays
+-- row 124: FactorOperatingDays
 INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", "Italiano", "Nederlands", "Português") VALUES (
   'Operating days',
   'Betriebstage',
@@ -649,7 +667,7 @@ INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", 
   'Giorni di esercizio',
   'Bedrijfsdagen',
   'Dias de operação');
--- row 94: FactorNetInvestment
+-- row 125: FactorNetInvestment
 INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", "Italiano", "Nederlands", "Português") VALUES (
   'Net investment',
   'Nettoinvestition',
@@ -658,7 +676,7 @@ INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", 
   'Investimento netto',
   'Netto-investering',
   'Investimento líquido');
--- row 95: FactorDiscountRate
+-- row 126: FactorDiscountRate
 INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", "Italiano", "Nederlands", "Português") VALUES (
   'Discount rate',
   'Kalkulationszins',
@@ -667,7 +685,7 @@ INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", 
   'Tasso di sconto',
   'Disconteringsvoet',
   'Taxa de desconto');
--- row 96: FactorEscalation
+-- row 127: FactorEscalation
 INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", "Italiano", "Nederlands", "Português") VALUES (
   'Price escalation',
   'Preissteigerung',
@@ -676,7 +694,7 @@ INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", 
   'Aumento dei prezzi',
   'Prijsstijging',
   'Aumento de preços');
--- row 97: FactorDown
+-- row 128: FactorDown
 INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", "Italiano", "Nederlands", "Português") VALUES (
   '-20 %',
   '-20 %',
@@ -685,7 +703,7 @@ INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", 
   '-20 %',
   '-20 %',
   '-20 %');
--- row 98: FactorUp
+-- row 129: FactorUp
 INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", "Italiano", "Nederlands", "Português") VALUES (
   '+20 %',
   '+20 %',
@@ -694,7 +712,7 @@ INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", 
   '+20 %',
   '+20 %',
   '+20 %');
--- row 99: NpvChangeAxis
+-- row 130: NpvChangeAxis
 INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", "Italiano", "Nederlands", "Português") VALUES (
   'Change from the base NPV of %1',
   'Änderung zum Kapitalwert %1',
@@ -703,7 +721,7 @@ INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", 
   'Scarto dal VAN di base %1',
   'Verschil met de basis-NCW van %1',
   'Variação sobre o VPL base %1');
--- row 100: PrintAnalysis
+-- row 131: PrintAnalysis
 INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", "Italiano", "Nederlands", "Português") VALUES (
   '&Print',
   '&Drucken',
@@ -712,7 +730,7 @@ INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", 
   '&Stampa',
   '&Afdrukken',
   '&Imprimir');
--- row 101: SaveAnalysisPdf
+-- row 132: SaveAnalysisPdf
 INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", "Italiano", "Nederlands", "Português") VALUES (
   'Save as P&DF',
   'Als &PDF speichern',
@@ -721,7 +739,7 @@ INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", 
   'Salva come P&DF',
   'Opslaan als P&DF',
   'Salvar como P&DF');
--- row 102: CloseAnalysis
+-- row 133: CloseAnalysis
 INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", "Italiano", "Nederlands", "Português") VALUES (
   '&Close',
   '&Schließen',
@@ -730,7 +748,7 @@ INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", 
   '&Chiudi',
   '&Sluiten',
   '&Fechar');
--- row 103: PdfFileFilter
+-- row 134: PdfFileFilter
 INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", "Italiano", "Nederlands", "Português") VALUES (
   'PDF file (*.pdf)',
   'PDF-Datei (*.pdf)',
@@ -739,7 +757,7 @@ INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", 
   'File PDF (*.pdf)',
   'PDF-bestand (*.pdf)',
   'Arquivo PDF (*.pdf)');
--- row 104: PdfNotSaved
+-- row 135: PdfNotSaved
 INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", "Italiano", "Nederlands", "Português") VALUES (
   'The PDF file "%1" cannot be saved: %2.',
   'Die PDF-Datei "%1" kann nicht gespeichert werden: %2.',

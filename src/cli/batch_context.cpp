@@ -3,6 +3,7 @@
 #include "entry/curve_reader.h"
 #include "entry/flow_control_method.h"
 #include "localisation/settings.h"
+#include "localisation/settings_storage.h"
 #include "store/database.h"
 #include "store/record_set.h"
 
@@ -14,7 +15,6 @@ namespace {
 
 const QString kLanguagesTable = QStringLiteral("Languages");
 const QString kTranslationTable = QStringLiteral("Translation_Table");
-const QString kSettingsTable = QStringLiteral("User_Settings");
 const QString kFlowDataTable = QStringLiteral("Flow_Data_Table");
 
 QStringList languageNames(Database &database)
@@ -29,8 +29,11 @@ QStringList languageNames(Database &database)
 
 QString rememberedLanguage(Database &database)
 {
-    auto settings = RecordSet::open(database, kSettingsTable);
-    return settings ? readSettings(*settings).language : QString();
+    // An installed, read-only database keeps the user's choice in their own settings file.
+    auto settings = SettingsStorage::open(database, userSettingsFilePath());
+    if (auto *storage = std::get_if<std::unique_ptr<SettingsStorage>>(&settings))
+        return readSettings((*storage)->rows()).language;
+    return QString();
 }
 
 QString shownPath(const QString &path)

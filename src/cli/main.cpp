@@ -2,6 +2,7 @@
 // line. See cli_options.h for the layers and `zorvane-calc --help` for the use.
 
 #include "cli/cli_run.h"
+#include "common/program_folder.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -34,6 +35,10 @@ int main(int argc, char *argv[])
     QStringList arguments;
     for (int i = 1; i < argc; ++i)
         arguments << QString::fromLocal8Bit(argv[i]);
+    if (arguments == QStringList {QStringLiteral("--version")}) {
+        write(stdout, QByteArrayLiteral("zorvane-calc " ZORVANE_VERSION_TEXT "\n"));
+        return 0;
+    }
     const zorvane::cli::Command command = zorvane::cli::parseArguments(arguments);
 
     // Only the printed report draws widgets; it needs no display.
@@ -47,7 +52,7 @@ int main(int argc, char *argv[])
     }
 
     zorvane::cli::CliEnvironment environment;
-    environment.programFolder = QCoreApplication::applicationDirPath();
+    environment.programFolder = zorvane::programDataFolder();
     environment.out = [](const QByteArray &bytes) { write(stdout, bytes); };
     environment.err = [](const QByteArray &bytes) { write(stderr, bytes); };
     environment.errIsTerminal = isatty(fileno(stderr)) != 0;

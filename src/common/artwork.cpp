@@ -727,9 +727,17 @@ QPixmap artwork(Art art, QSize size)
     QPainter painter(&pixmap);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    paintArtwork(painter, art, size);
+    return pixmap;
+}
+
+void paintArtwork(QPainter &painter, Art art, QSizeF size)
+{
+    const Design design = designOf(art);
+    painter.save();
     painter.scale(size.width() / design.grid.width(), size.height() / design.grid.height());
     design.draw(painter);
-    return pixmap;
+    painter.restore();
 }
 
 } // namespace zorvane

@@ -10,6 +10,8 @@
 #include <QSize>
 #include <QWidget>
 
+class QPainter;
+
 namespace zorvane {
 
 enum class Art {
@@ -43,6 +45,10 @@ inline constexpr int kArtCount = static_cast<int>(Art::Web) + 1;
 
 // The picture drawn at exactly the given size; an empty size gives an empty pixmap.
 QPixmap artwork(Art art, QSize size);
+
+// Paints the picture onto any painter, filling the box (0, 0, size): how the icon files of the
+// desktop install are drawn from the same shapes as the window icon.
+void paintArtwork(QPainter &painter, Art art, QSizeF size);
 
 // An icon that paints the picture at whatever size is asked for, when it is first drawn.
 QIcon artworkIcon(Art art);

@@ -9,6 +9,17 @@ class QWidget;
 
 namespace zorvane {
 
+// The answers to "save the changed project first?".
+enum class UnsavedChoice { Save, Discard, Cancel };
+
+// The captions of that question's three buttons, in the chosen language.
+struct UnsavedChoiceCaptions
+{
+    QString save;
+    QString discard;
+    QString cancel;
+};
+
 class Dialogs
 {
 public:
@@ -20,12 +31,25 @@ public:
     // Modal question with Yes and No; true for Yes.
     virtual bool confirm(QWidget *parent, const QString &text) = 0;
 
+    // Modal question with Save, Discard and Cancel; closing the box is Cancel.
+    virtual UnsavedChoice askToSave(QWidget *parent, const QString &text,
+                                    const UnsavedChoiceCaptions &captions)
+        = 0;
+
     // File dialogs: the chosen full path, or an empty text when the user cancels. The filter is in
-    // Qt's form ("Zorvane Calculator (*.QRX);;Text File (*.Txt)"). The save dialog asks before
-    // replacing an existing file.
-    virtual QString saveFileName(QWidget *parent, const QString &filter) = 0;
-    virtual QString openFileName(QWidget *parent, const QString &filter) = 0;
+    // Qt's form ("Zorvane Calculator (*.QRX);;Text File (*.Txt)"). The save dialog starts at
+    // proposedPath (a folder and a file name) and asks before replacing an existing file; a name
+    // typed without an extension gets the one of the chosen file type. The open dialog starts in
+    // folder.
+    virtual QString saveFileName(QWidget *parent, const QString &filter,
+                                 const QString &proposedPath)
+        = 0;
+    virtual QString openFileName(QWidget *parent, const QString &filter, const QString &folder) = 0;
 };
+
+// path with the extension of the chosen filter ("Zorvane Calculator (*.QRX)" gives ".QRX") added
+// when its file name has none; otherwise path as it is.
+QString withFilterExtension(const QString &path, const QString &chosenFilter);
 
 // The real dialogs.
 class QtDialogs final : public Dialogs
@@ -33,8 +57,11 @@ class QtDialogs final : public Dialogs
 public:
     void warning(QWidget *parent, const QString &text) override;
     bool confirm(QWidget *parent, const QString &text) override;
-    QString saveFileName(QWidget *parent, const QString &filter) override;
-    QString openFileName(QWidget *parent, const QString &filter) override;
+    UnsavedChoice askToSave(QWidget *parent, const QString &text,
+                            const UnsavedChoiceCaptions &captions) override;
+    QString saveFileName(QWidget *parent, const QString &filter,
+                         const QString &proposedPath) override;
+    QString openFileName(QWidget *parent, const QString &filter, const QString &folder) override;
 };
 
 } // namespace zorvane

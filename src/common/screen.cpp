@@ -108,9 +108,11 @@ Screen::Screen(const QString &name, const QString &title, int clientWidthTwips,
 
 void Screen::closeEvent(QCloseEvent *event)
 {
+    if (m_closeHandler && !m_closeHandler()) {
+        event->ignore();
+        return;
+    }
     event->accept();
-    if (m_closeHandler)
-        m_closeHandler();
 }
 
 void Screen::showEvent(QShowEvent *event)

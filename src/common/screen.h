@@ -2,9 +2,10 @@
 
 // Base of the program's five screens: a fixed-size top-level window without minimise and maximise
 // buttons, centred on the screen when it is first shown. Closing the window calls the close
-// handler the screen set gives it (the exit sequence); a close is never refused. Every screen
-// frames its focused control, lets Enter press the focused button and is announced to screen
-// readers as a window with its title (keyboard_aids.h).
+// handler the screen set gives it (the exit sequence), which may refuse the close (the user
+// cancelled the question about an unsaved project). Every screen frames its focused control, lets
+// Enter press the focused button and is announced to screen readers as a window with its title
+// (keyboard_aids.h).
 //
 // On every screen the mouse wheel works on the control with the input focus only, and text can be
 // dropped only there: neither may change another control behind the back of the focused one.
@@ -26,7 +27,8 @@ public:
     Screen(const QString &name, const QString &title, int clientWidthTwips, int clientHeightTwips,
            QColor background);
 
-    void setCloseHandler(std::function<void()> handler) { m_closeHandler = std::move(handler); }
+    // handler: true lets the window close, false keeps it open.
+    void setCloseHandler(std::function<bool()> handler) { m_closeHandler = std::move(handler); }
 
     // The focus frame and the mark of a refused entry.
     ControlMarks &marks() { return *m_marks; }
@@ -44,7 +46,7 @@ private:
     // An empty title leaves the title bar empty.
     void showTitleInTitleBar();
 
-    std::function<void()> m_closeHandler;
+    std::function<bool()> m_closeHandler;
     ControlMarks *m_marks;
     bool m_centred = false;
 };

@@ -34,6 +34,11 @@ constexpr std::array<ProgramTextEntry, kProgramTextCount> kProgramTexts {{
     {FileFolderNotWritable, u"the folder \"%1\" cannot be written to"},
     {FileReadOnly, u"the file is read-only"},
     {FileNotWritten, u"the file could not be written"},
+    {UnsavedChangesQuestion,
+     u"The project has changed since it was last saved or loaded. Do you want to save it?"},
+    {UnsavedChangesSave, u"&Save"},
+    {UnsavedChangesDiscard, u"&Discard"},
+    {UnsavedChangesCancel, u"Cancel"},
 
     // Entry reasons
     {ReasonDigitsOnly, u"Only digits are allowed here: no decimal separator, sign or blank."},

@@ -43,6 +43,10 @@ enum class ProgramText {
     FileFolderNotWritable, // %1 folder
     FileReadOnly,
     FileNotWritten,
+    UnsavedChangesQuestion,
+    UnsavedChangesSave,
+    UnsavedChangesDiscard,
+    UnsavedChangesCancel,
 
     // Entry reasons
     ReasonDigitsOnly,

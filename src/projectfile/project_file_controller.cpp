@@ -8,6 +8,11 @@
 #include "project_file.h"
 #include "project_file_io.h"
 
+#include <QDir>
+#include <QFileInfo>
+#include <QSettings>
+#include <QStandardPaths>
+
 namespace zorvane {
 
 ProjectFileController::ProjectFileController(FrmDataInput &screen, Dialogs &dialogs,
@@ -33,7 +38,85 @@ QString ProjectFileController::captionOf(const ProjectText &where) const
     return caption.trimmed();
 }
 
-void ProjectFileController::saveProject()
+namespace {
+
+const QString kLastFolderKey = QStringLiteral("Files/lastFolder");
+
+// The project without what changes on its own: the method's text follows the language.
+ProjectRecord comparable(ProjectRecord project)
+{
+    project.flowControlText.clear();
+    return project;
+}
+
+} // namespace
+
+void ProjectFileController::markUnchanged()
+{
+    m_unchanged = comparable(m_screen.project());
+}
+
+bool ProjectFileController::hasUnsavedChanges() const
+{
+    return comparable(m_screen.project()) != m_unchanged;
+}
+
+bool ProjectFileController::settleUnsavedChanges()
+{
+    if (!hasUnsavedChanges())
+        return true;
+    const UnsavedChoiceCaptions captions {m_texts(ProgramText::UnsavedChangesSave),
+                                          m_texts(ProgramText::UnsavedChangesDiscard),
+                                          m_texts(ProgramText::UnsavedChangesCancel)};
+    switch (
+        m_dialogs.askToSave(&m_screen, m_texts(ProgramText::UnsavedChangesQuestion), captions)) {
+    case UnsavedChoice::Save:
+        return saveProject();
+    case UnsavedChoice::Discard:
+        return true;
+    case UnsavedChoice::Cancel:
+        break;
+    }
+    return false;
+}
+
+QString ProjectFileController::startFolder() const
+{
+    QString folder = m_lastFolder;
+    if (folder.isEmpty() && !m_userSettingsFile.isEmpty() && QFileInfo::exists(m_userSettingsFile))
+        folder
+            = QSettings(m_userSettingsFile, QSettings::IniFormat).value(kLastFolderKey).toString();
+    if (!folder.isEmpty() && QFileInfo(folder).isDir())
+        return folder;
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (!documents.isEmpty() && QFileInfo(documents).isDir())
+        return documents;
+    return QDir::homePath();
+}
+
+void ProjectFileController::rememberFolderOf(const QString &path)
+{
+    m_lastFolder = QFileInfo(path).absolutePath();
+    if (m_userSettingsFile.isEmpty())
+        return;
+    QDir().mkpath(QFileInfo(m_userSettingsFile).absolutePath());
+    QSettings file(m_userSettingsFile, QSettings::IniFormat);
+    file.setValue(kLastFolderKey, m_lastFolder);
+}
+
+QString ProjectFileController::proposedFileName() const
+{
+    // The project's name, made fit for a file name: no folder separators, no leading dot.
+    QString name = m_screen.project().projectName.trimmed();
+    name.replace(u'/', u'-');
+    name.replace(u'\\', u'-');
+    name.remove(QChar(u'\0'));
+    while (name.startsWith(u'.'))
+        name.remove(0, 1);
+    return name.isEmpty() ? QString() : name + QStringLiteral(".QRX");
+}
+
+bool ProjectFileController::saveProject()
 {
     const ProjectRecord project = m_screen.project();
 
@@ -44,37 +127,52 @@ void ProjectFileController::saveProject()
             fieldWarning(
                 captionOf(unencodable->where),
                 m_texts(ProgramText::ProjectCharacterNotSaved).arg(unencodable->character)));
-        return;
+        return false;
     }
     if (const auto quoted = findDoubleQuote(project)) {
         const bool saveAnyway = m_dialogs.confirm(
             &m_screen,
             fieldWarning(captionOf(*quoted), m_texts(ProgramText::ProjectDoubleQuoteQuestion)));
         if (!saveAnyway)
-            return;
+            return false;
     }
 
-    const QString path = m_dialogs.saveFileName(&m_screen, projectFileFilter());
+    const QString path = m_dialogs.saveFileName(&m_screen, projectFileFilter(),
+                                                QDir(startFolder()).filePath(proposedFileName()));
     if (path.isEmpty())
-        return;
+        return false;
+    rememberFolderOf(path);
 
-    if (const auto failure = saveProjectFileBytes(path, writeProjectFile(project), m_texts))
+    if (const auto failure = saveProjectFileBytes(path, writeProjectFile(project), m_texts)) {
         m_dialogs.warning(&m_screen, *failure);
+        return false;
+    }
+    m_unchanged = comparable(project);
+    return true;
 }
 
 void ProjectFileController::loadProject()
 {
-    const QString path = m_dialogs.openFileName(&m_screen, projectFileFilter());
+    if (!settleUnsavedChanges())
+        return;
+    const QString path = m_dialogs.openFileName(&m_screen, projectFileFilter(), startFolder());
     if (path.isEmpty())
         return;
+    rememberFolderOf(path);
+    loadProjectFrom(path);
+}
 
+bool ProjectFileController::loadProjectFrom(const QString &path)
+{
     const auto loaded = loadProjectFile(path, m_texts);
     if (const auto *failure = std::get_if<QString>(&loaded)) {
         m_dialogs.warning(&m_screen, *failure);
-        return;
+        return false;
     }
     const ProjectRecord &project = std::get<LoadedProjectFile>(loaded).project;
     m_screen.applyLoadedProject(project);
+    markUnchanged();
+    return true;
 }
 
 } // namespace zorvane

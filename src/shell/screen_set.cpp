@@ -9,6 +9,7 @@
 #include "directory/frm_tarvo_addresses.h"
 #include "entry/flow_control_method.h"
 #include "entry/frm_data_input.h"
+#include "localisation/settings_storage.h"
 #include "localisation/translation.h"
 #include "projectfile/project_file_controller.h"
 #include "report/frm_print.h"
@@ -128,10 +129,12 @@ std::optional<QString> ScreenSet::openTables()
     m_languageRows = RecordSet::open(*m_database, QStringLiteral("Languages"), &error);
     if (m_languageRows)
         m_translation = RecordSet::open(*m_database, QStringLiteral("Translation_Table"), &error);
-    if (m_translation)
-        m_userSettings = RecordSet::open(*m_database, QStringLiteral("User_Settings"), &error);
-    if (!m_userSettings)
+    if (!m_translation)
         return error;
+    auto settings = SettingsStorage::open(*m_database, m_userSettingsFile);
+    if (auto *failure = std::get_if<QString>(&settings))
+        return *failure;
+    m_settings = std::move(std::get<std::unique_ptr<SettingsStorage>>(settings));
     return std::nullopt;
 }
 
@@ -147,7 +150,7 @@ void ScreenSet::createScreens()
          {static_cast<Screen *>(m_title.get()), static_cast<Screen *>(m_dataInput.get()),
           static_cast<Screen *>(m_results.get()), static_cast<Screen *>(m_directory.get()),
           static_cast<Screen *>(m_analysis.get())})
-        screen->setCloseHandler([this] { exitSequence(); });
+        screen->setCloseHandler([this] { return requestExit(); });
     // The print layout is never shown, so it has no close box to handle.
 }
 
@@ -172,6 +175,7 @@ std::optional<QString> ScreenSet::start()
     m_actions = std::make_unique<Actions>();
     m_actions->projectFiles
         = std::make_unique<ProjectFileController>(*m_dataInput, m_dialogs, m_texts);
+    m_actions->projectFiles->setUserSettingsFile(m_userSettingsFile);
     m_actions->savings = std::make_unique<SavingsController>(
         *m_dataInput, *m_results, m_dialogs, m_shared,
         QDir(m_programFolder).filePath(QStringLiteral("art work")));
@@ -193,7 +197,7 @@ std::optional<QString> ScreenSet::start()
     m_title->languageList()->addItems(m_languageNames);
 
     // 5-8: the remembered language, the translation, the version caption, the units.
-    const RememberedSettings settings = readSettings(*m_userSettings);
+    const RememberedSettings settings = readSettings(m_settings->rows());
     m_title->languageList()->setCurrentIndex(-1);
     m_title->languageList()->setEditText(settings.language);
     translateScreens();
@@ -208,8 +212,27 @@ std::optional<QString> ScreenSet::start()
     m_analysis->hide();
     m_dataInput->setProjectDate(
         QLocale::system().toString(QDate::currentDate(), QLocale::ShortFormat));
+    m_actions->projectFiles->markUnchanged();
     m_title->show();
     return std::nullopt;
+}
+
+bool ScreenSet::openProject(const QString &path)
+{
+    // The screen first, so that a warning about the file stands over it, as after Load.
+    m_dataInput->show();
+    m_title->hide();
+    return m_actions->projectFiles->loadProjectFrom(path);
+}
+
+bool ScreenSet::requestExit()
+{
+    if (m_exiting)
+        return true;
+    if (m_actions && !m_actions->projectFiles->settleUnsavedChanges())
+        return false;
+    exitSequence();
+    return true;
 }
 
 void ScreenSet::translateScreens()
@@ -268,7 +291,7 @@ void ScreenSet::wireNavigation()
         title->hide();
         directory->show();
     });
-    connect(title, &FrmTitle::exitRequested, this, &ScreenSet::exitSequence);
+    connect(title, &FrmTitle::exitRequested, this, &ScreenSet::requestExit);
     connect(title, &FrmTitle::languagePicked, this, &ScreenSet::translateScreens);
 
     connect(dataInput, &FrmDataInput::returnRequested, this, [=] {
@@ -309,15 +332,18 @@ void ScreenSet::exitSequence()
     if (m_exiting)
         return;
     m_exiting = true;
-    if (m_userSettings) {
+    if (m_settings) {
         const ProjectRecord project = m_dataInput->project();
         const RememberedSettings settings {m_title->languageList()->currentText(),
                                            project.powerUnits, project.currencyUnits,
                                            storedAnalysisSettings(m_analysisSettings)};
-        if (!writeSettings(*m_userSettings, settings))
-            m_dialogs.warning(
-                m_title.get(),
-                m_texts(ProgramText::SettingsNotStored).arg(m_userSettings->lastError()));
+        std::optional<QString> failure;
+        if (!writeSettings(m_settings->rows(), settings))
+            failure = m_settings->rows().lastError();
+        else
+            failure = m_settings->commit();
+        if (failure)
+            m_dialogs.warning(m_title.get(), m_texts(ProgramText::SettingsNotStored).arg(*failure));
     }
     for (QWidget *screen :
          {static_cast<QWidget *>(m_dataInput.get()), static_cast<QWidget *>(m_directory.get()),

@@ -32,6 +32,7 @@ class FrmTarvoAddresses;
 class FrmTitle;
 class PrintDialogs;
 class RecordSet;
+class SettingsStorage;
 class UrlOpener;
 
 class ScreenSet : public QObject
@@ -43,6 +44,12 @@ public:
               QString programFolder);
     ~ScreenSet() override;
 
+    // The user's own settings file (an INI file in their configuration folder), set before
+    // start(): it keeps the remembered settings when the database cannot be written, and the
+    // folder last used for project files. Without it nothing outlives the run but what the
+    // database stores.
+    void setUserSettingsFile(const QString &path) { m_userSettingsFile = path; }
+
     // Start-up. Returns a description of what stopped it (the database file missing or
     // unusable, a table or column missing), or nothing when the title screen is shown.
     std::optional<QString> start();
@@ -50,6 +57,13 @@ public:
     // Stores the three remembered settings, closes every screen and ends the run (exited()).
     // Runs once; later calls do nothing.
     void exitSequence();
+    // What a close box and the Exit button do: asks about an unsaved project first, then runs the
+    // exit sequence. False when the user chose to stay.
+    bool requestExit();
+
+    // Loads the project file at path as Load would and shows the data-entry screen (a project
+    // named on the command line). False, after the same warning as Load, when it cannot be loaded.
+    bool openProject(const QString &path);
 
     // The language list's text is translated into the screens; then the version caption.
     void translateScreens();
@@ -82,13 +96,14 @@ private:
     UrlOpener &m_opener;
     PrintDialogs &m_printDialogs;
     QString m_programFolder;
+    QString m_userSettingsFile;
     SharedState m_shared;
     ProgramTexts m_texts;
     AnalysisSettings m_analysisSettings;
     std::unique_ptr<Database> m_database;
     std::unique_ptr<RecordSet> m_languageRows;
     std::unique_ptr<RecordSet> m_translation;
-    std::unique_ptr<RecordSet> m_userSettings;
+    std::unique_ptr<SettingsStorage> m_settings;
     QStringList m_languageNames;
     std::unique_ptr<FrmTitle> m_title;
     std::unique_ptr<FrmDataInput> m_dataInput;

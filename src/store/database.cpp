@@ -59,6 +59,16 @@ std::optional<QString> Database::open(const QString &path)
     return std::nullopt;
 }
 
+std::optional<QString> Database::openInMemory()
+{
+    QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_connectionName);
+    db.setDatabaseName(QStringLiteral(":memory:"));
+    if (!db.open())
+        return db.lastError().text();
+    m_path = QStringLiteral(":memory:");
+    return std::nullopt;
+}
+
 bool Database::isOpen() const
 {
     return !m_path.isEmpty();

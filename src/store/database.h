@@ -30,6 +30,8 @@ public:
 
     // Opens an existing database file. Returns a description of the failure, or nothing.
     std::optional<QString> open(const QString &path);
+    // Opens a new, empty database that lives in memory for as long as this object.
+    std::optional<QString> openInMemory();
     bool isOpen() const;
     QString path() const { return m_path; }
 

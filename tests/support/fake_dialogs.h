@@ -20,20 +20,33 @@ public:
         questions << text;
         return confirmAnswer;
     }
-    QString saveFileName(QWidget *, const QString &filter) override
+    UnsavedChoice askToSave(QWidget *, const QString &text,
+                            const UnsavedChoiceCaptions &captions) override
+    {
+        unsavedQuestions << text;
+        unsavedCaptions = captions;
+        return unsavedAnswer;
+    }
+    QString saveFileName(QWidget *, const QString &filter, const QString &proposedPath) override
     {
         filters << filter;
+        startPaths << proposedPath;
         return next(saveAnswers);
     }
-    QString openFileName(QWidget *, const QString &filter) override
+    QString openFileName(QWidget *, const QString &filter, const QString &folder) override
     {
         filters << filter;
+        startPaths << folder;
         return next(openAnswers);
     }
 
     QStringList warnings;
     QStringList questions;
     QStringList filters;
+    QStringList startPaths; // where each file dialog started
+    QStringList unsavedQuestions;
+    UnsavedChoiceCaptions unsavedCaptions;
+    UnsavedChoice unsavedAnswer = UnsavedChoice::Discard;
     bool confirmAnswer = true;
     std::deque<QString> saveAnswers; // empty text: the user cancels
     std::deque<QString> openAnswers;

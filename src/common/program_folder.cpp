@@ -1,0 +1,29 @@
+#include "program_folder.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+
+#ifndef ZORVANE_DATA_FROM_BIN
+#define ZORVANE_DATA_FROM_BIN "../share/zorvane-calculator"
+#endif
+
+namespace zorvane {
+
+QString programDataFolder(const QString &executableFolder)
+{
+    const QDir beside(executableFolder);
+    // The database's name is the store's, but common sits below the store: spelled out here.
+    if (QFileInfo::exists(beside.filePath(QStringLiteral("Zorvane Database.mdb"))))
+        return beside.absolutePath();
+    return QDir::cleanPath(beside.absoluteFilePath(QStringLiteral(ZORVANE_DATA_FROM_BIN)));
+}
+
+QString programDataFolder()
+{
+    // applicationDirPath() already follows /proc/self/exe, so a link in another folder leads to
+    // the real executable's folder.
+    return programDataFolder(QCoreApplication::applicationDirPath());
+}
+
+} // namespace zorvane

@@ -1,0 +1,174 @@
+// Where the remembered settings live: the database's table where it can be written, otherwise a
+// per-user file laid over the shipped rows.
+
+#include "localisation/settings.h"
+#include "localisation/settings_storage.h"
+#include "store/database.h"
+#include "store/record_set.h"
+
+#include "support/test_database.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+using namespace zorvane;
+
+namespace {
+
+using Access = SettingsStorage::Access;
+
+std::unique_ptr<SettingsStorage> openStorage(Database &db, const QString &userFile, Access access)
+{
+    auto opened = SettingsStorage::open(db, userFile, access);
+    if (auto *error = std::get_if<QString>(&opened)) {
+        ADD_FAILURE() << error->toStdString();
+        return nullptr;
+    }
+    return std::move(std::get<std::unique_ptr<SettingsStorage>>(opened));
+}
+
+QStringList databaseRows(const QString &path)
+{
+    Database db;
+    EXPECT_FALSE(db.open(path).has_value());
+    QStringList rows;
+    auto table = RecordSet::open(db, QStringLiteral("User_Settings"));
+    for (; !table->atEnd(); table->moveNext())
+        rows << table->field(QStringLiteral("Value"));
+    return rows;
+}
+
+// One run of the program: read the settings, change them as the user would, write at exit.
+void run(const QString &databasePath, const QString &userFile, Access access,
+         const RememberedSettings &chosen)
+{
+    Database db;
+    ASSERT_FALSE(db.open(databasePath).has_value());
+    auto storage = openStorage(db, userFile, access);
+    ASSERT_TRUE(storage);
+    readSettings(storage->rows());
+    ASSERT_TRUE(writeSettings(storage->rows(), chosen));
+    EXPECT_EQ(storage->commit(), std::nullopt);
+}
+
+RememberedSettings nextStart(const QString &databasePath, const QString &userFile, Access access)
+{
+    Database db;
+    EXPECT_FALSE(db.open(databasePath).has_value());
+    auto storage = openStorage(db, userFile, access);
+    return storage ? readSettings(storage->rows()) : RememberedSettings();
+}
+
+} // namespace
+
+TEST(SettingsStorage, aWritableDatabaseKeepsTheSettingsItselfAndNoFileAppears)
+{
+    test::TestDatabase copy;
+    QTemporaryDir home;
+    const QString userFile = home.filePath(QStringLiteral("settings.ini"));
+    run(copy.path(), userFile, Access::Writable,
+        {QStringLiteral("Deutsch"), QStringLiteral("Hp"), QStringLiteral("€")});
+    EXPECT_EQ(databaseRows(copy.path()).mid(0, 3),
+              (QStringList {QStringLiteral("Deutsch"), QStringLiteral("Hp"), QStringLiteral("€")}));
+    EXPECT_FALSE(QFileInfo::exists(userFile));
+}
+
+TEST(SettingsStorage, aReadOnlyDatabaseKeepsEachUsersSettingsInTheirOwnFile)
+{
+    test::TestDatabase copy;
+    const QStringList shipped = databaseRows(copy.path());
+    QTemporaryDir anna;
+    QTemporaryDir ben;
+    const QString annaFile = anna.filePath(QStringLiteral("conf/settings.ini"));
+    const QString benFile = ben.filePath(QStringLiteral("settings.ini"));
+
+    // The first start of a user reads the shipped defaults.
+    EXPECT_EQ(nextStart(copy.path(), annaFile, Access::ReadOnly).language, shipped[0]);
+
+    // A typed language, quotes and all, comes back exactly; the database stays as shipped.
+    const RememberedSettings annas {QStringLiteral(" Fran\"çais = ; [x]"), QStringLiteral("Hp"),
+                                    QStringLiteral("£")};
+    run(copy.path(), annaFile, Access::ReadOnly, annas);
+    run(copy.path(), benFile, Access::ReadOnly,
+        {QStringLiteral("Italiano"), QStringLiteral("kW"), QStringLiteral("¥")});
+
+    const RememberedSettings back = nextStart(copy.path(), annaFile, Access::ReadOnly);
+    EXPECT_EQ(back.language, annas.language);
+    EXPECT_EQ(back.powerUnits, annas.powerUnits);
+    EXPECT_EQ(back.currency, annas.currency);
+    EXPECT_EQ(nextStart(copy.path(), benFile, Access::ReadOnly).currency, QStringLiteral("¥"));
+    EXPECT_EQ(databaseRows(copy.path()), shipped);
+}
+
+TEST(SettingsStorage, rowsTravelByPositionWhateverTheirNumber)
+{
+    // A newer database with a row more than the user's file knows: the user's rows stay, the new
+    // row brings its shipped default, and every row is written back to the file.
+    test::TestDatabase copy;
+    ASSERT_TRUE(
+        copy.exec(QStringLiteral("INSERT INTO \"User_Settings\" (\"Value\") VALUES ('new row')")));
+    const QStringList shipped = databaseRows(copy.path());
+    ASSERT_GE(shipped.size(), 4);
+    QTemporaryDir home;
+    const QString userFile = home.filePath(QStringLiteral("settings.ini"));
+    QStringList own {QStringLiteral("Nederlands"), QStringLiteral("Hp"), QStringLiteral("$")};
+    own += shipped.mid(3, shipped.size() - 4); // what an older version wrote
+    ASSERT_EQ(writeUserSettingsFile(userFile, own), std::nullopt);
+
+    Database db;
+    ASSERT_FALSE(db.open(copy.path()).has_value());
+    auto storage = openStorage(db, userFile, Access::ReadOnly);
+    ASSERT_TRUE(storage);
+    EXPECT_TRUE(storage->isPerUser());
+    RecordSet &rows = storage->rows();
+    EXPECT_EQ(rows.rowCount(), shipped.size());
+    EXPECT_EQ(rows.field(QStringLiteral("Value")), QStringLiteral("Nederlands"));
+    // Change row 4 as a later version's setting would be changed.
+    for (int row = 1; row < 4; ++row)
+        rows.moveNext();
+    rows.setField(QStringLiteral("Value"), QStringLiteral("0.42"));
+    rows.moveFirst();
+    EXPECT_EQ(storage->commit(), std::nullopt);
+
+    QStringList expected = own;
+    expected[3] = QStringLiteral("0.42");
+    expected << QStringLiteral("new row");
+    EXPECT_EQ(readUserSettingsFile(userFile), expected);
+}
+
+TEST(SettingsStorage, aFileThatCannotBeWrittenIsReported)
+{
+    test::TestDatabase copy;
+    QTemporaryDir home;
+    // The settings folder's place is taken by a file.
+    QFile blocker(home.filePath(QStringLiteral("conf")));
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+
+    Database db;
+    ASSERT_FALSE(db.open(copy.path()).has_value());
+    auto storage
+        = openStorage(db, home.filePath(QStringLiteral("conf/settings.ini")), Access::ReadOnly);
+    ASSERT_TRUE(storage);
+    readSettings(storage->rows());
+    ASSERT_TRUE(writeSettings(
+        storage->rows(), {QStringLiteral("Deutsch"), QStringLiteral("kW"), QStringLiteral("$")}));
+    EXPECT_NE(storage->commit(), std::nullopt);
+}
+
+TEST(SettingsStorage, aDatabaseInAFolderTheUserCannotWriteIsReadOnly)
+{
+    if (::geteuid() == 0)
+        GTEST_SKIP() << "the superuser can write everywhere";
+    test::TestDatabase copy;
+    EXPECT_TRUE(canWriteDatabase(copy.path()));
+    QFile::setPermissions(copy.folder(), QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+    EXPECT_FALSE(canWriteDatabase(copy.path()));
+    QFile::setPermissions(copy.folder(),
+                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+}
