@@ -14,6 +14,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QPrinter>
+#include <QStandardPaths>
 
 namespace zorvane {
 
@@ -151,11 +152,13 @@ void AnalysisController::savePdf()
 {
     if (!m_view)
         return;
-    const QString path = m_dialogs.saveFileName(&m_analysis, m_texts(ProgramText::PdfFileFilter));
+    const QString path = m_dialogs.saveFileName(
+        &m_analysis, m_texts(ProgramText::PdfFileFilter),
+        QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
     if (path.isEmpty())
         return;
     page().fill(*m_view, m_texts);
-    if (const std::optional<QString> failure = writeAnalysisPdf(page(), path))
+    if (const std::optional<QString> failure = writeAnalysisPdf(page(), path, m_texts))
         m_dialogs.warning(
             &m_analysis,
             m_texts(ProgramText::PdfNotSaved).arg(QDir::toNativeSeparators(path), *failure));

@@ -2,11 +2,14 @@
 
 #include "analysis_texts.h"
 
+#include "common/safe_file.h"
 #include "common/twips.h"
+#include "localisation/file_texts.h"
 #include "localisation/program_texts.h"
 #include "report/page_fit.h"
 #include "report/print_request.h"
 
+#include <QBuffer>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -15,7 +18,6 @@
 #include <QPainter>
 #include <QPdfWriter>
 #include <QPicture>
-#include <QSaveFile>
 #include <QVBoxLayout>
 
 namespace zorvane {
@@ -128,15 +130,15 @@ std::optional<QString> printAnalysisPage(QWidget &page, QPrinter &printer,
     return printOnePage(page, printer, texts);
 }
 
-std::optional<QString> writeAnalysisPdf(QWidget &page, const QString &path)
+std::optional<QString> writeAnalysisPdf(QWidget &page, const QString &path,
+                                        const ProgramTexts &texts)
 {
-    // QSaveFile writes to a temporary file beside the target and renames it on commit; an
-    // uncommitted one is removed and the target stays as it was.
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return file.errorString();
+    // The page is drawn in memory and the file replaced only once every byte is on disk, so a full
+    // disk or a failed drawing leaves an existing file as it was.
+    QBuffer document;
+    document.open(QIODevice::WriteOnly);
     {
-        QPdfWriter writer(&file);
+        QPdfWriter writer(&document);
         writer.setResolution(kPdfDotsPerInch);
         writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
                                          QMarginsF(kPdfMarginMillimetres, kPdfMarginMillimetres,
@@ -145,13 +147,13 @@ std::optional<QString> writeAnalysisPdf(QWidget &page, const QString &path)
         writer.setCreator(QStringLiteral("Zorvane Calculator"));
         QPainter painter;
         if (!painter.begin(&writer))
-            return QStringLiteral("the PDF writer cannot start");
+            return texts(ProgramText::FileNotWritten);
         paintAnalysisPage(page, painter, QRectF(0, 0, writer.width(), writer.height()));
         if (!painter.end())
-            return QStringLiteral("the PDF writer cannot finish");
+            return texts(ProgramText::FileNotWritten);
     }
-    if (!file.commit())
-        return file.errorString();
+    if (const std::optional<FileFailure> refused = replaceFile(path, document.data()))
+        return fileFailureReason(*refused, texts);
     return std::nullopt;
 }
 

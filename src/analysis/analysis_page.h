@@ -50,6 +50,7 @@ std::optional<QString> printAnalysisPage(QWidget &page, QPrinter &printer,
 // The page as a one-page A4 PDF file. The file is written under a temporary name and takes its
 // name only when complete, so a failure leaves an existing file as it was. A description of the
 // failure, or nothing.
-std::optional<QString> writeAnalysisPdf(QWidget &page, const QString &path);
+std::optional<QString> writeAnalysisPdf(QWidget &page, const QString &path,
+                                        const ProgramTexts &texts);
 
 } // namespace zorvane
