@@ -228,7 +228,7 @@ INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", 
 -- row 23: LblTotalHours (keeps its trailing blank)
 INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", "Italiano", "Nederlands", "Português") VALUES (
   'Total Hours: ',
-  'Stunden gesamt: ',
+  'Std. gesamt: ',
   'Heures totales : ',
   'Total de horas: ',
   'Ore totali: ',
@@ -408,12 +408,12 @@ INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", 
 -- row 43: CboFlowControl item 1, method "Fan - Hydraulic Coupling"
 INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", "Italiano", "Nederlands", "Português") VALUES (
   'Fan - Hydraulic Coupling',
-  'Lüfter - Strömungskupplung',
+  'Lüfter - Turbokupplung',
   'Ventilateur - Coupleur hydraulique',
-  'Ventilador - Acoplamiento hidráulico',
+  'Ventilador - Acoplamiento fluido',
   'Ventilatore - Giunto idraulico',
-  'Ventilator - Vloeistofkoppeling',
-  'Ventilador - Acoplamento hidráulico');
+  'Ventilator - Turbokoppeling',
+  'Ventilador - Acoplamento fluido');
 -- row 44: CboFlowControl item 2, method "Fan - Blade Pitch"
 INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", "Italiano", "Nederlands", "Português") VALUES (
   'Fan - Blade Pitch',

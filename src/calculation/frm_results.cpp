@@ -2,6 +2,7 @@
 
 #include "common/artwork.h"
 #include "common/captions.h"
+#include "common/picture_button.h"
 #include "common/shapes.h"
 #include "common/twips.h"
 #include "savings_calculation.h"
@@ -19,7 +20,6 @@ namespace {
 
 constexpr int kClientWidthTwips = 11625;
 constexpr int kClientHeightTwips = 8685;
-constexpr QSize kButtonIconSize(32, 32);
 
 const QColor kLightGrey = rgb(224, 224, 224);
 const QColor kInverterGreen = rgb(0, 192, 0);
@@ -152,14 +152,9 @@ void FrmResults::buildButtons()
     };
     QWidget *previous = nullptr;
     for (const ButtonLayout &layout : buttons) {
-        auto *button = new QToolButton(this);
-        button->setObjectName(QLatin1String(layout.name));
-        button->setText(QString::fromUtf8(layout.caption));
-        button->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
-        button->setFocusPolicy(Qt::StrongFocus);
-        button->setIcon(artworkIcon(layout.icon));
-        button->setIconSize(kButtonIconSize);
-        button->setFont(arialFont(9.75, true));
+        auto *button
+            = new PictureButton(this, QLatin1String(layout.name), QString::fromUtf8(layout.caption),
+                                artworkIcon(layout.icon), arialFont(9.75, true));
         setBackground(button, kLightGrey);
         place(button, layout.box);
         connect(button, &QToolButton::clicked, this, layout.signal);
@@ -181,8 +176,9 @@ void FrmResults::buildPowerGraph()
     m_graph->setScaledContents(true);
     place(m_graph, {240, 600, 7095, 4335});
     // The title overlaps the picture's top edge and stays in front of it (the pictures leave
-    // that strip blank).
-    m_graphTitle = addLabel(frame, "LblGraphTitle", QStringLiteral("Label1"), {240, 480, 8775, 255},
+    // that strip blank). It is a little taller than one line of 255 twips, which cannot hold an
+    // accented capital ("Étranglement") together with a descender.
+    m_graphTitle = addLabel(frame, "LblGraphTitle", QStringLiteral("Label1"), {240, 465, 8775, 300},
                             {arialFont(12, true), Qt::white});
 
     const QFont legendFont = arialFont(9.75, true);

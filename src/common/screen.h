@@ -6,6 +6,9 @@
 // cancelled the question about an unsaved project). Every screen frames its focused control, lets
 // Enter press the focused button and is announced to screen readers as a window with its title
 // (keyboard_aids.h).
+//
+// On every screen the mouse wheel works on the control with the input focus only, and text can be
+// dropped only there: neither may change another control behind the back of the focused one.
 
 #include <QColor>
 #include <QWidget>
@@ -40,6 +43,9 @@ protected:
     bool event(QEvent *event) override;
 
 private:
+    // An empty title leaves the title bar empty.
+    void showTitleInTitleBar();
+
     std::function<bool()> m_closeHandler;
     ControlMarks *m_marks;
     bool m_centred = false;

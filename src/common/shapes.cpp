@@ -45,7 +45,14 @@ void ShapeWidget::setFill(QColor fill)
 
 void ShapeWidget::updateGeometryFromTwips()
 {
-    setGeometry(twipsRect(m_leftTwips, m_topTwips, m_widthTwips, m_heightTwips));
+    // Each edge is rounded on its own, so shapes that share an edge in twips (the bars on their
+    // base line) share it in pixels too; rounding the top and the height separately would let a
+    // bar end a pixel off.
+    const int left = twipsToPixels(m_leftTwips);
+    const int top = twipsToPixels(m_topTwips);
+    const int right = twipsToPixels(double(m_leftTwips) + m_widthTwips);
+    const int bottom = twipsToPixels(double(m_topTwips) + m_heightTwips);
+    setGeometry(left, top, right - left, bottom - top);
 }
 
 void ShapeWidget::paintEvent(QPaintEvent *)

@@ -115,6 +115,7 @@ FrmTarvoAddresses::FrmTarvoAddresses(UrlOpener &opener)
     // The link takes the focus too, last, so that the focus still starts on the button.
     setTabOrder(close, m_countries);
     setTabOrder(m_countries, m_website);
+    close->setFocus();
 
     connect(m_countries, &QComboBox::currentIndexChanged, this, [this](int index) {
         if (index >= 0)

@@ -1,6 +1,7 @@
 #include "data_input_controls.h"
 
 #include "common/artwork.h"
+#include "common/picture_button.h"
 #include "common/screen.h"
 #include "common/shapes.h"
 #include "common/twips.h"
@@ -36,7 +37,6 @@ constexpr double kButtonPoints = 8.25;
 constexpr int kComboHeightTwips = 315;
 constexpr int kCaptionHeightTwips = 255;
 constexpr int kTextBoxHeightTwips = 285;
-constexpr int kIconPixels = 32;
 
 // Duty-cycle graph, relative to its frame: columns 840 twips apart, grid lines 480 apart (3 hours).
 constexpr int kColumnStepTwips = 840;
@@ -132,15 +132,8 @@ QGroupBox *frame(QWidget *parent, const QString &name, const QString &title, QRe
 QToolButton *button(QWidget *parent, const QString &name, const QString &text, Art icon,
                     QRect twips)
 {
-    auto *b = new QToolButton(parent);
-    b->setObjectName(name);
-    b->setText(text);
-    b->setFont(arialFont(kButtonPoints, true));
-    b->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
-    b->setFocusPolicy(Qt::StrongFocus);
-    const QSize iconSize(kIconPixels, kIconPixels);
-    b->setIcon(artworkIcon(icon));
-    b->setIconSize(iconSize);
+    auto *b
+        = new PictureButton(parent, name, text, artworkIcon(icon), arialFont(kButtonPoints, true));
     placeTwips(b, twips.x(), twips.y(), twips.width(), twips.height());
     return b;
 }

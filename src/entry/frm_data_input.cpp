@@ -323,13 +323,21 @@ CurveReader &FrmDataInput::curveReader()
 
 bool FrmDataInput::eventFilter(QObject *watched, QEvent *event)
 {
-    if (event->type() == QEvent::FocusIn) {
-        // Coming back from another window or a message box is not a new visit to the box.
+    if (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut) {
+        // Coming back from another window or a message box to the box that had the focus is not
+        // a new visit; any other arrival is, even when the window only gets the focus back later
+        // (the program moves the focus while its message box is still active).
         const Qt::FocusReason reason = static_cast<QFocusEvent *>(event)->reason();
-        if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason) {
-            for (int i = 0; i < kFlowLevels; ++i) {
-                if (watched == m_controls->txtHourEntry[std::size_t(i)])
-                    hourBoxFocused(i);
+        const bool windowChange
+            = reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason;
+        for (int i = 0; i < kFlowLevels; ++i) {
+            if (watched != m_controls->txtHourEntry[std::size_t(i)])
+                continue;
+            if (event->type() == QEvent::FocusOut) {
+                if (!windowChange)
+                    m_visitedHourBox = -1;
+            } else if (!windowChange || m_visitedHourBox != i) {
+                hourBoxFocused(i);
             }
         }
     }
@@ -369,6 +377,7 @@ void FrmDataInput::hourBoxFocused(int index)
     if (text != box->text())
         m_controls->setBoxText(box, text);
     m_rememberedHourText = text;
+    m_visitedHourBox = index;
 }
 
 HourLeave FrmDataInput::hourLeave(int index) const

@@ -121,6 +121,9 @@ private:
     // What the hour box with the focus showed once it took it; an entry that pushes the day over
     // 24 hours is put back to it.
     QString m_rememberedHourText;
+    // The hour box whose visit is under way (it took the focus and has not given it to another
+    // control), or -1.
+    int m_visitedHourBox = -1;
 };
 
 } // namespace zorvane

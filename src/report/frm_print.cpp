@@ -55,22 +55,35 @@ void paintBackground(QWidget *widget, QColor colour)
     widget->setAutoFillBackground(true);
 }
 
+// A label with a single black border, drawn here rather than as the label's frame: a page recorded
+// for the printer and played back at its resolution sets the text of a framed label several
+// pixels too low, cutting its descenders and the bottom of its digits at the border.
+class BorderedLabel : public QLabel
+{
+public:
+    explicit BorderedLabel(QWidget *parent) : QLabel(parent) { setContentsMargins(1, 1, 1, 1); }
+
+protected:
+    void paintEvent(QPaintEvent *event) override
+    {
+        QLabel::paintEvent(event);
+        QPainter painter(this);
+        painter.setPen(Qt::black);
+        painter.drawRect(rect().adjusted(0, 0, -1, -1));
+    }
+};
+
 QLabel *addLabel(QWidget *parent, const QString &name, Place place, const QString &text,
                  const QFont &font, Qt::Alignment alignment, Border border = Border::None,
                  QColor textColour = Qt::black)
 {
-    auto *label = new QLabel(parent);
+    auto *label = border == Border::Single ? new BorderedLabel(parent) : new QLabel(parent);
     label->setObjectName(name);
     label->setTextFormat(Qt::PlainText);
     label->setText(text);
     label->setFont(font);
     // Captions stand at the top of their boxes, as on the screens they are copied from.
     label->setAlignment(alignment | Qt::AlignTop);
-    if (border == Border::Single) {
-        label->setFrameShape(QFrame::Box);
-        label->setFrameShadow(QFrame::Plain);
-        label->setLineWidth(1);
-    }
     paintBackground(label, Qt::white);
     QPalette pal = label->palette();
     pal.setColor(QPalette::WindowText, textColour);
@@ -233,17 +246,6 @@ void buildPaybackFrame(QWidget *page)
     QGroupBox *frame
         = addFrame(page, QStringLiteral("FraPaybackAnalysis"), {120, 7800, 10935, 3255},
                    QStringLiteral("Payback Analysis"), arialFont(18, true));
-    // The results screen's table grid, at the same inner positions.
-    int line = 0;
-    auto lineName = [&line] { return QStringLiteral("LinPayback") + QString::number(line++); };
-    for (double y : {1080, 1560, 2040, 2520, 3000})
-        new LineWidget(frame, lineName(), 240, y, 8400, y);
-    new LineWidget(frame, lineName(), 3360, 480, 8400, 480);
-    new LineWidget(frame, lineName(), 240, 1080, 240, 3000);
-    new LineWidget(frame, lineName(), 3360, 480, 3360, 3000);
-    new LineWidget(frame, lineName(), 8400, 480, 8400, 3000);
-    new LineWidget(frame, lineName(), 5640, 480, 5640, 2040); // the saving rows span both columns
-
     struct Cell
     {
         const char *name;
@@ -275,6 +277,18 @@ void buildPaybackFrame(QWidget *page)
                                  Qt::AlignHCenter, Border::None, cell.colour);
         label->setWordWrap(true); // the headings are two lines high
     }
+
+    // The results screen's table grid, at the same inner positions. Made after the labels so
+    // that it lies over their white backgrounds, which reach across some of its lines.
+    int line = 0;
+    auto lineName = [&line] { return QStringLiteral("LinPayback") + QString::number(line++); };
+    for (double y : {1080, 1560, 2040, 2520, 3000})
+        new LineWidget(frame, lineName(), 240, y, 8400, y);
+    new LineWidget(frame, lineName(), 3360, 480, 8400, 480);
+    new LineWidget(frame, lineName(), 240, 1080, 240, 3000);
+    new LineWidget(frame, lineName(), 3360, 480, 3360, 3000);
+    new LineWidget(frame, lineName(), 8400, 480, 8400, 3000);
+    new LineWidget(frame, lineName(), 5640, 480, 5640, 2040); // the saving rows span both columns
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "common/artwork.h"
 #include "common/hyperlink_label.h"
 #include "common/keyboard_aids.h"
+#include "common/picture_button.h"
 #include "common/twips.h"
 
 #include <QComboBox>
@@ -10,7 +11,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
-#include <QPushButton>
 #include <QToolButton>
 
 namespace zorvane {
@@ -80,14 +80,7 @@ QLabel *caption(QWidget *parent, const QString &name, const QString &text, QRect
 QToolButton *button(QWidget *parent, const QString &name, const QString &text, Art art, QRect twips,
                     QColor background)
 {
-    auto *b = new QToolButton(parent);
-    b->setObjectName(name);
-    b->setText(text);
-    b->setIcon(artworkIcon(art));
-    b->setIconSize(QSize(32, 32));
-    b->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
-    b->setFocusPolicy(Qt::StrongFocus);
-    b->setFont(arialFont(12, true));
+    auto *b = new PictureButton(parent, name, text, artworkIcon(art), arialFont(12, true));
     b->setAutoRaise(false);
     QPalette pal = b->palette();
     pal.setColor(QPalette::Button, background);
@@ -133,19 +126,12 @@ FrmTitle::FrmTitle(UrlOpener &opener)
     m_webLink->setFont(arialFont(26.25, true));
     placeTwips(m_webLink, 3848, 9120, 5175, 615);
 
-    // A wide button: icon and caption centred together.
-    auto *start = new QPushButton(artworkIcon(Art::StartCalc),
-                                  QStringLiteral("Fan and Pump Savings Calculator"), this);
-    start->setObjectName(QStringLiteral("CmdStartCalc"));
-    start->setIconSize(QSize(32, 32));
-    start->setFont(arialFont(12, true));
-    QPalette startPalette = start->palette();
-    startPalette.setColor(QPalette::Button, QColor(192, 192, 192));
-    start->setPalette(startPalette);
-    placeTwips(start, 2520, 7920, 7695, 975);
+    auto *start = button(this, QStringLiteral("CmdStartCalc"),
+                         QStringLiteral("Fan and Pump Savings Calculator"), Art::StartCalc,
+                         {2520, 7920, 7695, 975}, QColor(192, 192, 192));
     auto *exit = button(this, QStringLiteral("CmdExit"), QStringLiteral("Exit"), Art::Exit,
                         {11400, 8640, 1335, 975}, QColor(143, 165, 173));
-    connect(start, &QPushButton::clicked, this, &FrmTitle::startRequested);
+    connect(start, &QToolButton::clicked, this, &FrmTitle::startRequested);
     connect(exit, &QToolButton::clicked, this, &FrmTitle::exitRequested);
 
     m_languages = new QComboBox(this);

@@ -48,7 +48,7 @@ private Q_SLOTS:
         row("CmdDataEntry", pixels(9720, 2880, 1815, 1095), "&Data Entry Screen");
         row("CmdReturn", pixels(9720, 4080, 1815, 1095), "&Start Screen");
         row("FraPowerGraph", pixels(120, 120, 9495, 5055), "Power Graph");
-        row("LblGraphTitle", pixels(240, 480, 8775, 255), "Label1");
+        row("LblGraphTitle", pixels(240, 465, 8775, 300), "Label1"); // room for "É" and "p"
         row("ImgPowerGraph", pixels(240, 600, 7095, 4335), "");
         row("LblInvTrace", pixels(7605, 960, 1695, 855), "InvTrace");
         row("LblAltTrace", pixels(7605, 2040, 1695, 975), "AltTrace");

@@ -704,7 +704,7 @@ private Q_SLOTS:
                                    QStringLiteral("--language"), QStringLiteral("Deutsch")}
                       + projects);
         QVERIFY2(german.out.contains("! Strompreis = 0\n"), german.out.constData());
-        QVERIFY2(german.out.contains("! Stunden gesamt:  <> 24\n"), german.out.constData());
+        QVERIFY2(german.out.contains("! Std. gesamt:  <> 24\n"), german.out.constData());
 
         // Without --language the remembered one counts; one the table lacks falls back to the
         // first language, as the program does.

@@ -9,6 +9,7 @@
 #include "support/fake_url_opener.h"
 #include "support/test_database.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QLabel>
 #include <QPushButton>
@@ -124,6 +125,20 @@ private Q_SLOTS:
         QTest::mouseClick(d.screen.windowHandle(), Qt::LeftButton, {},
                           close->mapTo(&d.screen, close->rect().center()));
         QCOMPARE(closing.count(), 1);
+    }
+
+    void shouldStartTheKeyboardOrderOnTheCloseButton()
+    {
+        test::TestDatabase copy;
+        Directory d(copy);
+        QVERIFY(d.open());
+        auto focusName = [] {
+            return QApplication::focusWidget() ? QApplication::focusWidget()->objectName()
+                                               : QString();
+        };
+        QTRY_COMPARE(focusName(), QStringLiteral("CmdClose"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(focusName(), QStringLiteral("CboCountries"));
     }
 
     void shouldFallBackToTheFirstCountryWithoutGermany()

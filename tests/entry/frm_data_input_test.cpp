@@ -20,9 +20,12 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMimeData>
 #include <QSignalSpy>
+#include <QSpontaneKeyEvent>
 #include <QTest>
 #include <QToolButton>
+#include <QWheelEvent>
 #include <QToolTip>
 #include <QWindow>
 
@@ -126,6 +129,26 @@ struct Fixture
         QTest::keyClicks(target, text);
     }
     void tab() { QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab); }
+    // One notch down over a control, delivered to the window as the window system does.
+    void wheel(QWidget *control)
+    {
+        const QPoint local = control->mapTo(&screen, control->rect().center());
+        QWheelEvent notch(local, screen.mapToGlobal(local), QPoint(), QPoint(0, -120), Qt::NoButton,
+                          Qt::NoModifier, Qt::NoScrollPhase, false);
+        QSpontaneKeyEvent::setSpontaneous(&notch);
+        QApplication::sendEvent(screen.windowHandle(), &notch);
+    }
+    // Text dragged in from elsewhere and dropped onto the middle of a control.
+    void drop(QWidget *control, const QString &text)
+    {
+        QMimeData data;
+        data.setText(text);
+        const QPoint middle = control->rect().center();
+        QDragEnterEvent enter(middle, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(control, &enter);
+        QDropEvent dropped(middle, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(control, &dropped);
+    }
 };
 
 } // namespace
@@ -175,6 +198,105 @@ private Q_SLOTS:
             QCOMPARE(f.focusName(), QStringLiteral("TxtLoadPower"));
         else
             QTRY_COMPARE(calculateRequested.count(), 1);
+    }
+
+    void shouldNotLetTheWheelChangeAListPastARefusedBox()
+    {
+        Fixture f;
+        auto *units = f.child<QComboBox>(QStringLiteral("CboPowerUnits"));
+        units->setCurrentIndex(0);
+        f.methods()->setCurrentIndex(1);
+        QLineEdit *days = f.box(QStringLiteral("TxtOperation"));
+        f.enter(days, QStringLiteral("999")); // refused, silently
+
+        for (QComboBox *list : {units, f.methods()}) {
+            const int before = list->currentIndex();
+            f.wheel(list);
+            QCOMPARE(list->currentIndex(), before);
+            QVERIFY(days->hasFocus());
+        }
+        QCOMPARE(f.screen.powerSymbol(), QStringLiteral("kW"));
+
+        // Once the entry is put right, the list takes the focus as usual, and the wheel works on
+        // the list with the focus only.
+        QTest::keyClick(days, Qt::Key_Backspace);
+        units->setFocus(Qt::MouseFocusReason);
+        QTRY_VERIFY(units->hasFocus());
+        f.wheel(units);
+        QCOMPARE(units->currentIndex(), 1);
+        f.wheel(f.methods());
+        QCOMPARE(f.methods()->currentIndex(), 1);
+        QVERIFY(units->hasFocus());
+    }
+
+    void shouldDropTextOnlyIntoTheBoxWithTheFocus()
+    {
+        Fixture f;
+        QLineEdit *name = f.box(QStringLiteral("TxtProjectName"));
+        QLineEdit *days = f.box(QStringLiteral("TxtOperation"));
+        f.enter(f.box(QStringLiteral("TxtEnergyRate")), QStringLiteral("11")); // refused, warned
+        f.drop(days, QStringLiteral("999"));
+        f.drop(f.hourBox(3), QStringLiteral("20"));
+        QCOMPARE(days->text(), QString());
+        QCOMPARE(f.hourBox(3)->text(), QStringLiteral("0"));
+
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backspace); // "1" may stand
+        f.enter(name, QStringLiteral("Pump "));
+        f.drop(name, QStringLiteral("station"));
+        QCOMPARE(name->text(), QStringLiteral("Pump station"));
+    }
+
+    void shouldStepIntoAnHourBoxThatTheProgramFocusesBehindAMessage()
+    {
+        Fixture f;
+        f.enter(f.hourBox(6), QStringLiteral("11"));
+        f.tab();
+        f.click(f.hourBox(6)); // remembers "11"
+        // A message box takes the window's activation; meanwhile the program moves the focus to
+        // the first hour box, and the screen gets it back when the message is closed.
+        QWidget message;
+        message.show();
+        message.activateWindow();
+        QTRY_VERIFY(message.isActiveWindow());
+        f.screen.focusControl(QStringLiteral("TxtHourEntry0"));
+        message.hide();
+        f.screen.activateWindow();
+        QTRY_VERIFY(f.hourBox(0)->hasFocus());
+
+        QCOMPARE(f.hourBox(0)->text(), QString()); // emptied, so typing 30 gives 30, not 030
+        QTest::keyClicks(f.hourBox(0), QStringLiteral("30"));
+        f.tab();
+        // 11 + 30 is over a day: the box gets back its own emptied text, not box 6's.
+        QVERIFY(f.hourBox(0)->hasFocus());
+        QCOMPARE(f.hourBox(0)->text(), QStringLiteral("0"));
+        QCOMPARE(f.total()->text(), QStringLiteral("11"));
+
+        // Coming back to the box it left for the message is no new visit: the typed text stays.
+        QTest::keyClicks(f.hourBox(0), QStringLiteral("5"));
+        message.show();
+        message.activateWindow();
+        QTRY_VERIFY(message.isActiveWindow());
+        message.hide();
+        f.screen.activateWindow();
+        QTRY_VERIFY(f.hourBox(0)->hasFocus());
+        QCOMPARE(f.hourBox(0)->text(), QStringLiteral("05"));
+    }
+
+    void shouldStandEveryBarOnTheBaseLine()
+    {
+        Fixture f;
+        // Hours whose bars, rounded by top and height apart, end a pixel off: 12 h is 1927.5
+        // twips from 2647.5 (176.5 px + 128.5 px = 306 px, one past the base line).
+        const QStringList hours {QStringLiteral("12"), QStringLiteral("7.3"), QStringLiteral("4.5"),
+                                 QStringLiteral("0.2")};
+        for (int i = 0; i < hours.size(); ++i) {
+            f.enter(f.hourBox(i), hours.at(i));
+            f.tab();
+        }
+        f.tab();
+        // The base line at 4575 twips is pixel row 305; every drawn bar's last row is 304.
+        for (int i = 0; i <= hours.size(); ++i)
+            QCOMPARE(f.bar(i)->geometry().bottom(), 304);
     }
 
     void shouldTakeTheRegionalDecimalSeparator_data()

@@ -9,6 +9,7 @@
 #include "common/shapes.h"
 #include "entry/frm_data_input.h"
 #include "report/frm_print.h"
+#include "report/page_fit.h"
 #include "report/report_contents.h"
 #include "shell/frm_title.h"
 #include "shell/screen_set.h"
@@ -22,8 +23,10 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QGroupBox>
+#include <QImage>
 #include <QLabel>
 #include <QPageLayout>
+#include <QPainter>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
@@ -161,6 +164,122 @@ private Q_SLOTS:
         QCOMPARE(empty->topTwips(), 2625.0f);
         QCOMPARE(full->heightTwips(), 1935.0f);
         QCOMPARE(full->topTwips(), 720.0f);
+    }
+
+    void shouldStandEveryPrintedBarOnTheBaseLine()
+    {
+        Fixture f;
+        ProjectRecord project = exampleProject();
+        // 12 h is 967.5 twips from 1687.5: rounded by top and height apart (112.5 px + 64.5 px)
+        // the bar would end at pixel row 177, one past the base line.
+        project.hourEntries = {QStringLiteral("12"),  QStringLiteral("7.3"), QStringLiteral("4.5"),
+                               QStringLiteral("0.2"), QStringLiteral("0"),   QStringLiteral("0"),
+                               QStringLiteral("0"),   QStringLiteral("0"),   QStringLiteral("0"),
+                               QStringLiteral("0"),   QStringLiteral("0")};
+        f.screens.dataInput().applyLoadedProject(project);
+        f.print();
+        // The base line at 2655 twips is pixel row 177; every bar's last row is 176.
+        for (int i = 0; i < kFlowLevels; ++i)
+            QCOMPARE(f.screens.printLayout().dutyBar(i)->geometry().bottom(), 176);
+    }
+
+    void shouldDrawThePaybackGridWholeOverTheLabels()
+    {
+        Fixture f;
+        f.print();
+        auto *frame
+            = f.screens.printLayout().findChild<QWidget *>(QStringLiteral("FraPaybackAnalysis"));
+        QVERIFY(frame);
+        const QImage page = frame->grab().toImage();
+        auto dark = [&page](int x, int y) { return qGray(page.pixel(x, y)) < 128; };
+        // The grid in pixels (twips / 15): rows at 32 (heading) and 72, 104, 136, 168, 200;
+        // columns at 16, 224, 560 and, for the cost rows only, 376. A line ends before its
+        // last point.
+        for (int x = 224; x < 560; ++x) {
+            QVERIFY2(dark(x, 32), qPrintable(QStringLiteral("heading line at x %1").arg(x)));
+            for (int y : {72, 104, 136, 168, 200})
+                QVERIFY2(dark(x, y),
+                         qPrintable(QStringLiteral("row line %1 at x %2").arg(y).arg(x)));
+        }
+        for (int y = 32; y < 200; ++y) {
+            QVERIFY2(dark(224, y), qPrintable(QStringLiteral("column line 224 at y %1").arg(y)));
+            QVERIFY2(dark(560, y), qPrintable(QStringLiteral("column line 560 at y %1").arg(y)));
+            if (y >= 72)
+                QVERIFY2(dark(16, y), qPrintable(QStringLiteral("column line 16 at y %1").arg(y)));
+            if (y < 136)
+                QVERIFY2(dark(376, y),
+                         qPrintable(QStringLiteral("column line 376 at y %1").arg(y)));
+        }
+    }
+
+    void shouldSetTheBoxedTextsOnPaperWhereTheScreenSetsThem()
+    {
+        const QString pdftoppm = QStandardPaths::findExecutable(QStringLiteral("pdftoppm"));
+        if (pdftoppm.isEmpty())
+            QSKIP("pdftoppm is not installed: the printed page cannot be looked at");
+        Fixture f;
+        QTemporaryDir dir;
+        f.printDialogs.pdfPath = dir.filePath(QStringLiteral("report.pdf"));
+        QPrinter *printer = nullptr;
+        f.printDialogs.whenShown = [&printer](QPrinter &chosen) { printer = &chosen; };
+        f.print();
+        QVERIFY(printer);
+
+        // The printed page as an image, and where the layout's pixels fall on it.
+        constexpr int kDotsPerInch = 300;
+        QProcess raster;
+        raster.start(pdftoppm,
+                     {QStringLiteral("-r"), QString::number(kDotsPerInch), QStringLiteral("-png"),
+                      QStringLiteral("-singlefile"), f.printDialogs.pdfPath,
+                      dir.filePath(QStringLiteral("page"))});
+        QVERIFY(raster.waitForFinished());
+        const QImage paper(dir.filePath(QStringLiteral("page.png")));
+        QVERIFY(!paper.isNull());
+        FrmPrint &page = f.screens.printLayout();
+        const QRect printable = printer->pageLayout().paintRectPixels(printer->resolution());
+        const QRectF target
+            = fitCentred(QSizeF(page.size()), QSizeF(printer->width(), printer->height()));
+        const double toPaper = double(kDotsPerInch) / printer->resolution();
+        const double scale = target.width() / page.width() * toPaper; // paper pixels per pixel
+        const QPointF origin = (QPointF(printable.topLeft()) + target.topLeft()) * toPaper;
+        const QImage screen = page.grab().toImage();
+
+        // The first and last rows with ink inside a box's border, in the layout's pixels from
+        // the box's top.
+        auto inkRows = [](const QImage &image, QRectF box, double scale) {
+            const QRect inner = box.adjusted(2 * scale, 2 * scale, -2 * scale, -2 * scale).toRect();
+            double first = -1;
+            double last = -1;
+            for (int y = inner.top(); y <= inner.bottom(); ++y) {
+                for (int x = inner.left(); x <= inner.right(); ++x) {
+                    if (qGray(image.pixel(x, y)) < 128) {
+                        if (first < 0)
+                            first = (y - box.top()) / scale;
+                        last = (y + 1 - box.top()) / scale;
+                        break;
+                    }
+                }
+            }
+            return std::pair {first, last};
+        };
+        for (const char *name : {"TxtProjectName", "TxtTotalHours", "TxtHourEntry10"}) {
+            const auto *box = page.findChild<QWidget *>(QString::fromLatin1(name));
+            QVERIFY2(box, name);
+            const QRect place(box->mapTo(&page, QPoint(0, 0)), box->size());
+            const QRectF onPaper(origin + QPointF(place.topLeft()) * scale,
+                                 QSizeF(place.size()) * scale);
+            const auto [paperTop, paperBottom] = inkRows(paper, onPaper, scale);
+            const auto [screenTop, screenBottom] = inkRows(screen, QRectF(place), 1);
+            QVERIFY2(screenTop >= 0 && paperTop >= 0, name);
+            // Within a pixel and a half of the screen's place; a framed label's text fell about
+            // three pixels lower on paper, through its bottom border.
+            QVERIFY2(std::abs(paperTop - screenTop) <= 1.5,
+                     qPrintable(QStringLiteral("%1: ink from %2 on paper, %3 on screen")
+                                    .arg(QLatin1String(name))
+                                    .arg(paperTop)
+                                    .arg(screenTop)));
+            QVERIFY2(std::abs(paperBottom - screenBottom) <= 1.5, name);
+        }
     }
 
     void shouldPrintTheWholeLayoutOnOnePage()

@@ -293,7 +293,7 @@ private Q_SLOTS:
                                         "Stunden bei 50 % Durchfluss",
                                         "entry",
                                         "TxtTotalHours",
-                                        "Stunden gesamt",
+                                        "Std. gesamt",
                                         "entry",
                                         "CmdCalculate",
                                         "Einsparung berechnen",

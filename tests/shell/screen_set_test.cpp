@@ -27,6 +27,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
+#include <QWindow>
 
 using namespace zorvane;
 
@@ -108,6 +109,28 @@ private Q_SLOTS:
         QCOMPARE(project.projectDate,
                  QLocale::system().toString(QDate::currentDate(), QLocale::ShortFormat));
         QVERIFY(program.dialogs.warnings.isEmpty());
+    }
+
+    void shouldLeaveTheTitleBarEmptyForAnEmptyTitle()
+    {
+        test::TestDatabase copy;
+        QVERIFY(copy.exec(
+            QStringLiteral("UPDATE \"Translation_Table\" SET \"Deutsch\" = '' WHERE rowid = 9")));
+        Program program(copy);
+        QVERIFY(!program.screens.start().has_value());
+        pickLanguage(program.screens, QStringLiteral("Deutsch"));
+        FrmDataInput &dataInput = program.screens.dataInput();
+        click(&program.screens.title(), QStringLiteral("CmdStartCalc"));
+        QVERIFY(dataInput.isVisible());
+        QCOMPARE(dataInput.windowTitle(), QString());
+        // The platform fills an empty window title with the application's name; what the
+        // window is given must therefore show nothing without being empty.
+        const QString titleBar = dataInput.windowHandle()->title();
+        QVERIFY(!titleBar.isEmpty());
+        QCOMPARE(titleBar.trimmed(), QString());
+
+        pickLanguage(program.screens, QStringLiteral("English"));
+        QCOMPARE(dataInput.windowHandle()->title(), QStringLiteral("Data Entry Screen"));
     }
 
     void shouldAppendTheVersionOnceHoweverOftenTheLanguageChanges()
