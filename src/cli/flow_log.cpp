@@ -200,10 +200,11 @@ QString quotedSample(const QString &text)
         + u'"';
 }
 
-// "8:15", "08:15:30" or "08:15:30.250" to the end of the text, as milliseconds of the day.
-std::optional<qint64> parseTimeOfDay(DigitCursor &cursor)
+// A clock time, "08:15", "08:15:30" or "08:15:30.250" (a comma may stand for the point), as
+// milliseconds of the day; with oneDigitHour "8:15" too. Leaves the cursor after it.
+std::optional<qint64> parseClock(DigitCursor &cursor, bool oneDigitHour)
 {
-    const auto hour = cursor.someDigits(2);
+    const auto hour = oneDigitHour ? cursor.someDigits(2) : cursor.digits(2);
     if (!hour || *hour > 23 || !cursor.skip(u':'))
         return std::nullopt;
     const auto minute = cursor.digits(2);
@@ -222,7 +223,14 @@ std::optional<qint64> parseTimeOfDay(DigitCursor &cursor)
             ms += *fraction;
         }
     }
-    if (!cursor.atEnd())
+    return ms;
+}
+
+// "8:15", "08:15:30" or "08:15:30.250" to the end of the text, as milliseconds of the day.
+std::optional<qint64> parseTimeOfDay(DigitCursor &cursor)
+{
+    const auto ms = parseClock(cursor, true);
+    if (!ms || !cursor.atEnd())
         return std::nullopt;
     return ms;
 }
@@ -284,25 +292,10 @@ std::optional<qint64> parseIsoDateTime(QStringView text)
         return ms;
     if (!cursor.skip(u'T') && !cursor.skip(u't') && !cursor.skip(u' '))
         return std::nullopt;
-    const auto hour = cursor.digits(2);
-    if (!hour || *hour > 23 || !cursor.skip(u':'))
+    const auto clock = parseClock(cursor, false);
+    if (!clock)
         return std::nullopt;
-    const auto minute = cursor.digits(2);
-    if (!minute || *minute > 59)
-        return std::nullopt;
-    ms += *hour * kMsPerHour + *minute * kMsPerMinute;
-    if (cursor.skip(u':')) {
-        const auto second = cursor.digits(2);
-        if (!second || *second > 59)
-            return std::nullopt;
-        ms += *second * kMsPerSecond;
-        if (cursor.skip(u'.') || cursor.skip(u',')) {
-            const auto fraction = cursor.fractionMs();
-            if (!fraction)
-                return std::nullopt;
-            ms += *fraction;
-        }
-    }
+    ms += *clock;
     const auto offset = parseOffset(cursor);
     if (!offset)
         return std::nullopt;

@@ -24,6 +24,7 @@
 #include "support/fake_print_dialogs.h"
 #include "support/fake_url_opener.h"
 #include "support/test_database.h"
+#include "support/test_program.h"
 
 #include <QAbstractButton>
 #include <QComboBox>
@@ -34,26 +35,10 @@
 #include <QTest>
 
 using namespace zorvane;
+using test::click;
+using test::Program;
 
 namespace {
-
-struct Program
-{
-    explicit Program(const test::TestDatabase &copy)
-        : screens(dialogs, opener, printDialogs, copy.folder())
-    { }
-    test::FakeDialogs dialogs;
-    test::FakeUrlOpener opener;
-    test::FakePrintDialogs printDialogs;
-    ScreenSet screens;
-};
-
-void click(QWidget *screen, const QString &name)
-{
-    auto *button = screen->findChild<QAbstractButton *>(name);
-    QVERIFY2(button, qPrintable(name));
-    button->click();
-}
 
 QString valueText(QWidget *screen, const char *name)
 {

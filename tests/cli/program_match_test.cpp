@@ -14,6 +14,7 @@
 #include "support/fake_dialogs.h"
 #include "support/fake_print_dialogs.h"
 #include "support/fake_url_opener.h"
+#include "support/test_program.h"
 #include "worked_example_curves.h"
 
 #include <QDir>
@@ -23,21 +24,11 @@
 #include <QTest>
 
 using namespace zorvane;
+using test::Program;
 
 namespace {
 
 const QString kDataDir = QStringLiteral(ZORVANE_CLI_TEST_DATA);
-
-struct Program
-{
-    explicit Program(const test::TestDatabase &copy)
-        : screens(dialogs, opener, printDialogs, copy.folder())
-    { }
-    test::FakeDialogs dialogs;
-    test::FakeUrlOpener opener;
-    test::FakePrintDialogs printDialogs;
-    ScreenSet screens;
-};
 
 QString pageText(const QString &pdfToText, const QString &pdf)
 {

@@ -17,6 +17,7 @@
 #include "support/fake_print_dialogs.h"
 #include "support/fake_url_opener.h"
 #include "support/test_database.h"
+#include "support/test_program.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -26,19 +27,10 @@
 #include <QTest>
 
 using namespace zorvane;
+using test::pickLanguage;
+using test::Program;
 
 namespace {
-
-struct Program
-{
-    explicit Program(const test::TestDatabase &copy)
-        : screens(dialogs, opener, printDialogs, copy.folder())
-    { }
-    test::FakeDialogs dialogs;
-    test::FakeUrlOpener opener;
-    test::FakePrintDialogs printDialogs;
-    ScreenSet screens;
-};
 
 // The regional settings for the length of a test.
 class RegionalSettings
@@ -76,15 +68,6 @@ QString spoken(QWidget *widget, QAccessible::Text text = QAccessible::Name)
 {
     QAccessibleInterface *a = accessible(widget);
     return a ? a->text(text) : QString();
-}
-
-void pickLanguage(ScreenSet &screens, const QString &language)
-{
-    QComboBox *list = screens.title().languageList();
-    const int index = list->findText(language);
-    QVERIFY(index >= 0);
-    list->setCurrentIndex(index);
-    Q_EMIT list->activated(index);
 }
 
 void activate(QWidget &screen)

@@ -12,6 +12,7 @@
 #include "support/fake_print_dialogs.h"
 #include "support/fake_url_opener.h"
 #include "support/test_database.h"
+#include "support/test_program.h"
 
 #include <QComboBox>
 #include <QFile>
@@ -21,6 +22,7 @@
 #include <QTest>
 
 using namespace zorvane;
+using test::pickLanguage;
 
 namespace {
 
@@ -37,15 +39,6 @@ struct Program
     test::FakePrintDialogs printDialogs;
     ScreenSet screens;
 };
-
-void pickLanguage(ScreenSet &screens, const QString &language)
-{
-    QComboBox *list = screens.title().languageList();
-    const int index = list->findText(language);
-    QVERIFY(index >= 0);
-    list->setCurrentIndex(index);
-    Q_EMIT list->activated(index);
-}
 
 } // namespace
 

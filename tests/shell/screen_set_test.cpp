@@ -18,6 +18,7 @@
 #include "support/fake_print_dialogs.h"
 #include "support/fake_url_opener.h"
 #include "support/test_database.h"
+#include "support/test_program.h"
 
 #include <QComboBox>
 #include <QDate>
@@ -30,6 +31,9 @@
 #include <QWindow>
 
 using namespace zorvane;
+using test::click;
+using test::pickLanguage;
+using test::Program;
 
 namespace {
 
@@ -40,33 +44,6 @@ RememberedSettings storedSettings(const QString &path)
         return {};
     auto table = RecordSet::open(db, QStringLiteral("User_Settings"));
     return readSettings(*table);
-}
-
-struct Program
-{
-    explicit Program(const test::TestDatabase &copy)
-        : screens(dialogs, opener, printDialogs, copy.folder())
-    { }
-    test::FakeDialogs dialogs;
-    test::FakeUrlOpener opener;
-    test::FakePrintDialogs printDialogs;
-    ScreenSet screens;
-};
-
-void click(QWidget *screen, const QString &name)
-{
-    auto *button = screen->findChild<QAbstractButton *>(name);
-    QVERIFY2(button, qPrintable(name));
-    button->click();
-}
-
-void pickLanguage(ScreenSet &screens, const QString &language)
-{
-    QComboBox *list = screens.title().languageList();
-    const int index = list->findText(language);
-    QVERIFY(index >= 0);
-    list->setCurrentIndex(index);
-    Q_EMIT list->activated(index);
 }
 
 } // namespace

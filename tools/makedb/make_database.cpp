@@ -125,6 +125,20 @@ bool carrySettings(QSqlDatabase &db, const QVariantList &rows)
     return true;
 }
 
+// Ends a build into temporary: on success it takes target's place in one rename, otherwise it
+// goes and target stays as it was.
+int putInPlace(int status, const QString &temporary, const QString &target)
+{
+    if (status != 0) {
+        QFile::remove(temporary);
+        return status;
+    }
+    QFile::remove(target);
+    if (!QFile::rename(temporary, target))
+        return fail(QStringLiteral("cannot write %1").arg(target));
+    return 0;
+}
+
 int upgrade(const QString &source, const QString &target)
 {
     const QString temporary = target + QStringLiteral(".new");
@@ -143,14 +157,7 @@ int upgrade(const QString &source, const QString &target)
         db.close();
     }
     QSqlDatabase::removeDatabase(QStringLiteral("make"));
-    if (status != 0) {
-        QFile::remove(temporary);
-        return status;
-    }
-    QFile::remove(target);
-    if (!QFile::rename(temporary, target))
-        return fail(QStringLiteral("cannot write %1").arg(target));
-    return 0;
+    return putInPlace(status, temporary, target);
 }
 
 } // namespace
@@ -204,12 +211,5 @@ int main(int argc, char *argv[])
         db.close();
     }
     QSqlDatabase::removeDatabase(QStringLiteral("make"));
-    if (status != 0) {
-        QFile::remove(temporary);
-        return status;
-    }
-    QFile::remove(target);
-    if (!QFile::rename(temporary, target))
-        return fail(QStringLiteral("cannot write %1").arg(target));
-    return 0;
+    return putInPlace(status, temporary, target);
 }
