@@ -33,13 +33,24 @@ cp "$bin/zorvane-empty-window" "$scratch/"
 measure() {
     local program=$1 title=$2
     local start end pid rss
-    start=$(date +%s%N)
-    "$program" >/dev/null 2>&1 &
-    pid=$!
-    until xdotool search --onlyvisible --name "$title" >/dev/null 2>&1; do
-        sleep 0.002
+    # A busy X server now and then refuses a connection, and a Qt program that cannot connect
+    # exits at once: start it again rather than wait for a window that never comes.
+    for attempt in 1 2 3; do
+        start=$(date +%s%N)
+        "$program" >/dev/null 2>&1 &
+        pid=$!
+        until xdotool search --onlyvisible --name "$title" >/dev/null 2>&1; do
+            kill -0 "$pid" 2>/dev/null || break
+            sleep 0.002
+        done
+        end=$(date +%s%N)
+        kill -0 "$pid" 2>/dev/null && break
+        wait "$pid" 2>/dev/null || true
+        if ((attempt == 3)); then
+            echo "$program did not start: no window \"$title\"" >&2
+            exit 1
+        fi
     done
-    end=$(date +%s%N)
     sleep 0.3 # let it finish painting before reading its peak
     rss=$(awk '/VmHWM/ {print $2}' "/proc/$pid/status")
     kill "$pid"
