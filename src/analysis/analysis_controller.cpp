@@ -35,14 +35,14 @@ MethodCurves readMethodCurves(RecordSet &flowData)
 }
 
 AnalysisController::AnalysisController(FrmDataInput &dataInput, FrmResults &results,
-                                       FrmAnalysis &analysis, MethodCurves curves,
+                                       std::function<FrmAnalysis &()> analysis, MethodCurves curves,
                                        AnalysisSettings &settings, const ProgramTexts &texts,
                                        Dialogs &dialogs, PrintDialogs &printDialogs,
                                        QObject *parent)
     : QObject(parent)
     , m_dataInput(dataInput)
     , m_results(results)
-    , m_analysis(analysis)
+    , m_screen(std::move(analysis))
     , m_curves(std::move(curves))
     , m_settings(settings)
     , m_texts(texts)
@@ -50,14 +50,22 @@ AnalysisController::AnalysisController(FrmDataInput &dataInput, FrmResults &resu
     , m_printDialogs(printDialogs)
 {
     connect(&m_results, &FrmResults::analysisRequested, this, &AnalysisController::open);
-    connect(&m_analysis, &FrmAnalysis::closeRequested, this, &AnalysisController::close);
-    connect(&m_analysis, &FrmAnalysis::printRequested, this, &AnalysisController::print);
-    connect(&m_analysis, &FrmAnalysis::pdfRequested, this, &AnalysisController::savePdf);
-    connect(&m_analysis, &FrmAnalysis::settingsChanged, this,
-            [this](const AnalysisSettings &changed) {
-                m_settings = changed;
-                recompute();
-            });
+}
+
+FrmAnalysis &AnalysisController::screen()
+{
+    if (!m_analysis) {
+        m_analysis = &m_screen();
+        connect(m_analysis, &FrmAnalysis::closeRequested, this, &AnalysisController::close);
+        connect(m_analysis, &FrmAnalysis::printRequested, this, &AnalysisController::print);
+        connect(m_analysis, &FrmAnalysis::pdfRequested, this, &AnalysisController::savePdf);
+        connect(m_analysis, &FrmAnalysis::settingsChanged, this,
+                [this](const AnalysisSettings &changed) {
+                    m_settings = changed;
+                    recompute();
+                });
+    }
+    return *m_analysis;
 }
 
 AnalysisController::~AnalysisController() = default;
@@ -74,9 +82,9 @@ void AnalysisController::open()
     input.methodCurves = m_curves;
     m_input = std::move(input);
 
-    m_analysis.setSettings(m_settings, QLocale::system());
+    screen().setSettings(m_settings, QLocale::system());
     recompute();
-    m_analysis.show();
+    screen().show();
     m_results.hide();
 }
 
@@ -115,13 +123,13 @@ void AnalysisController::recompute()
         field("LblUtilityRebate", currency + project.utilityRebate),
     };
     m_view = std::move(view);
-    m_analysis.showAnalysis(*m_view);
+    screen().showAnalysis(*m_view);
 }
 
 void AnalysisController::close()
 {
     m_results.show();
-    m_analysis.hide();
+    screen().hide();
 }
 
 AnalysisPage &AnalysisController::page()
@@ -138,14 +146,14 @@ void AnalysisController::print()
     if (!m_printer)
         m_printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
     if (!m_printer->isValid()) {
-        m_dialogs.warning(&m_analysis, QStringLiteral(": No printer is available."));
+        m_dialogs.warning(&screen(), QStringLiteral(": No printer is available."));
         return;
     }
-    if (!m_printDialogs.choosePrinter(*m_printer, &m_analysis))
+    if (!m_printDialogs.choosePrinter(*m_printer, &screen()))
         return; // Cancel: nothing printed, no message
     page().fill(*m_view, m_texts);
     if (const std::optional<QString> failure = printAnalysisPage(page(), *m_printer, m_texts))
-        m_dialogs.warning(&m_analysis, QStringLiteral(": ") + *failure);
+        m_dialogs.warning(&screen(), QStringLiteral(": ") + *failure);
 }
 
 void AnalysisController::savePdf()
@@ -153,14 +161,14 @@ void AnalysisController::savePdf()
     if (!m_view)
         return;
     const QString path = m_dialogs.saveFileName(
-        &m_analysis, m_texts(ProgramText::PdfFileFilter),
+        &screen(), m_texts(ProgramText::PdfFileFilter),
         QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
     if (path.isEmpty())
         return;
     page().fill(*m_view, m_texts);
     if (const std::optional<QString> failure = writeAnalysisPdf(page(), path, m_texts))
         m_dialogs.warning(
-            &m_analysis,
+            &screen(),
             m_texts(ProgramText::PdfNotSaved).arg(QDir::toNativeSeparators(path), *failure));
 }
 

@@ -15,6 +15,7 @@
 #include <QObject>
 
 #include <array>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -42,10 +43,13 @@ class AnalysisController : public QObject
 {
     Q_OBJECT
 public:
-    // texts and settings belong to the screen set and outlive the controller.
-    AnalysisController(FrmDataInput &dataInput, FrmResults &results, FrmAnalysis &analysis,
-                       MethodCurves curves, AnalysisSettings &settings, const ProgramTexts &texts,
-                       Dialogs &dialogs, PrintDialogs &printDialogs, QObject *parent = nullptr);
+    // texts and settings belong to the screen set and outlive the controller. analysis gives the
+    // analysis screen, made when first asked for: the controller asks at the first opening, so
+    // the charts cost nothing at start-up.
+    AnalysisController(FrmDataInput &dataInput, FrmResults &results,
+                       std::function<FrmAnalysis &()> analysis, MethodCurves curves,
+                       AnalysisSettings &settings, const ProgramTexts &texts, Dialogs &dialogs,
+                       PrintDialogs &printDialogs, QObject *parent = nullptr);
     ~AnalysisController() override;
 
     void open();
@@ -59,10 +63,12 @@ public:
 private:
     void recompute();
     AnalysisPage &page();
+    FrmAnalysis &screen();
 
     FrmDataInput &m_dataInput;
     FrmResults &m_results;
-    FrmAnalysis &m_analysis;
+    std::function<FrmAnalysis &()> m_screen;
+    FrmAnalysis *m_analysis = nullptr; // connected once made
     MethodCurves m_curves;
     AnalysisSettings &m_settings;
     const ProgramTexts &m_texts;

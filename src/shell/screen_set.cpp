@@ -145,13 +145,23 @@ void ScreenSet::createScreens()
     m_directory = std::make_unique<FrmTarvoAddresses>(m_opener);
     m_results = std::make_unique<FrmResults>();
     m_print = std::make_unique<FrmPrint>();
-    m_analysis = std::make_unique<FrmAnalysis>();
     for (Screen *screen :
          {static_cast<Screen *>(m_title.get()), static_cast<Screen *>(m_dataInput.get()),
-          static_cast<Screen *>(m_results.get()), static_cast<Screen *>(m_directory.get()),
-          static_cast<Screen *>(m_analysis.get())})
+          static_cast<Screen *>(m_results.get()), static_cast<Screen *>(m_directory.get())})
         screen->setCloseHandler([this] { return requestExit(); });
-    // The print layout is never shown, so it has no close box to handle.
+    // The print layout is never shown, so it has no close box to handle. The analysis screen is
+    // made when first opened (analysis()).
+}
+
+FrmAnalysis &ScreenSet::analysis()
+{
+    if (!m_analysis) {
+        m_analysis = std::make_unique<FrmAnalysis>();
+        m_analysis->setCloseHandler([this] { return requestExit(); });
+        m_analysis->setTexts(m_texts);
+        m_analysis->hide();
+    }
+    return *m_analysis;
 }
 
 std::optional<QString> ScreenSet::start()
@@ -187,7 +197,7 @@ std::optional<QString> ScreenSet::start()
     std::unique_ptr<RecordSet> curveTable
         = RecordSet::open(*m_database, QStringLiteral("Flow_Data_Table"));
     m_actions->analysis = std::make_unique<AnalysisController>(
-        *m_dataInput, *m_results, *m_analysis,
+        *m_dataInput, *m_results, [this]() -> FrmAnalysis & { return analysis(); },
         curveTable ? readMethodCurves(*curveTable) : MethodCurves {}, m_analysisSettings, m_texts,
         m_dialogs, m_printDialogs);
 
@@ -209,7 +219,6 @@ std::optional<QString> ScreenSet::start()
     m_results->hide();
     m_print->hide();
     m_directory->hide();
-    m_analysis->hide();
     m_dataInput->setProjectDate(
         QLocale::system().toString(QDate::currentDate(), QLocale::ShortFormat));
     m_actions->projectFiles->markUnchanged();
@@ -255,7 +264,8 @@ void ScreenSet::translateScreens()
     m_results->nameControls();
     m_directory->setTexts(m_texts);
     m_results->setAnalysisCaption(m_texts(ProgramText::AnalysisButton));
-    m_analysis->setTexts(m_texts);
+    if (m_analysis)
+        m_analysis->setTexts(m_texts);
     setVersionCaption();
 }
 

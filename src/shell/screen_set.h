@@ -75,7 +75,8 @@ public:
     FrmResults &results() { return *m_results; }
     FrmPrint &printLayout() { return *m_print; }
     FrmTarvoAddresses &officeDirectory() { return *m_directory; }
-    FrmAnalysis &analysis() { return *m_analysis; }
+    // The analysis screen, made at its first use.
+    FrmAnalysis &analysis();
     AnalysisController &analysisController();
     const SharedState &shared() const { return m_shared; }
     // The program's further texts in the chosen language (translation rows 51 on).
