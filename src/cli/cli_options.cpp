@@ -17,18 +17,18 @@ namespace {
 const QString kBinLogCommand = QStringLiteral("bin-log");
 
 // One option of a command: its long name, its short letter (none: 0) and whether it takes a value.
-struct OptionSpec
+struct OptionDefinition
 {
     QLatin1StringView longName;
     char shortName;
     bool takesValue;
 };
 
-constexpr OptionSpec kHelp {QLatin1StringView("--help"), 'h', false};
-constexpr OptionSpec kVersion {QLatin1StringView("--version"), 'V', false};
-constexpr OptionSpec kQuiet {QLatin1StringView("--quiet"), 'q', false};
+constexpr OptionDefinition kHelp {QLatin1StringView("--help"), 'h', false};
+constexpr OptionDefinition kVersion {QLatin1StringView("--version"), 'V', false};
+constexpr OptionDefinition kQuiet {QLatin1StringView("--quiet"), 'q', false};
 
-constexpr OptionSpec kEvaluateOptions[] {
+constexpr OptionDefinition kEvaluateOptions[] {
     kHelp,
     kVersion,
     kQuiet,
@@ -69,7 +69,7 @@ std::variant<double, UsageError> analysisSetting(AnalysisSetting setting, QLatin
             .arg(numberText(limits.lowest), numberText(limits.highest), value)};
 }
 
-constexpr OptionSpec kBinLogOptions[] {
+constexpr OptionDefinition kBinLogOptions[] {
     kHelp,
     kVersion,
     kQuiet,
@@ -101,7 +101,7 @@ using Token = std::variant<std::monostate, GivenOption, Operand, UsageError>;
 class ArgumentReader
 {
 public:
-    ArgumentReader(const QStringList &arguments, std::span<const OptionSpec> options,
+    ArgumentReader(const QStringList &arguments, std::span<const OptionDefinition> options,
                    QString commandName)
         : m_arguments(arguments), m_options(options), m_commandName(std::move(commandName))
     { }
@@ -130,19 +130,20 @@ private:
     {
         const qsizetype equals = argument.indexOf(u'=');
         const QString name = equals < 0 ? argument : argument.left(equals);
-        const OptionSpec *spec = find([&](const OptionSpec &o) { return o.longName == name; });
-        if (!spec)
+        const OptionDefinition *option
+            = find([&](const OptionDefinition &o) { return o.longName == name; });
+        if (!option)
             return unknown(argument);
-        if (!spec->takesValue) {
+        if (!option->takesValue) {
             if (equals >= 0)
                 return UsageError {QStringLiteral("%1 takes no value").arg(name)};
-            return GivenOption {spec->longName, {}};
+            return GivenOption {option->longName, {}};
         }
         if (equals >= 0)
-            return withValue(*spec, name, argument.mid(equals + 1));
+            return withValue(*option, name, argument.mid(equals + 1));
         if (m_next >= m_arguments.size())
             return UsageError {QStringLiteral("%1 needs a value").arg(name)};
-        return withValue(*spec, name, m_arguments.at(m_next++));
+        return withValue(*option, name, m_arguments.at(m_next++));
     }
 
     Token shortOption()
@@ -150,29 +151,30 @@ private:
         const QChar letter = m_pending.front();
         m_pending.remove(0, 1);
         const QString shown = QStringLiteral("-") + letter;
-        const OptionSpec *spec
-            = find([&](const OptionSpec &o) { return o.shortName != 0 && letter == o.shortName; });
-        if (!spec) {
+        const OptionDefinition *option = find(
+            [&](const OptionDefinition &o) { return o.shortName != 0 && letter == o.shortName; });
+        if (!option) {
             m_pending.clear();
             return unknown(shown);
         }
-        if (!spec->takesValue)
-            return GivenOption {spec->longName, {}};
+        if (!option->takesValue)
+            return GivenOption {option->longName, {}};
         if (!m_pending.isEmpty())
-            return withValue(*spec, shown, std::exchange(m_pending, QString()));
+            return withValue(*option, shown, std::exchange(m_pending, QString()));
         if (m_next >= m_arguments.size())
             return UsageError {QStringLiteral("%1 needs a value").arg(shown)};
-        return withValue(*spec, shown, m_arguments.at(m_next++));
+        return withValue(*option, shown, m_arguments.at(m_next++));
     }
 
-    static Token withValue(const OptionSpec &spec, const QString &shown, const QString &value)
+    static Token withValue(const OptionDefinition &option, const QString &shown,
+                           const QString &value)
     {
         if (value.isEmpty())
             return UsageError {QStringLiteral("%1 needs a value that is not empty").arg(shown)};
-        return GivenOption {spec.longName, value};
+        return GivenOption {option.longName, value};
     }
 
-    template<typename Predicate> const OptionSpec *find(Predicate predicate) const
+    template<typename Predicate> const OptionDefinition *find(Predicate predicate) const
     {
         const auto found = std::find_if(m_options.begin(), m_options.end(), predicate);
         return found == m_options.end() ? nullptr : &*found;
@@ -184,7 +186,7 @@ private:
     }
 
     const QStringList &m_arguments;
-    std::span<const OptionSpec> m_options;
+    std::span<const OptionDefinition> m_options;
     QString m_commandName; // " for bin-log", or empty
     qsizetype m_next = 0;
     QString m_pending; // the letters of a short option group not yet read

@@ -143,7 +143,7 @@ FrmTitle::FrmTitle(UrlOpener &opener)
     placeTwips(m_languages, 120, 120, 3135, 405);
     connect(m_languages, &QComboBox::activated, this, &FrmTitle::languagePicked);
 
-    // The globe and the link come after the controls of the original order, so the focus still
+    // The globe and the link come after the start button, Exit and the language list, so the focus still
     // starts on the start button.
     setTabOrder(start, exit);
     setTabOrder(exit, m_languages);
