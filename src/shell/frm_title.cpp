@@ -143,8 +143,8 @@ FrmTitle::FrmTitle(UrlOpener &opener)
     placeTwips(m_languages, 120, 120, 3135, 405);
     connect(m_languages, &QComboBox::activated, this, &FrmTitle::languagePicked);
 
-    // The globe and the link come after the start button, Exit and the language list, so the focus still
-    // starts on the start button.
+    // The globe and the link come after the start button, Exit and the language list, so the focus
+    // still starts on the start button.
     setTabOrder(start, exit);
     setTabOrder(exit, m_languages);
     setTabOrder(m_languages, m_globe);
