@@ -6,7 +6,6 @@
 #include "common/twips.h"
 #include "localisation/file_texts.h"
 #include "localisation/program_texts.h"
-#include "report/page_fit.h"
 #include "report/print_request.h"
 
 #include <QBuffer>
@@ -17,7 +16,6 @@
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QPicture>
 #include <QVBoxLayout>
 
 namespace zorvane {
@@ -107,21 +105,7 @@ void AnalysisPage::fill(const AnalysisView &view, const ProgramTexts &texts)
 
 void paintAnalysisPage(QWidget &page, QPainter &painter, const QRectF &target)
 {
-    // Widgets painted for a printer become one bitmap; recorded first as drawing commands they
-    // keep text and lines sharp and the file small.
-    QPicture recording;
-    page.render(&recording, QPoint(), QRegion(),
-                QWidget::DrawWindowBackground | QWidget::DrawChildren);
-    const QRectF fitted = fitCentred(QSizeF(page.size()), target.size());
-    painter.save();
-    painter.translate(target.topLeft() + fitted.topLeft());
-    // A picture plays back at its physical size, scaled by the device's resolution over its own.
-    const double playbackX = double(painter.device()->logicalDpiX()) / recording.logicalDpiX();
-    const double playbackY = double(painter.device()->logicalDpiY()) / recording.logicalDpiY();
-    painter.scale(fitted.width() / (page.width() * playbackX),
-                  fitted.height() / (page.height() * playbackY));
-    painter.drawPicture(0, 0, recording);
-    painter.restore();
+    paintFittedPage(page, painter, target);
 }
 
 std::optional<QString> printAnalysisPage(QWidget &page, QPrinter &printer,
