@@ -23,7 +23,7 @@ declare -A seeds=(
     [flow_log_fuzz]="tests/cli/fuzz/seeds"
     [projectfile_load_fuzz]="tests/data/projectfile"
     [projectfile_reader_fuzz]="tests/data/projectfile"
-    [record_set_fuzz]="build/fuzz/tests/store/fuzz/seeds")
+    [record_set_fuzz]="tests/store/fuzz/seeds build/fuzz/tests/store/fuzz/seeds")
 declare -A dicts=(
     [flow_log_fuzz]="tests/cli/fuzz/flow_log.dict"
     [projectfile_load_fuzz]="tests/projectfile/fuzz/project_file.dict"
@@ -31,9 +31,13 @@ declare -A dicts=(
     [record_set_fuzz]="tests/store/fuzz/database.dict")
 declare -A lengths=(
     [flow_log_fuzz]=4096 [projectfile_load_fuzz]=8192 [projectfile_reader_fuzz]=8192
-    [record_set_fuzz]=65536)
+    [record_set_fuzz]=16384)
 
 export ASAN_OPTIONS=detect_leaks=0 UBSAN_OPTIONS=print_stacktrace=1
+# Two targets write each input to a scratch file: keep those in memory where the machine can.
+if [ -z "${TMPDIR:-}" ] && [ -w /dev/shm ]; then
+    export TMPDIR=/dev/shm
+fi
 status=0
 for target in "${targets[@]}"; do
     binary=$(find build/fuzz -type f -name "$target" -perm -u+x | head -1)

@@ -3,8 +3,10 @@
 // file is loaded exactly when it is within the cap, reads as a project and names list items, and
 // what was loaded is the file's bytes.
 //
-// The first byte steers: 0xFF pads the rest to just below, at or just above the size cap (one
-// input in 256, since writing a megabyte is slow), anything else leaves the rest as it is.
+// One input in 4,096, chosen by a hash of its bytes, is padded to just below, at or just above the
+// size cap. Reading a megabyte byte by byte under the sanitizers takes a few hundred times as
+// long as a usual input: a plain steering byte would soon be found and used by most inputs, and
+// padded inputs are kept out of the corpus, so that mutating them does not slow the run down.
 
 #include "entry/frm_data_input.h"
 #include "localisation/program_texts.h"
@@ -25,6 +27,15 @@ namespace {
 
 std::unique_ptr<QTemporaryDir> folder;
 
+// FNV-1a: a hash the fuzzer cannot steer towards the way it steers towards a compared value.
+std::uint32_t hashOf(const std::uint8_t *data, std::size_t size)
+{
+    std::uint32_t hash = 2166136261u;
+    for (std::size_t i = 0; i < size; ++i)
+        hash = (hash ^ data[i]) * 16777619u;
+    return hash;
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerInitialize(int *, char ***)
@@ -35,10 +46,9 @@ extern "C" int LLVMFuzzerInitialize(int *, char ***)
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
 {
-    if (size == 0)
-        return 0;
-    QByteArray bytes(reinterpret_cast<const char *>(data + 1), qsizetype(size - 1));
-    if (data[0] == 0xFF && !bytes.isEmpty()) {
+    QByteArray bytes(reinterpret_cast<const char *>(data), qsizetype(size));
+    const bool padded = !bytes.isEmpty() && hashOf(data, size) % 4096 == 0;
+    if (padded) {
         const qint64 target = kMaxProjectFileBytes - 1 + (bytes.back() & 3) - 1; // cap -1 .. +1
         bytes.resize(target, ' ');
     }
@@ -70,5 +80,5 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         std::abort();
     if (!project && std::get<QString>(loaded).isEmpty())
         std::abort();
-    return 0;
+    return padded ? -1 : 0; // -1: run, but never kept in the corpus
 }
