@@ -4,6 +4,7 @@
 
 #include "shell/screen_set.h"
 
+#include "analysis/frm_analysis.h"
 #include "calculation/frm_results.h"
 #include "common/picture_button.h"
 #include "directory/frm_tarvo_addresses.h"
@@ -22,6 +23,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QStyleOptionButton>
 #include <QStyleOptionComboBox>
 #include <QTest>
 #include <QToolButton>
@@ -30,12 +32,19 @@ using namespace zorvane;
 
 namespace {
 
-// Space a push button keeps around its caption: the style's margin and its frame on either side.
+// The width a push button has for its caption: its own less what the style adds around a
+// caption (measured on a wide one, past the style's least button width).
 int pushButtonRoom(const QPushButton *button)
 {
-    const QStyle *style = button->style();
-    return button->width() - 2 * style->pixelMetric(QStyle::PM_ButtonMargin, nullptr, button)
-        - 2 * style->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, button);
+    QStyleOptionButton option;
+    option.initFrom(button);
+    constexpr int kWide = 1000;
+    const int around
+        = button->style()
+              ->sizeFromContents(QStyle::CT_PushButton, &option, QSize(kWide, 0), button)
+              .width()
+        - kWide;
+    return button->width() - around;
 }
 
 // Taller than any text: the height a wrapped text is laid out in to measure it.
@@ -116,8 +125,8 @@ QStringList unfitTexts(const QWidget *control)
         // Any other button of this kind: one line, under the picture if it has one, inside the
         // raised edge.
         const QSize needed = metrics.size(Qt::TextShowMnemonic, button->text());
-        const bool picture = button->toolButtonStyle() != Qt::ToolButtonTextOnly
-                          && !button->icon().isNull();
+        const bool picture
+            = button->toolButtonStyle() != Qt::ToolButtonTextOnly && !button->icon().isNull();
         check(button->text(), needed, button->size() - QSize(8, picture ? 36 : 4));
     } else if (const auto *button = qobject_cast<const QPushButton *>(control)) {
         const QSize needed = metrics.size(Qt::TextShowMnemonic, button->text());
@@ -200,6 +209,14 @@ private Q_SLOTS:
                         faults << language + u' ' + fault;
                 }
             }
+            // The analysis screen, opened from the results of the last method.
+            Q_EMIT screens.results().analysisRequested();
+            QVERIFY2(dialogs.warnings.isEmpty(), qPrintable(dialogs.warnings.join(u'\n')));
+            QVERIFY(screens.analysis().isVisible());
+            QCoreApplication::sendPostedEvents(); // the layout, as the event loop would
+            for (const QString &fault : unfitTexts(screens.analysis()))
+                faults << language + u' ' + fault;
+            Q_EMIT screens.analysis().closeRequested();
         }
         faults.removeDuplicates();
         for (const QString &fault : std::as_const(faults))
