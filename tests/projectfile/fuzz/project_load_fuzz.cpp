@@ -1,7 +1,7 @@
 // Feeds arbitrary bytes, as a file on disk, to the load path that the Load button and
-// zorvane-calc use: the size cap, the reader and the list-text checks. Beyond never crashing, a
-// file is loaded exactly when it is within the cap, reads as a project and names list items, and
-// what was loaded is the file's bytes.
+// zorvane-calc use: the size cap, the encoding check, the reader and the list-text checks. Beyond
+// never crashing, a file is loaded exactly when it is within the cap, is not text of another
+// encoding, reads as a project and names list items, and what was loaded is the file's bytes.
 //
 // One input in 4,096, chosen by a hash of its bytes, is padded to just below, at or just above the
 // size cap. Reading a megabyte byte by byte under the sanitizers takes a few hundred times as
@@ -63,7 +63,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     const auto loaded = loadProjectFile(path, texts);
     const auto *project = std::get_if<LoadedProjectFile>(&loaded);
 
-    bool expected = bytes.size() <= kMaxProjectFileBytes;
+    bool expected = bytes.size() <= kMaxProjectFileBytes && !foreignTextEncoding(bytes);
     if (expected) {
         const auto read = readProjectFile(bytes);
         const auto *record = std::get_if<ProjectRecord>(&read);
