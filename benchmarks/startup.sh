@@ -35,7 +35,7 @@ measure() {
     local start end pid rss
     # A busy X server now and then refuses a connection, and a Qt program that cannot connect
     # exits at once: start it again rather than wait for a window that never comes.
-    for attempt in 1 2 3; do
+    for attempt in 1 2 3 4 5 6 7 8; do
         start=$(date +%s%N)
         "$program" >/dev/null 2>&1 &
         pid=$!
@@ -46,7 +46,7 @@ measure() {
         end=$(date +%s%N)
         kill -0 "$pid" 2>/dev/null && break
         wait "$pid" 2>/dev/null || true
-        if ((attempt == 3)); then
+        if ((attempt == 8)); then
             echo "$program did not start: no window \"$title\"" >&2
             exit 1
         fi
