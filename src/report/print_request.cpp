@@ -101,9 +101,9 @@ std::optional<QString> printToPdfFile(QWidget &page, const QPrinter &printer,
 
 } // namespace
 
-PrintRequest::PrintRequest(FrmPrint &layout, Dialogs &dialogs, PrintDialogs &printDialogs,
-                           const ProgramTexts &texts)
-    : m_layout(layout), m_dialogs(dialogs), m_printDialogs(printDialogs), m_texts(texts)
+PrintRequest::PrintRequest(std::function<FrmPrint &()> layout, Dialogs &dialogs,
+                           PrintDialogs &printDialogs, const ProgramTexts &texts)
+    : m_layout(std::move(layout)), m_dialogs(dialogs), m_printDialogs(printDialogs), m_texts(texts)
 { }
 
 PrintRequest::~PrintRequest() = default;
@@ -120,12 +120,13 @@ void PrintRequest::run(const QWidget &title, const FrmDataInput &dataInput, QWid
         return;
     }
 
-    m_layout.fill(composeReport(reportSources(title, dataInput, results)));
+    FrmPrint &layout = m_layout();
+    layout.fill(composeReport(reportSources(title, dataInput, results)));
 
     if (!m_printDialogs.choosePrinter(*m_printer, &results))
         return; // Cancel: no message, nothing printed; the layout keeps the texts
 
-    if (const std::optional<QString> failure = printOnePage(m_layout, *m_printer, m_texts))
+    if (const std::optional<QString> failure = printOnePage(layout, *m_printer, m_texts))
         m_dialogs.warning(&results, failureMessage(*failure));
 }
 

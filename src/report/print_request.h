@@ -13,6 +13,7 @@
 
 #include <QString>
 
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -33,8 +34,9 @@ struct ReportSources;
 class PrintRequest
 {
 public:
-    // Messages are worded in texts, which may change language while the request lives.
-    PrintRequest(FrmPrint &layout, Dialogs &dialogs, PrintDialogs &printDialogs,
+    // Messages are worded in texts, which may change language while the request lives. layout
+    // gives the print layout when a request first needs it.
+    PrintRequest(std::function<FrmPrint &()> layout, Dialogs &dialogs, PrintDialogs &printDialogs,
                  const ProgramTexts &texts);
     ~PrintRequest();
     PrintRequest(const PrintRequest &) = delete;
@@ -48,7 +50,7 @@ public:
     QPrinter *printer() const { return m_printer.get(); }
 
 private:
-    FrmPrint &m_layout;
+    std::function<FrmPrint &()> m_layout;
     Dialogs &m_dialogs;
     PrintDialogs &m_printDialogs;
     const ProgramTexts &m_texts;

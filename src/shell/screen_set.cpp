@@ -144,13 +144,22 @@ void ScreenSet::createScreens()
     m_dataInput = std::make_unique<FrmDataInput>(m_dialogs);
     m_directory = std::make_unique<FrmTarvoAddresses>(m_opener);
     m_results = std::make_unique<FrmResults>();
-    m_print = std::make_unique<FrmPrint>();
     for (Screen *screen :
          {static_cast<Screen *>(m_title.get()), static_cast<Screen *>(m_dataInput.get()),
           static_cast<Screen *>(m_results.get()), static_cast<Screen *>(m_directory.get())})
         screen->setCloseHandler([this] { return requestExit(); });
-    // The print layout is never shown, so it has no close box to handle. The analysis screen is
-    // made when first opened (analysis()).
+    // The print layout is made when first printed (printLayout()), the analysis screen when first
+    // opened (analysis()).
+}
+
+FrmPrint &ScreenSet::printLayout()
+{
+    // Never shown, so it has no close box to handle.
+    if (!m_print) {
+        m_print = std::make_unique<FrmPrint>();
+        m_print->hide();
+    }
+    return *m_print;
 }
 
 FrmAnalysis &ScreenSet::analysis()
@@ -189,7 +198,8 @@ std::optional<QString> ScreenSet::start()
     m_actions->savings = std::make_unique<SavingsController>(
         *m_dataInput, *m_results, m_dialogs, m_shared,
         QDir(m_programFolder).filePath(QStringLiteral("art work")));
-    m_actions->print = std::make_unique<PrintRequest>(*m_print, m_dialogs, m_printDialogs, m_texts);
+    m_actions->print = std::make_unique<PrintRequest>(
+        [this]() -> FrmPrint & { return printLayout(); }, m_dialogs, m_printDialogs, m_texts);
     connect(m_results.get(), &FrmResults::printRequested, this,
             [this] { m_actions->print->run(*m_title, *m_dataInput, *m_results); });
     // The analysis reads the curve table through its own record set, so the data-entry screen's
@@ -217,7 +227,6 @@ std::optional<QString> ScreenSet::start()
     // 9-11.
     m_dataInput->hide();
     m_results->hide();
-    m_print->hide();
     m_directory->hide();
     m_dataInput->setProjectDate(
         QLocale::system().toString(QDate::currentDate(), QLocale::ShortFormat));

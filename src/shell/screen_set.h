@@ -73,7 +73,8 @@ public:
     FrmTitle &title() { return *m_title; }
     FrmDataInput &dataInput() { return *m_dataInput; }
     FrmResults &results() { return *m_results; }
-    FrmPrint &printLayout() { return *m_print; }
+    // The print layout, made at its first use.
+    FrmPrint &printLayout();
     FrmTarvoAddresses &officeDirectory() { return *m_directory; }
     // The analysis screen, made at its first use.
     FrmAnalysis &analysis();

@@ -111,8 +111,9 @@ class PrintRequestTest : public QObject
         {
             if (const auto failure = screens.start())
                 qFatal("start-up failed: %s", qPrintable(*failure));
-            request = std::make_unique<PrintRequest>(screens.printLayout(), dialogs, printDialogs,
-                                                     screens.texts());
+            request = std::make_unique<PrintRequest>(
+                [this]() -> FrmPrint & { return screens.printLayout(); }, dialogs, printDialogs,
+                screens.texts());
             screens.dataInput().applyLoadedProject(exampleProject());
         }
         void print() { request->run(screens.title(), screens.dataInput(), *results); }
