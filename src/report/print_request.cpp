@@ -2,17 +2,15 @@
 
 #include "frm_print.h"
 #include "page_fit.h"
+#include "pdf_file.h"
 #include "print_dialogs.h"
 #include "report_contents.h"
 
 #include "common/captions.h"
 #include "common/dialogs.h"
-#include "common/safe_file.h"
 #include "entry/frm_data_input.h"
-#include "localisation/file_texts.h"
 #include "localisation/program_texts.h"
 
-#include <QBuffer>
 #include <QDir>
 #include <QPainter>
 #include <QPdfWriter>
@@ -72,30 +70,24 @@ Painting paintOnePage(QWidget &page, QPaintDevice &device)
     return painter.end() ? Painting::Done : Painting::NotFinished;
 }
 
-// The PDF printer writes straight into its file and does not notice when the disk refuses the
-// bytes, leaving a cut-off file over the old one. So the page is written in memory with the same
-// page settings, and the file replaced only with the complete document.
+// The PDF printer writes the file whole or not at all, with the printer's page settings.
 std::optional<QString> printToPdfFile(QWidget &page, const QPrinter &printer,
                                       const ProgramTexts &texts)
 {
     const QString path = printer.outputFileName();
-    auto failure = [&texts, &path](const QString &reason) {
-        return texts(ProgramText::ReportNotSaved).arg(QDir::toNativeSeparators(path), reason);
-    };
-    QBuffer document;
-    document.open(QIODevice::WriteOnly);
-    {
-        QPdfWriter writer(&document);
-        writer.setPdfVersion(printer.pdfVersion());
-        writer.setResolution(printer.resolution());
-        writer.setPageLayout(printer.pageLayout());
-        writer.setCreator(printer.creator());
-        writer.setTitle(printer.docName());
-        if (paintOnePage(page, writer) != Painting::Done)
-            return failure(texts(ProgramText::FileNotWritten));
-    }
-    if (const auto refused = replaceFile(path, document.data()))
-        return failure(fileFailureReason(*refused, texts));
+    const auto refused = writePdfFile(
+        path,
+        [&page, &printer](QPdfWriter &writer) {
+            writer.setPdfVersion(printer.pdfVersion());
+            writer.setResolution(printer.resolution());
+            writer.setPageLayout(printer.pageLayout());
+            writer.setCreator(printer.creator());
+            writer.setTitle(printer.docName());
+            return paintOnePage(page, writer) == Painting::Done;
+        },
+        texts);
+    if (refused)
+        return texts(ProgramText::ReportNotSaved).arg(QDir::toNativeSeparators(path), *refused);
     return std::nullopt;
 }
 
