@@ -2,13 +2,11 @@
 
 #include "analysis_texts.h"
 
-#include "common/safe_file.h"
 #include "common/twips.h"
-#include "localisation/file_texts.h"
 #include "localisation/program_texts.h"
+#include "report/pdf_file.h"
 #include "report/print_request.h"
 
-#include <QBuffer>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -117,28 +115,23 @@ std::optional<QString> printAnalysisPage(QWidget &page, QPrinter &printer,
 std::optional<QString> writeAnalysisPdf(QWidget &page, const QString &path,
                                         const ProgramTexts &texts)
 {
-    // The page is drawn in memory and the file replaced only once every byte is on disk, so a full
-    // disk or a failed drawing leaves an existing file as it was.
-    QBuffer document;
-    document.open(QIODevice::WriteOnly);
-    {
-        QPdfWriter writer(&document);
-        writer.setResolution(kPdfDotsPerInch);
-        writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
-                                         QMarginsF(kPdfMarginMillimetres, kPdfMarginMillimetres,
-                                                   kPdfMarginMillimetres, kPdfMarginMillimetres),
-                                         QPageLayout::Millimeter));
-        writer.setCreator(QStringLiteral("Zorvane Calculator"));
-        QPainter painter;
-        if (!painter.begin(&writer))
-            return texts(ProgramText::FileNotWritten);
-        paintAnalysisPage(page, painter, QRectF(0, 0, writer.width(), writer.height()));
-        if (!painter.end())
-            return texts(ProgramText::FileNotWritten);
-    }
-    if (const std::optional<FileFailure> refused = replaceFile(path, document.data()))
-        return fileFailureReason(*refused, texts);
-    return std::nullopt;
+    return writePdfFile(
+        path,
+        [&page](QPdfWriter &writer) {
+            writer.setResolution(kPdfDotsPerInch);
+            writer.setPageLayout(
+                QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
+                            QMarginsF(kPdfMarginMillimetres, kPdfMarginMillimetres,
+                                      kPdfMarginMillimetres, kPdfMarginMillimetres),
+                            QPageLayout::Millimeter));
+            writer.setCreator(QStringLiteral("Zorvane Calculator"));
+            QPainter painter;
+            if (!painter.begin(&writer))
+                return false;
+            paintAnalysisPage(page, painter, QRectF(0, 0, writer.width(), writer.height()));
+            return painter.end();
+        },
+        texts);
 }
 
 } // namespace zorvane

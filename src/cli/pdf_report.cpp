@@ -3,17 +3,15 @@
 #include "calculation/savings_calculation.h"
 #include "cli/batch_context.h"
 #include "report/frm_print.h"
+#include "report/pdf_file.h"
 #include "report/print_request.h"
 #include "report/report_contents.h"
 
 #include "analysis/analysis_page.h"
 #include "analysis/analysis_view.h"
-#include "common/safe_file.h"
 #include "entry/flow_control_method.h"
-#include "localisation/file_texts.h"
 #include "localisation/program_texts.h"
 
-#include <QBuffer>
 #include <QDir>
 #include <QPainter>
 #include <QPdfWriter>
@@ -83,32 +81,28 @@ std::optional<QString> writeReportPdf(const QString &pdfPath, const ProjectRecor
     if (!analysis)
         return printOnePage(layout, printer, context.texts());
 
-    // Both pages in memory with the printer's page settings, then the file replaced whole, as
-    // the one-page report is written.
+    // Both pages with the printer's page settings, the file written whole or not at all, as the
+    // one-page report is written.
     const ProgramTexts &texts = context.texts();
-    const auto failure = [&texts, &pdfPath](const QString &reason) {
-        return texts(ProgramText::ReportNotSaved).arg(QDir::toNativeSeparators(pdfPath), reason);
-    };
     AnalysisPage analysisPage;
     analysisPage.fill(analysisView(project, *analysis, context), texts);
-    QBuffer document;
-    document.open(QIODevice::WriteOnly);
-    {
-        QPdfWriter writer(&document);
-        writer.setResolution(printer.resolution());
-        writer.setPageLayout(printer.pageLayout());
-        writer.setCreator(printer.creator());
-        QPainter painter;
-        if (!painter.begin(&writer))
-            return failure(texts(ProgramText::FileNotWritten));
-        paintFittedPage(layout, painter);
-        writer.newPage();
-        paintAnalysisPage(analysisPage, painter, QRectF(0, 0, writer.width(), writer.height()));
-        if (!painter.end())
-            return failure(texts(ProgramText::FileNotWritten));
-    }
-    if (const auto refused = replaceFile(pdfPath, document.data()))
-        return failure(fileFailureReason(*refused, texts));
+    const auto refused = writePdfFile(
+        pdfPath,
+        [&](QPdfWriter &writer) {
+            writer.setResolution(printer.resolution());
+            writer.setPageLayout(printer.pageLayout());
+            writer.setCreator(printer.creator());
+            QPainter painter;
+            if (!painter.begin(&writer))
+                return false;
+            paintFittedPage(layout, painter);
+            writer.newPage();
+            paintAnalysisPage(analysisPage, painter, QRectF(0, 0, writer.width(), writer.height()));
+            return painter.end();
+        },
+        texts);
+    if (refused)
+        return texts(ProgramText::ReportNotSaved).arg(QDir::toNativeSeparators(pdfPath), *refused);
     return std::nullopt;
 }
 

@@ -763,6 +763,15 @@ public:
         return cached;
     }
     QIconEngine *clone() const override { return new ArtworkIconEngine(m_art); }
+    // A window's icon is drawn at every size the engine names, before the window first shows;
+    // unnamed, Qt draws 16 to 128 pixels. Window lists use the small sizes, and the desktop takes
+    // the large ones from the installed icon.
+    QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override
+    {
+        if (m_art != Art::AppIcon)
+            return {};
+        return {QSize(16, 16), QSize(24, 24), QSize(32, 32), QSize(48, 48)};
+    }
 
 private:
     Art m_art;
