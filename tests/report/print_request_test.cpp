@@ -8,12 +8,14 @@
 #include "common/captions.h"
 #include "common/shapes.h"
 #include "entry/frm_data_input.h"
+#include "projectfile/project_file.h"
 #include "report/frm_print.h"
 #include "report/page_fit.h"
 #include "report/report_contents.h"
 #include "shell/frm_title.h"
 #include "shell/screen_set.h"
 
+#include "support/example_projects.h"
 #include "support/fake_dialogs.h"
 #include "support/fake_url_opener.h"
 #include "support/file_size_limit.h"
@@ -27,6 +29,7 @@
 #include <QLabel>
 #include <QPageLayout>
 #include <QPainter>
+#include <QPrinter>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
@@ -97,6 +100,77 @@ int pdfPageCount(const QString &path)
     return static_cast<int>(bytes.count(QRegularExpression(QStringLiteral("/Type\\s*/Page\\b"))));
 }
 
+// The first and last rows with ink inside a box's border, in the layout's pixels from the box's
+// top; -1 where there is none.
+std::pair<double, double> inkRows(const QImage &image, QRectF box, double scale)
+{
+    const QRect inner = box.adjusted(2 * scale, 2 * scale, -2 * scale, -2 * scale).toRect();
+    double first = -1;
+    double last = -1;
+    for (int y = inner.top(); y <= inner.bottom(); ++y) {
+        for (int x = inner.left(); x <= inner.right(); ++x) {
+            if (qGray(image.pixel(x, y)) < 128) {
+                if (first < 0)
+                    first = (y - box.top()) / scale;
+                last = (y + 1 - box.top()) / scale;
+                break;
+            }
+        }
+    }
+    return {first, last};
+}
+
+// Where the texts of some bordered boxes stand on the PDF's page, printed through printer's page
+// settings, against where the layout sets them on screen: what lies more than a pixel and a half
+// off, or nothing when all stand in place.
+QString misplacedBoxedTexts(const QString &pdf, const QPrinter &printer, FrmPrint &page,
+                            const QString &folder)
+{
+    constexpr int kDotsPerInch = 300;
+    QProcess raster;
+    raster.start(QStandardPaths::findExecutable(QStringLiteral("pdftoppm")),
+                 {QStringLiteral("-r"), QString::number(kDotsPerInch), QStringLiteral("-png"),
+                  QStringLiteral("-singlefile"), QStringLiteral("-f"), QStringLiteral("1"),
+                  QStringLiteral("-l"), QStringLiteral("1"), pdf,
+                  QDir(folder).filePath(QStringLiteral("page"))});
+    if (!raster.waitForFinished() || raster.exitCode() != 0)
+        return QStringLiteral("pdftoppm could not read ") + pdf;
+    const QImage paper(QDir(folder).filePath(QStringLiteral("page.png")));
+    if (paper.isNull())
+        return QStringLiteral("no page image");
+
+    // Where the layout's pixels fall on the paper.
+    const QRect printable = printer.pageLayout().paintRectPixels(printer.resolution());
+    const QRectF target
+        = fitCentred(QSizeF(page.size()), QSizeF(printer.width(), printer.height()));
+    const double toPaper = double(kDotsPerInch) / printer.resolution();
+    const double scale = target.width() / page.width() * toPaper; // paper pixels per pixel
+    const QPointF origin = (QPointF(printable.topLeft()) + target.topLeft()) * toPaper;
+    const QImage screen = page.grab().toImage();
+
+    QStringList misplaced;
+    for (const char *name :
+         {"TxtProjectName", "TxtProjectEngineer", "TxtTotalHours", "TxtHourEntry5"}) {
+        const auto *box = page.findChild<QWidget *>(QString::fromLatin1(name));
+        if (!box)
+            return QStringLiteral("no box ") + QLatin1String(name);
+        const QRect place(box->mapTo(&page, QPoint(0, 0)), box->size());
+        const QRectF onPaper(origin + QPointF(place.topLeft()) * scale,
+                             QSizeF(place.size()) * scale);
+        const auto [paperTop, paperBottom] = inkRows(paper, onPaper, scale);
+        const auto [screenTop, screenBottom] = inkRows(screen, QRectF(place), 1);
+        if (screenTop < 0 || paperTop < 0 || std::abs(paperTop - screenTop) > 1.5
+            || std::abs(paperBottom - screenBottom) > 1.5) {
+            misplaced << QStringLiteral("%1: ink from %2 to %3 on paper, %4 to %5 on screen")
+                             .arg(QLatin1String(name))
+                             .arg(paperTop)
+                             .arg(paperBottom)
+                             .arg(screenTop)
+                             .arg(screenBottom);
+        }
+    }
+    return misplaced.join(u'\n');
+}
 } // namespace
 
 class PrintRequestTest : public QObject
@@ -215,8 +289,7 @@ private Q_SLOTS:
 
     void shouldSetTheBoxedTextsOnPaperWhereTheScreenSetsThem()
     {
-        const QString pdftoppm = QStandardPaths::findExecutable(QStringLiteral("pdftoppm"));
-        if (pdftoppm.isEmpty())
+        if (QStandardPaths::findExecutable(QStringLiteral("pdftoppm")).isEmpty())
             QSKIP("pdftoppm is not installed: the printed page cannot be looked at");
         Fixture f;
         QTemporaryDir dir;
@@ -225,62 +298,43 @@ private Q_SLOTS:
         f.printDialogs.whenShown = [&printer](QPrinter &chosen) { printer = &chosen; };
         f.print();
         QVERIFY(printer);
+        const QString misplaced = misplacedBoxedTexts(f.printDialogs.pdfPath, *printer,
+                                                      f.screens.printLayout(), dir.path());
+        QVERIFY2(misplaced.isEmpty(), qPrintable(misplaced));
+    }
 
-        // The printed page as an image, and where the layout's pixels fall on it.
-        constexpr int kDotsPerInch = 300;
-        QProcess raster;
-        raster.start(pdftoppm,
-                     {QStringLiteral("-r"), QString::number(kDotsPerInch), QStringLiteral("-png"),
-                      QStringLiteral("-singlefile"), f.printDialogs.pdfPath,
-                      dir.filePath(QStringLiteral("page"))});
-        QVERIFY(raster.waitForFinished());
-        const QImage paper(dir.filePath(QStringLiteral("page.png")));
-        QVERIFY(!paper.isNull());
-        FrmPrint &page = f.screens.printLayout();
-        const QRect printable = printer->pageLayout().paintRectPixels(printer->resolution());
-        const QRectF target
-            = fitCentred(QSizeF(page.size()), QSizeF(printer->width(), printer->height()));
-        const double toPaper = double(kDotsPerInch) / printer->resolution();
-        const double scale = target.width() / page.width() * toPaper; // paper pixels per pixel
-        const QPointF origin = (QPointF(printable.topLeft()) + target.topLeft()) * toPaper;
-        const QImage screen = page.grab().toImage();
+    // zorvane-calc prints the layout without ever showing a screen; there a framed label's text
+    // fell about three pixels lower on paper, through its bottom border.
+    void shouldSetTheBoxedTextsOfZorvaneCalcsPageWhereTheScreenSetsThem()
+    {
+        if (QStandardPaths::findExecutable(QStringLiteral("pdftoppm")).isEmpty())
+            QSKIP("pdftoppm is not installed: the printed page cannot be looked at");
+        Fixture f;
+        QTemporaryDir dir;
+        const ProjectRecord project = test::pumpStationProject();
+        const QString projectPath = dir.filePath(QStringLiteral("pump.QRX"));
+        QFile projectFile(projectPath);
+        QVERIFY(projectFile.open(QIODevice::WriteOnly));
+        QVERIFY(projectFile.write(writeProjectFile(project)) > 0);
+        projectFile.close();
+        const QString pdf = dir.filePath(QStringLiteral("calc.pdf"));
+        QProcess calc;
+        calc.start(
+            QStringLiteral(ZORVANE_CALC_PATH),
+            {QStringLiteral("--db"), f.database.path(), QStringLiteral("--pdf"), pdf, projectPath});
+        QVERIFY(calc.waitForFinished());
+        QVERIFY2(calc.exitCode() == 0, calc.readAllStandardError().constData());
 
-        // The first and last rows with ink inside a box's border, in the layout's pixels from
-        // the box's top.
-        auto inkRows = [](const QImage &image, QRectF box, double scale) {
-            const QRect inner = box.adjusted(2 * scale, 2 * scale, -2 * scale, -2 * scale).toRect();
-            double first = -1;
-            double last = -1;
-            for (int y = inner.top(); y <= inner.bottom(); ++y) {
-                for (int x = inner.left(); x <= inner.right(); ++x) {
-                    if (qGray(image.pixel(x, y)) < 128) {
-                        if (first < 0)
-                            first = (y - box.top()) / scale;
-                        last = (y + 1 - box.top()) / scale;
-                        break;
-                    }
-                }
-            }
-            return std::pair {first, last};
-        };
-        for (const char *name : {"TxtProjectName", "TxtTotalHours", "TxtHourEntry10"}) {
-            const auto *box = page.findChild<QWidget *>(QString::fromLatin1(name));
-            QVERIFY2(box, name);
-            const QRect place(box->mapTo(&page, QPoint(0, 0)), box->size());
-            const QRectF onPaper(origin + QPointF(place.topLeft()) * scale,
-                                 QSizeF(place.size()) * scale);
-            const auto [paperTop, paperBottom] = inkRows(paper, onPaper, scale);
-            const auto [screenTop, screenBottom] = inkRows(screen, QRectF(place), 1);
-            QVERIFY2(screenTop >= 0 && paperTop >= 0, name);
-            // Within a pixel and a half of the screen's place; a framed label's text fell about
-            // three pixels lower on paper, through its bottom border.
-            QVERIFY2(std::abs(paperTop - screenTop) <= 1.5,
-                     qPrintable(QStringLiteral("%1: ink from %2 on paper, %3 on screen")
-                                    .arg(QLatin1String(name))
-                                    .arg(paperTop)
-                                    .arg(screenTop)));
-            QVERIFY2(std::abs(paperBottom - screenBottom) <= 1.5, name);
-        }
+        // The same project printed from the screens gives the layout its texts to compare with;
+        // zorvane-calc's printer has the same page settings as a new one.
+        f.screens.dataInput().applyLoadedProject(project);
+        f.printDialogs.pdfPath = dir.filePath(QStringLiteral("screens.pdf"));
+        f.print();
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        const QString misplaced
+            = misplacedBoxedTexts(pdf, printer, f.screens.printLayout(), dir.path());
+        QVERIFY2(misplaced.isEmpty(), qPrintable(misplaced));
     }
 
     void shouldPrintTheWholeLayoutOnOnePage()
