@@ -33,7 +33,12 @@ declare -A lengths=(
     [flow_log_fuzz]=4096 [projectfile_load_fuzz]=8192 [projectfile_reader_fuzz]=8192
     [record_set_fuzz]=16384)
 
-export ASAN_OPTIONS=detect_leaks=0 UBSAN_OPTIONS=print_stacktrace=1
+# No allocation stacks and a smaller quarantine: over millions of executions the stack store and
+# the quarantine grow a run to a gigabyte and slow it five times. Use-after-free is still caught;
+# its report then lacks the allocating stack, which a rerun of the saved input with default
+# options gives.
+export ASAN_OPTIONS=detect_leaks=0:malloc_context_size=0:quarantine_size_mb=32
+export UBSAN_OPTIONS=print_stacktrace=1
 # Two targets write each input to a scratch file: keep those in memory where the machine can.
 if [ -z "${TMPDIR:-}" ] && [ -w /dev/shm ]; then
     export TMPDIR=/dev/shm
