@@ -4,10 +4,10 @@
 //
 // ScreenSet is the spine of the program: start() opens the database, loads the screens once
 // (they are only ever shown and hidden afterwards; the print layout and the analysis screen wait
-// for their first use), fills the language list, restores the
-// remembered settings, translates the screens and shows the title screen; exitSequence() stores
-// the settings and ends the run. Every screen's close box leads to the exit sequence. The screens
-// themselves know nothing of each other: the moves between them are wired here.
+// for their first use), fills the language list, restores the remembered settings, translates
+// the screens and shows the title screen; exitSequence() stores the settings and ends the run.
+// Every screen's close box leads to the exit sequence. The screens themselves know nothing of
+// each other: the moves between them are wired here.
 
 #include "calculation/savings_analysis.h"
 #include "common/shared_state.h"
