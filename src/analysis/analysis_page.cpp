@@ -101,11 +101,6 @@ void AnalysisPage::fill(const AnalysisView &view, const ProgramTexts &texts)
     hide();
 }
 
-void paintAnalysisPage(QWidget &page, QPainter &painter, const QRectF &target)
-{
-    paintFittedPage(page, painter, target);
-}
-
 std::optional<QString> printAnalysisPage(QWidget &page, QPrinter &printer,
                                          const ProgramTexts &texts)
 {
@@ -128,7 +123,7 @@ std::optional<QString> writeAnalysisPdf(QWidget &page, const QString &path,
             QPainter painter;
             if (!painter.begin(&writer))
                 return false;
-            paintAnalysisPage(page, painter, QRectF(0, 0, writer.width(), writer.height()));
+            paintFittedPage(page, painter);
             return painter.end();
         },
         texts);

@@ -4,8 +4,8 @@
 // five parts of the analysis with their charts. Like the print layout it is a widget that is never
 // shown; it is filled from an AnalysisView and drawn onto a printer's page or into a PDF file.
 //
-// A batch that adds the analysis to its own PDF fills a page and calls paintAnalysisPage() after
-// starting a new page of its writer.
+// A batch that adds the analysis to its own PDF fills a page and draws it with paintFittedPage()
+// (report/print_request.h) after starting a new page of its writer.
 
 #include "analysis_panels.h"
 
@@ -15,9 +15,7 @@
 #include <optional>
 
 class QLabel;
-class QPainter;
 class QPrinter;
-class QRectF;
 
 namespace zorvane {
 
@@ -37,10 +35,6 @@ private:
     QLabel *m_header = nullptr;
     QLabel *m_settings = nullptr;
 };
-
-// Draws the page into target (in painter's coordinates), as large as fits with its proportions
-// kept, centred. Text and lines stay drawing commands, not a bitmap.
-void paintAnalysisPage(QWidget &page, QPainter &painter, const QRectF &target);
 
 // The page on a printer chosen by the user, as one print job (a printer that writes a PDF file
 // gets it complete or not at all). A description of the failure, worded in texts, or nothing.

@@ -97,7 +97,7 @@ std::optional<QString> writeReportPdf(const QString &pdfPath, const ProjectRecor
                 return false;
             paintFittedPage(layout, painter);
             writer.newPage();
-            paintAnalysisPage(analysisPage, painter, QRectF(0, 0, writer.width(), writer.height()));
+            paintFittedPage(analysisPage, painter);
             return painter.end();
         },
         texts);

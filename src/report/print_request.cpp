@@ -30,7 +30,7 @@ enum class Painting { Done, NotStarted, NotFinished };
 
 } // namespace
 
-void paintFittedPage(QWidget &page, QPainter &painter, const QRectF &area)
+void paintFittedPage(QWidget &page, QPainter &painter)
 {
     QPaintDevice &device = *painter.device();
     painter.save(); // the next page starts without this page's fit
@@ -40,7 +40,7 @@ void paintFittedPage(QWidget &page, QPainter &painter, const QRectF &area)
     QPicture recording;
     page.render(&recording, QPoint(), QRegion(),
                 QWidget::DrawWindowBackground | QWidget::DrawChildren);
-    const QRectF target = fitCentred(QSizeF(page.size()), area.size()).translated(area.topLeft());
+    const QRectF target = fitCentred(QSizeF(page.size()), QSizeF(device.width(), device.height()));
     painter.translate(target.topLeft());
     // A picture plays back at its physical size: it scales itself by the device's resolution
     // over its own, so only the rest of the fit is applied here.
@@ -50,12 +50,6 @@ void paintFittedPage(QWidget &page, QPainter &painter, const QRectF &area)
                   target.height() / (page.height() * playbackY));
     painter.drawPicture(0, 0, recording);
     painter.restore();
-}
-
-void paintFittedPage(QWidget &page, QPainter &painter)
-{
-    const QPaintDevice &device = *painter.device();
-    paintFittedPage(page, painter, QRectF(0, 0, device.width(), device.height()));
 }
 
 namespace {

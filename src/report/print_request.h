@@ -18,7 +18,6 @@
 #include <optional>
 
 class QPainter;
-class QRectF;
 class QPrinter;
 class QWidget;
 
@@ -65,8 +64,6 @@ ReportSources reportSources(const QWidget &title, const FrmDataInput &dataInput,
 // Draws page (a whole screen with its controls and pictures) with painter onto its device's page,
 // scaled to fit and centred, as drawing commands; for a document of several pages.
 void paintFittedPage(QWidget &page, QPainter &painter);
-// The same into area (in painter's coordinates) instead of the whole page.
-void paintFittedPage(QWidget &page, QPainter &painter, const QRectF &area);
 
 // Draws page (a whole screen with its controls and pictures) onto printer as one page, scaled to
 // fit the printable area and centred, and ends the job. A printer that writes a PDF file gets the
