@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <functional>
 
 using namespace zorvane;
@@ -357,6 +358,12 @@ TEST(ProjectFileListTextTest, acceptsOnlyExactItems)
 
 namespace {
 
+// The bytes of a string literal, zero bytes included: QByteArray(const char *) stops at the first.
+template<std::size_t N> QByteArray literalBytes(const char (&text)[N])
+{
+    return QByteArray(text, qsizetype(N - 1));
+}
+
 TEST(ProjectFileEncodingTest, namesOnlyEncodingsThatAreEvidentlyNotWindows1252)
 {
     struct Case
@@ -379,10 +386,10 @@ TEST(ProjectFileEncodingTest, namesOnlyEncodingsThatAreEvidentlyNotWindows1252)
         {"UTF-8 mark before ASCII only", "\xEF\xBB\xBF\"Pump 3\"", std::nullopt},
         // U+5E74 has no Windows-1252 byte: the file may be either, the reader decides.
         {"UTF-8 beyond Windows-1252", "\"\xE5\xB9\xB4\"", std::nullopt},
-        {"UTF-16 little-endian mark", "\xFF\xFE\"\0P\0\"\0", utf16},
-        {"UTF-16 big-endian mark", "\xFE\xFF\0\"\0P\0\"", utf16},
-        {"UTF-16 without mark", QByteArray("\"\0P\0u\0m\0p\0\"\0", 12), utf16},
-        {"one stray zero byte", QByteArray("\"Pump station 3\"\0\r\n", 19), std::nullopt},
+        {"UTF-16 little-endian mark", literalBytes("\xFF\xFE\"\0P\0\"\0"), utf16},
+        {"UTF-16 big-endian mark", literalBytes("\xFE\xFF\0\"\0P\0\""), utf16},
+        {"UTF-16 without mark", literalBytes("\"\0P\0u\0m\0p\0\"\0"), utf16},
+        {"one stray zero byte", literalBytes("\"Pump station 3\"\0\r\n"), std::nullopt},
     };
     for (const Case &c : cases)
         EXPECT_EQ(foreignTextEncoding(c.bytes), c.encoding) << c.what;
