@@ -80,23 +80,31 @@ TEST_P(ProjectFileWrittenLineTest, writesTheLine)
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, ProjectFileWrittenLineTest,
-    testing::Values(WrittenLine {"noMethodChosen",
-                                 [](ProjectRecord &p) {
-                                     p.flowControlText.clear();
-                                     p.flowControlIndex = -1;
-                                 },
-                                 8, "\"LblFlowControl     : \",\"\",-1"},
-                    WrittenLine {"euroIsByte80",
-                                 [](ProjectRecord &p) { p.currencyUnits = QStringLiteral("€"); }, 5,
-                                 "\"LblCurrancyUnits   : \",\"\x80\""},
-                    WrittenLine {"poundIsByteA3",
-                                 [](ProjectRecord &p) { p.currencyUnits = QStringLiteral("£"); }, 5,
-                                 "\"LblCurrancyUnits   : \",\"\xA3\""},
-                    WrittenLine {"emptyRebate", [](ProjectRecord &p) { p.utilityRebate.clear(); },
-                                 11, "\"LblUtilityRebate   : \",\"\""},
-                    WrittenLine {"blanksKept",
-                                 [](ProjectRecord &p) { p.projectName = QStringLiteral(" a, b "); },
-                                 1, "\"LblProjectName     : \",\" a, b \""}),
+    testing::Values(
+        WrittenLine {.name = "noMethodChosen",
+                     .change =
+                         [](ProjectRecord &p) {
+                             p.flowControlText.clear();
+                             p.flowControlIndex = -1;
+                         },
+                     .line = 8,
+                     .bytes = "\"LblFlowControl     : \",\"\",-1"},
+        WrittenLine {.name = "euroIsByte80",
+                     .change = [](ProjectRecord &p) { p.currencyUnits = QStringLiteral("€"); },
+                     .line = 5,
+                     .bytes = "\"LblCurrancyUnits   : \",\"\x80\""},
+        WrittenLine {.name = "poundIsByteA3",
+                     .change = [](ProjectRecord &p) { p.currencyUnits = QStringLiteral("£"); },
+                     .line = 5,
+                     .bytes = "\"LblCurrancyUnits   : \",\"\xA3\""},
+        WrittenLine {.name = "emptyRebate",
+                     .change = [](ProjectRecord &p) { p.utilityRebate.clear(); },
+                     .line = 11,
+                     .bytes = "\"LblUtilityRebate   : \",\"\""},
+        WrittenLine {.name = "blanksKept",
+                     .change = [](ProjectRecord &p) { p.projectName = QStringLiteral(" a, b "); },
+                     .line = 1,
+                     .bytes = "\"LblProjectName     : \",\" a, b \""}),
     [](const auto &info) { return std::string(info.param.name); });
 
 TEST(ProjectFileReaderTest, readsTheExample)
@@ -210,13 +218,19 @@ TEST_P(ProjectFileMethodIndexTest, readsTheIndex)
 
 INSTANTIATE_TEST_SUITE_P(
     Forms, ProjectFileMethodIndexTest,
-    testing::Values(MethodCase {"one", "1", 1}, MethodCase {"seven", "7", 7},
-                    MethodCase {"blanksAround", " 6 ", 6}, MethodCase {"leadingZero", "05", 5},
-                    MethodCase {"noneChosen", "-1", 0}, MethodCase {"blank", "0", 0},
-                    MethodCase {"eight", "8", 0}, MethodCase {"fraction", "4.5", 0},
-                    MethodCase {"wholeFraction", "4.0", 0}, MethodCase {"quoted", "\"4\"", 0},
-                    MethodCase {"empty", "", 0}, MethodCase {"letters", "4a", 0},
-                    MethodCase {"beyondInt", "4294967300", 0}),
+    testing::Values(MethodCase {.name = "one", .field = "1", .expectedIndex = 1},
+                    MethodCase {.name = "seven", .field = "7", .expectedIndex = 7},
+                    MethodCase {.name = "blanksAround", .field = " 6 ", .expectedIndex = 6},
+                    MethodCase {.name = "leadingZero", .field = "05", .expectedIndex = 5},
+                    MethodCase {.name = "noneChosen", .field = "-1", .expectedIndex = 0},
+                    MethodCase {.name = "blank", .field = "0", .expectedIndex = 0},
+                    MethodCase {.name = "eight", .field = "8", .expectedIndex = 0},
+                    MethodCase {.name = "fraction", .field = "4.5", .expectedIndex = 0},
+                    MethodCase {.name = "wholeFraction", .field = "4.0", .expectedIndex = 0},
+                    MethodCase {.name = "quoted", .field = "\"4\"", .expectedIndex = 0},
+                    MethodCase {.name = "empty", .field = "", .expectedIndex = 0},
+                    MethodCase {.name = "letters", .field = "4a", .expectedIndex = 0},
+                    MethodCase {.name = "beyondInt", .field = "4294967300", .expectedIndex = 0}),
     [](const auto &info) { return std::string(info.param.name); });
 
 TEST(ProjectFileReaderTest, fewerThan37FieldsIsTheEndOfTheData)
@@ -282,22 +296,29 @@ TEST(ProjectFileTextTest, findsTheFirstCharacterWithoutAByte)
         QString character;
     };
     const Case cases[] = {
-        {[](ProjectRecord &) {}, std::nullopt, {}},
-        {[](ProjectRecord &p) { p.projectName = QStringLiteral("Łódź ł"); },
-         ProjectText {ProjectField::ProjectName}, QStringLiteral("Ł")},
-        {[](ProjectRecord &p) { p.projectEngineer = QStringLiteral("A → B"); },
-         ProjectText {ProjectField::ProjectEngineer}, QStringLiteral("→")},
-        {[](ProjectRecord &p) { p.projectDate = QStringLiteral("2004年5月12日"); },
-         ProjectText {ProjectField::ProjectDate}, QStringLiteral("年")},
-        {[](ProjectRecord &p) { p.hourEntries[3] = QStringLiteral("6😀"); },
-         ProjectText {ProjectField::HourEntry, 3}, QStringLiteral("😀")},
-        {[](ProjectRecord &p) { p.totalHours = QString(QChar(0x0080)); },
-         ProjectText {ProjectField::TotalHours}, QString(QChar(0x0080))},
-        {[](ProjectRecord &p) {
-             p.totalHours = QStringLiteral("ł");
-             p.flowControlText = QStringLiteral("Pompa – zawór dławiący");
-         },
-         ProjectText {ProjectField::FlowControl}, QStringLiteral("ł")},
+        {.change = [](ProjectRecord &) {}, .where = std::nullopt, .character = {}},
+        {.change = [](ProjectRecord &p) { p.projectName = QStringLiteral("Łódź ł"); },
+         .where = ProjectText {ProjectField::ProjectName},
+         .character = QStringLiteral("Ł")},
+        {.change = [](ProjectRecord &p) { p.projectEngineer = QStringLiteral("A → B"); },
+         .where = ProjectText {ProjectField::ProjectEngineer},
+         .character = QStringLiteral("→")},
+        {.change = [](ProjectRecord &p) { p.projectDate = QStringLiteral("2004年5月12日"); },
+         .where = ProjectText {ProjectField::ProjectDate},
+         .character = QStringLiteral("年")},
+        {.change = [](ProjectRecord &p) { p.hourEntries[3] = QStringLiteral("6😀"); },
+         .where = ProjectText {.field = ProjectField::HourEntry, .hourIndex = 3},
+         .character = QStringLiteral("😀")},
+        {.change = [](ProjectRecord &p) { p.totalHours = QString(QChar(0x0080)); },
+         .where = ProjectText {ProjectField::TotalHours},
+         .character = QString(QChar(0x0080))},
+        {.change =
+             [](ProjectRecord &p) {
+                 p.totalHours = QStringLiteral("ł");
+                 p.flowControlText = QStringLiteral("Pompa – zawór dławiący");
+             },
+         .where = ProjectText {ProjectField::FlowControl},
+         .character = QStringLiteral("ł")},
     };
     for (const Case &c : cases) {
         ProjectRecord project = exampleProject();
