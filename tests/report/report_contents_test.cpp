@@ -35,16 +35,21 @@ class PrintBarTest : public ::testing::TestWithParam<BarCase>
 INSTANTIATE_TEST_SUITE_P(
     HourTexts, PrintBarTest,
     ::testing::Values(
-        BarCase {
-            .hours = "24", .heightTwips = 1935, .topTwips = 720}, // reaches the 24-hour grid line
-        BarCase {.hours = "0", .heightTwips = 30, .topTwips = 2625}, // never thinner than 30
-        BarCase {.hours = "", .heightTwips = 30, .topTwips = 2625}, // an empty entry reads as 0
-        BarCase {
-            .hours = "0.3", .heightTwips = 30, .topTwips = 2625}, // 24.1875 is below the minimum
-        BarCase {.hours = "8", .heightTwips = 645, .topTwips = 2010}, // 8 x 80.625
+        // reaches the 24-hour grid line
+        BarCase {.hours = "24", .heightTwips = 1935, .topTwips = 720},
+        // never thinner than 30
+        BarCase {.hours = "0", .heightTwips = 30, .topTwips = 2625},
+        // an empty entry reads as 0
+        BarCase {.hours = "", .heightTwips = 30, .topTwips = 2625},
+        // 24.1875 is below the minimum
+        BarCase {.hours = "0.3", .heightTwips = 30, .topTwips = 2625},
+        // 8 x 80.625
+        BarCase {.hours = "8", .heightTwips = 645, .topTwips = 2010},
         BarCase {.hours = "12.5", .heightTwips = 1007.8125f, .topTwips = 1647.1875f},
-        BarCase {.hours = "7a", .heightTwips = 564.375f, .topTwips = 2090.625f}, // leading number 7
-        BarCase {.hours = "9e99", .heightTwips = 2655, .topTwips = 0}), // held at the frame's top
+        // leading number 7
+        BarCase {.hours = "7a", .heightTwips = 564.375f, .topTwips = 2090.625f},
+        // held at the frame's top
+        BarCase {.hours = "9e99", .heightTwips = 2655, .topTwips = 0}),
     [](const ::testing::TestParamInfo<BarCase> &info) {
         std::string name = info.param.hours;
         for (char &c : name)
