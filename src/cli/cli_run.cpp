@@ -11,6 +11,8 @@
 #include "cli/project_evaluation.h"
 #include "cli/project_list.h"
 #include "cli/result_format.h"
+#include "cli/same_file.h"
+#include "cli/terminal_text.h"
 #include "common/number_text.h"
 #include "store/database.h"
 
@@ -118,7 +120,7 @@ private:
 
 void message(const CliEnvironment &environment, const QString &text)
 {
-    environment.err(kMessagePrefix + text.toUtf8() + '\n');
+    environment.err(kMessagePrefix + terminalText(text, LineBreaks::Keep).toUtf8() + '\n');
 }
 
 QString writeFailure(const QString &what, const Destination &destination, const QString &reason)
@@ -141,6 +143,13 @@ std::optional<QString> openList(QFile &list, const QString &name)
 
 ExitStatus evaluate(const EvaluateOptions &options, const CliEnvironment &environment)
 {
+    if (const auto shared
+        = sharedOutputFile({{QLatin1StringView("--output"), options.outputPath},
+                            {QLatin1StringView("--summary-file"), options.summaryPath},
+                            {QLatin1StringView("--pdf"), options.pdfPath}})) {
+        message(environment, *shared);
+        return ExitStatus::Usage;
+    }
     QFile list;
     if (!options.filesFrom.isEmpty()) {
         if (const auto failure = openList(list, options.filesFrom)) {
