@@ -14,6 +14,7 @@
 #include "cli/same_file.h"
 #include "cli/terminal_text.h"
 #include "common/number_text.h"
+#include "common/safe_file.h"
 #include "store/database.h"
 
 #include <QDir>
@@ -102,8 +103,9 @@ private:
         if (m_progress)
             m_progress->clear();
         if (m_file) {
-            if (m_file->write(m_buffer) != m_buffer.size())
-                m_failure = m_file->errorString();
+            // The rest of a short write is written again, so that a full disk is reported as
+            // the system says it rather than as a write that stopped for no reason.
+            m_failure = writeWhole(*m_file, m_buffer);
         } else {
             m_failure = m_sink(m_buffer);
         }

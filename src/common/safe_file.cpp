@@ -116,6 +116,18 @@ std::variant<std::unique_ptr<QFile>, FileFailure> openOrdinaryFile(const QString
     return file;
 }
 
+std::optional<QString> writeWhole(QIODevice &device, QByteArrayView bytes)
+{
+    qsizetype done = 0;
+    while (done < bytes.size()) {
+        const qint64 written = device.write(bytes.data() + done, bytes.size() - done);
+        if (written <= 0)
+            return device.errorString();
+        done += qsizetype(written);
+    }
+    return std::nullopt;
+}
+
 std::optional<FileFailure> replaceFile(const QString &path, QByteArrayView bytes)
 {
     // Renaming over a device or pipe would put a file in its place; writing into it is not
@@ -126,15 +138,8 @@ std::optional<FileFailure> replaceFile(const QString &path, QByteArrayView bytes
     QSaveFile file(path);
     // Unbuffered, so that every failed write is seen here: with a buffer, a write that fails
     // when the buffer is flushed can go unreported and the short file is committed.
-    bool complete = file.open(QIODevice::WriteOnly | QIODevice::Unbuffered);
-    qsizetype done = 0;
-    while (complete && done < bytes.size()) {
-        const qint64 written = file.write(bytes.data() + done, bytes.size() - done);
-        if (written <= 0)
-            complete = false;
-        else
-            done += qsizetype(written);
-    }
+    bool complete = file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)
+        && !writeWhole(file, bytes).has_value();
     QString reported;
 #ifdef Q_OS_UNIX
     // The save file syncs before renaming but does not say whether that worked; a file system

@@ -1039,6 +1039,29 @@ private Q_SLOTS:
         QCOMPARE(QDir(temp.path()).entryList(QDir::Files | QDir::Hidden), files);
     }
 
+    void shouldSayWhyTheResultsStoppedWhenTheDiskFillsUp()
+    {
+        // The limit cuts a write of the results short: the rest is written again, which the
+        // system refuses with its own reason ("File too large" here, "No space left on device"
+        // on a full disk), and the older results stay.
+        QTemporaryDir temp;
+        const QString results = temp.filePath(QStringLiteral("r.csv"));
+        QVERIFY(writeFile(results, "older results"));
+        QStringList arguments {QStringLiteral("--db"), m_database.path(),    QStringLiteral("-f"),
+                               QStringLiteral("csv"),  QStringLiteral("-o"), results};
+        for (int i = 0; i < 5; ++i)
+            arguments += kGoldenProjects; // some 5 KB of results
+        Run run;
+        {
+            zorvane::test::FileSizeLimit fullDisk(1000);
+            QVERIFY(fullDisk.active());
+            run = runCalc(arguments);
+        }
+        QCOMPARE(run.exitCode, 1);
+        QVERIFY2(run.err.contains("r.csv\": File too large"), run.err.constData());
+        QCOMPARE(fileBytes(results), QByteArray("older results"));
+    }
+
 private:
     zorvane::test::TestDatabase m_database;
 };
