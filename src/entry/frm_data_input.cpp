@@ -293,7 +293,7 @@ void FrmDataInput::markEntry(QWidget *box, const std::optional<Refusal> &refusal
     }
     const QString reason = reasonText(*refusal);
     marks().setRefused(box);
-    box->setToolTip(plainToolTip(reason)); // the reason holds the field's caption
+    box->setToolTip(plainToolTip(reason)); // worded by the database
     box->setAccessibleDescription(reason);
     // Shown at once under the box, without waiting for the pointer; the focus stays in the box.
     if (box->isVisible())

@@ -76,7 +76,8 @@ AnalysisResult expectedAnalysis(const ProjectRecord &project, const AnalysisSett
     return *analyseSavings(input);
 }
 
-// What a text given to Qt Charts shows: it is taken as markup.
+// What a text given to Qt Charts, or a tool tip that looks like markup, shows: it is taken as
+// markup.
 QString shownByChart(const QString &markup)
 {
     QTextDocument document;
@@ -306,6 +307,12 @@ private Q_SLOTS:
             // The cash-flow chart's title and the fan methods' bars.
             QVERIFY2(charts.count(markup) == 2, qPrintable(charts.join(u'|')));
         }
+        // The grid factor's tool tip names the setting as the database words it.
+        auto *gridFactor = analysis.findChild<QLineEdit *>(QStringLiteral("TxtGridFactor"));
+        QVERIFY(gridFactor);
+        const QString tip = gridFactor->toolTip();
+        const QString shownTip = Qt::mightBeRichText(tip) ? shownByChart(tip) : tip;
+        QVERIFY2(shownTip.contains(markup), qPrintable(shownTip));
     }
 
     void shouldShowTheChosenLanguage()
