@@ -766,3 +766,12 @@ INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", 
   'Il file PDF "%1" non può essere salvato: %2.',
   'Het PDF-bestand "%1" kan niet worden opgeslagen: %2.',
   'O arquivo PDF "%1" não pode ser salvo: %2.');
+-- row 136: NoPrinter
+INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", "Italiano", "Nederlands", "Português") VALUES (
+  'No printer is available.',
+  'Es ist kein Drucker verfügbar.',
+  'Aucune imprimante n''est disponible.',
+  'No hay ninguna impresora disponible.',
+  'Nessuna stampante disponibile.',
+  'Er is geen printer beschikbaar.',
+  'Nenhuma impressora está disponível.');

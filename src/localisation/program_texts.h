@@ -117,6 +117,7 @@ enum class ProgramText {
     CloseAnalysis,
     PdfFileFilter,
     PdfNotSaved,
+    NoPrinter,
 
     Count
 };

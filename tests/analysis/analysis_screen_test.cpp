@@ -3,15 +3,15 @@
 // and saving the page as PDF. Runs on a private copy of the database.
 //
 // The worked example's figures (NPV 29,712.72, IRR 136.9 %, ...) come from the independent script
-// tests/calculation/analysis_expected_values.py; the rest are compared with analyseSavings() on
+// tests/model/analysis_expected_values.py; the rest are compared with analyseSavings() on
 // the same project.
 
 #include "shell/screen_set.h"
 
 #include "analysis/analysis_controller.h"
 #include "analysis/frm_analysis.h"
-#include "calculation/frm_results.h"
-#include "calculation/savings_analysis.h"
+#include "results/frm_results.h"
+#include "model/savings_analysis.h"
 #include "entry/frm_data_input.h"
 #include "localisation/settings.h"
 #include "shell/frm_title.h"

@@ -1,0 +1,427 @@
+// The analysis as plain logic: energy, carbon, lifetime economics, every method compared and the
+// sensitivity of the NPV.
+//
+// Expected figures of the two projects come from the independent script
+// tests/model/analysis_expected_values.py (the savings arithmetic redone in Python, the
+// economics from their definitions, the rate of return by the secant method); the small cases of
+// the economics alone are worked out by hand where noted.
+
+#include "model/savings_analysis.h"
+
+#include "model/number_text.h"
+#include "support/database_curves.h"
+#include "support/example_projects.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <map>
+#include <ostream>
+
+using namespace zorvane;
+
+namespace {
+
+const QLocale kUsEnglish(QLocale::English, QLocale::UnitedStates);
+
+// Relative closeness: the script and the code sum in the same order but need not agree to the
+// last bit (pow against repeated products).
+void expectClose(const AnalysisFigure &figure, double expected, const char *what)
+{
+    ASSERT_TRUE(figure.isNumber()) << what;
+    EXPECT_NEAR(figure.value, expected, 1e-9 * std::max(1.0, std::fabs(expected))) << what;
+}
+
+AnalysisInput inputFor(const ProjectRecord &project, const AnalysisSettings &settings)
+{
+    AnalysisInput input;
+    input.savings.project = project;
+    input.savings.curveRows = test::databaseCurveRows(project.flowControlIndex);
+    input.savings.locale = kUsEnglish;
+    input.methodCurves = test::allDatabaseCurveRows();
+    input.settings = settings;
+    return input;
+}
+
+struct MethodExpectation
+{
+    double yearlySaving;
+    double paybackYears;
+    double npv;
+};
+
+struct SensitivityExpectation
+{
+    double npvLow;
+    double npvHigh;
+};
+
+struct ProjectCase
+{
+    const char *name;
+    ProjectRecord project;
+    AnalysisSettings settings;
+    double presentDailyKWh, driveDailyKWh, presentYearlyKWh, driveYearlyKWh, savedYearlyKWh,
+        savedPercent, co2Tonnes;
+    double yearlySaving, netInvestment, npv, irrPercent, discountedPayback, payback, lifetimeNet;
+    MethodExpectation methods[kPresentMethodCount];
+    std::map<SensitivityFactor, SensitivityExpectation> sensitivity;
+};
+
+ProjectRecord pumpStationInHorsepower()
+{
+    ProjectRecord p = test::pumpStationProject();
+    p.powerUnits = QStringLiteral("Hp");
+    p.energyRate = QStringLiteral("0.12");
+    p.operation = QStringLiteral("300");
+    p.flowControlIndex = 6;
+    p.flowControlText = QStringLiteral("Pump - Throttling");
+    return p;
+}
+
+using enum SensitivityFactor;
+
+// Printed by analysis_expected_values.py.
+const ProjectCase kProjects[] = {
+    {"worked example on the database's outlet damper curves",
+     test::workedExampleProject(),
+     AnalysisSettings {},
+     214.8000030517578,
+     140.88,
+     78402.0011138916,
+     51421.2,
+     26980.801113891604,
+     34.41340875304652,
+     10.792320445556642,
+     2698.08011138917,
+     2000.0,
+     29712.72256674102,
+     136.9035685976895,
+     0.7783312256502146,
+     0.7412678339525853,
+     44659.02423957773,
+     {{464.28022277833, 4.31, 3457.061795920178},
+      {858.47977722167, 2.33, 8090.408690708286},
+      {1646.88, 1.21, 17357.115572755967},
+      {2698.08011138917, 0.74, 29712.72256674102},
+      {1064.34, 1.88, 10510.050755797074},
+      {2071.74022277833, 0.97, 22350.842155498474},
+      {3254.34, 0.61, 36250.89593233426}},
+     {{LoadPower, {23370.175434898694, 36055.269698583244}},
+      {OperatingDays, {23370.178053392745, 36055.26708008918}},
+      {EnergyRate, {23370.178053392625, 36055.26708008895}},
+      {DiscountRate, {32088.50011142844, 27572.048454431082}},
+      {Escalation, {28922.220878258333, 30529.450245146538}},
+      {NetInvestment, {30112.72256674102, 29312.72256674102}}}},
+    {"pump station in hp with a rebate and its own settings",
+     pumpStationInHorsepower(),
+     AnalysisSettings {0.5, 10, 8.0, 3.0},
+     797.3024291992188,
+     387.82365689277646,
+     239190.72875976562,
+     116347.09706783293,
+     122843.6316919327,
+     51.358023920447316,
+     61.42181584596635,
+     14741.2358030319,
+     4000.0,
+     107298.30108564481,
+     371.5308039281518,
+     0.29305548447379737,
+     0.2713476708090716,
+     164991.748147889,
+     {{4890.1211218357, 0.82, 32921.06823577165},
+      {7990.7430700779, 0.5, 56331.178470711515},
+      {12243.0211462498, 0.33, 88436.44643775174},
+      {18798.6202673437, 0.21, 137932.09622759037},
+      {9071.5302366256, 0.44, 64491.266069824895},
+      {14741.2358030319, 0.27, 107298.30108564481},
+      {21474.0114377975, 0.19, 158131.6572406365}},
+     {{LoadPower, {85038.63423265565, 129557.96793863398}},
+      {EnergyRate, {85038.6408685157, 129557.96130277318}},
+      {OperatingDays, {85038.6408685157, 129557.96130277318}},
+      {DiscountRate, {116229.29087208626, 99331.21725125535}},
+      {Escalation, {104672.5211177834, 110003.17967687345}},
+      {NetInvestment, {108098.30108564481, 106498.30108564481}}}},
+};
+
+void PrintTo(const ProjectCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
+
+class ProjectAnalysis : public ::testing::TestWithParam<ProjectCase>
+{
+};
+
+TEST_P(ProjectAnalysis, agreesWithTheIndependentComputation)
+{
+    const ProjectCase &c = GetParam();
+    const std::optional<AnalysisResult> result = analyseSavings(inputFor(c.project, c.settings));
+    ASSERT_TRUE(result);
+
+    const EnergyAnalysis &energy = result->energy;
+    expectClose(energy.presentDailyKWh, c.presentDailyKWh, "present daily");
+    expectClose(energy.driveDailyKWh, c.driveDailyKWh, "drive daily");
+    expectClose(energy.presentYearlyKWh, c.presentYearlyKWh, "present yearly");
+    expectClose(energy.driveYearlyKWh, c.driveYearlyKWh, "drive yearly");
+    expectClose(energy.savedYearlyKWh, c.savedYearlyKWh, "saved yearly");
+    expectClose(energy.savedPercent, c.savedPercent, "saved share");
+    expectClose(result->co2SavedTonnesPerYear, c.co2Tonnes, "CO2");
+
+    const LifetimeAnalysis &lifetime = result->lifetime;
+    expectClose(lifetime.yearlySaving, c.yearlySaving, "S1");
+    expectClose(lifetime.netInvestment, c.netInvestment, "I");
+    expectClose(lifetime.npv, c.npv, "NPV");
+    ASSERT_TRUE(lifetime.irrPercent.isNumber());
+    EXPECT_NEAR(lifetime.irrPercent.value, c.irrPercent, 1e-6);
+    expectClose(lifetime.discountedPaybackYears, c.discountedPayback, "discounted payback");
+    expectClose(lifetime.paybackYears, c.payback, "payback");
+    expectClose(lifetime.lifetimeNetSaving, c.lifetimeNet, "lifetime net");
+    ASSERT_EQ(lifetime.cashFlow.size(), static_cast<std::size_t>(c.settings.serviceLifeYears) + 1);
+    EXPECT_DOUBLE_EQ(lifetime.cashFlow.front().cumulative, -c.netInvestment);
+    EXPECT_NEAR(lifetime.cashFlow.back().cumulativeDiscounted, c.npv, 1e-6);
+
+    ASSERT_EQ(result->methods.size(), static_cast<std::size_t>(kPresentMethodCount));
+    for (int i = 0; i < kPresentMethodCount; ++i) {
+        const MethodAnalysis &method = result->methods[static_cast<std::size_t>(i)];
+        const MethodExpectation &expected = c.methods[i];
+        SCOPED_TRACE(method.column.toStdString());
+        EXPECT_EQ(method.listIndex, i + 1);
+        EXPECT_EQ(method.column, flowControlColumns().at(i));
+        EXPECT_EQ(method.fan, i < 4);
+        EXPECT_EQ(method.projectMethod, i + 1 == c.project.flowControlIndex);
+        expectClose(method.yearlySaving, expected.yearlySaving, "method saving");
+        expectClose(method.paybackYears, expected.paybackYears, "method payback");
+        expectClose(method.npv, expected.npv, "method NPV");
+    }
+
+    ASSERT_EQ(result->sensitivity.size(), static_cast<std::size_t>(kSensitivityFactorCount));
+    double previousSwing = INFINITY;
+    for (const SensitivityAnalysis &row : result->sensitivity) {
+        SCOPED_TRACE(sensitivityFactorKey(row.factor).toStdString());
+        const SensitivityExpectation &expected = c.sensitivity.at(row.factor);
+        expectClose(row.npvLow, expected.npvLow, "low");
+        expectClose(row.npvHigh, expected.npvHigh, "high");
+        ASSERT_TRUE(row.swing.isNumber());
+        EXPECT_LE(row.swing.value, previousSwing) << "sorted by swing, largest first";
+        previousSwing = row.swing.value;
+    }
+    // The three factors that scale the saving swing alike; the others are well apart.
+    EXPECT_EQ(result->sensitivity[3].factor, DiscountRate);
+    EXPECT_EQ(result->sensitivity[4].factor, Escalation);
+    EXPECT_EQ(result->sensitivity[5].factor, NetInvestment);
+}
+
+INSTANTIATE_TEST_SUITE_P(Projects, ProjectAnalysis, ::testing::ValuesIn(kProjects),
+                         [](const auto &info) { return std::to_string(info.index); });
+
+TEST(ProjectAnalysisTest, ownMethodAgreesWithTheResultsScreen)
+{
+    const AnalysisInput input = inputFor(test::pumpStationProject(), AnalysisSettings {});
+    const std::optional<AnalysisResult> result = analyseSavings(input);
+    const SavingsOutcome shown = calculateSavings(input.savings);
+    ASSERT_TRUE(result && shown.result());
+    const MethodAnalysis &own = result->methods[3];
+    ASSERT_TRUE(own.projectMethod);
+    EXPECT_EQ(analysisMoneyText(result->lifetime.yearlySaving, QStringLiteral("$"), kUsEnglish),
+              shown.result()->lblYearlySavingValue);
+    ASSERT_TRUE(own.paybackYears.isNumber());
+    EXPECT_EQ(own.paybackYears.value, leadingNumber(shown.result()->lblPaybackYearsValue));
+    EXPECT_EQ(own.yearlySaving, result->lifetime.yearlySaving);
+    EXPECT_EQ(own.npv, result->lifetime.npv);
+}
+
+TEST(ProjectAnalysisTest, shortCurveTablesGiveNoAnalysisOrAnErrorForThatMethod)
+{
+    AnalysisInput input = inputFor(test::workedExampleProject(), AnalysisSettings {});
+    input.methodCurves[0].resize(kFlowLevels - 1);
+    const std::optional<AnalysisResult> result = analyseSavings(input);
+    ASSERT_TRUE(result);
+    EXPECT_EQ(result->methods[0].yearlySaving.state, FigureState::Error);
+    EXPECT_EQ(result->methods[0].npv.state, FigureState::Error);
+    EXPECT_TRUE(result->methods[1].npv.isNumber());
+
+    input.savings.curveRows.resize(kFlowLevels - 1);
+    EXPECT_FALSE(analyseSavings(input));
+}
+
+TEST(ProjectAnalysisTest, zeroPresentEnergyHasNoShareAndALossIsNoPayback)
+{
+    // 24 h at 0 % flow on the cyclic valve: it draws 0 %, the pump inverter 0.5 %, so the
+    // inverter loses 10 kW * 0.005 * 24 h = 1.2 kWh a day; at 0.1 per kWh that is -0.12 a day
+    // and -43.8 a year.
+    ProjectRecord project = test::workedExampleProject();
+    project.flowControlIndex = 5;
+    project.hourEntries.fill(QStringLiteral("0"));
+    project.hourEntries[0] = QStringLiteral("24");
+    const std::optional<AnalysisResult> result
+        = analyseSavings(inputFor(project, AnalysisSettings {}));
+    ASSERT_TRUE(result);
+    EXPECT_EQ(result->energy.savedPercent.state, FigureState::NotApplicable);
+    expectClose(result->energy.savedYearlyKWh, -1.2 * 365, "saved");
+    expectClose(result->lifetime.yearlySaving, -43.8, "S1");
+    EXPECT_EQ(result->lifetime.irrPercent.state, FigureState::NotApplicable);
+    EXPECT_EQ(result->lifetime.discountedPaybackYears.state, FigureState::NotApplicable);
+    EXPECT_EQ(result->methods[4].paybackYears.state, FigureState::NotApplicable);
+}
+
+TEST(ProjectAnalysisTest, anOverflowedSavingIsAnErrorThroughout)
+{
+    ProjectRecord project = test::workedExampleProject();
+    project.energyRate = QStringLiteral("1e306");
+    const std::optional<AnalysisResult> result
+        = analyseSavings(inputFor(project, AnalysisSettings {}));
+    ASSERT_TRUE(result);
+    EXPECT_EQ(result->lifetime.yearlySaving.state, FigureState::Error);
+    EXPECT_EQ(result->lifetime.npv.state, FigureState::Error);
+    EXPECT_EQ(result->lifetime.irrPercent.state, FigureState::Error);
+    EXPECT_TRUE(result->lifetime.cashFlow.empty());
+    EXPECT_TRUE(result->energy.savedYearlyKWh.isNumber()) << "the energy does not overflow";
+    for (const SensitivityAnalysis &row : result->sensitivity)
+        EXPECT_EQ(row.swing.state, FigureState::Error);
+}
+
+// The economics alone, on cases small enough to check on paper.
+struct LifetimeCase
+{
+    const char *name;
+    std::optional<double> yearlySaving;
+    double netInvestment;
+    AnalysisSettings settings;
+    AnalysisFigure npv;
+    AnalysisFigure irrPercent;
+    AnalysisFigure discountedPayback;
+    AnalysisFigure lifetimeNet;
+};
+
+const AnalysisFigure kNa = AnalysisFigure::notApplicable();
+const AnalysisFigure kErr = AnalysisFigure::error();
+AnalysisFigure n(double value)
+{
+    return AnalysisFigure::of(value);
+}
+AnalysisSettings life(int years, double discountPercent, double escalationPercent)
+{
+    return {0.4, years, discountPercent, escalationPercent};
+}
+
+const LifetimeCase kLifetimeCases[] = {
+    // 3 x 500 against 1000, no discounting: NPV 500; paid back at the end of year 2 exactly; the
+    // rate of return 23.375... % from the script's secant method.
+    {"annuity", 500.0, 1000.0, life(3, 0, 0), n(500), n(23.375192852825872), n(2), n(500)},
+    // Cumulative -600, -200, +200: paid back half-way through year 3.
+    {"interpolated", 400.0, 1000.0, life(5, 0, 0), n(1000), n(28.649290249767585), n(2.5), n(1000)},
+    // e = d = 10 %: every year is worth 100 / 1.1 today; 200 is reached at 2 + (200 - 181.82) /
+    // 90.91 = 2.2 years; the plain sum is 100 + 110 + 121. Rates of return from the script.
+    {"escalation and discount cancel", 100.0, 200.0, life(3, 10, 10), n(300 / 1.1 - 200),
+     n(28.995590313327007), n(2.2), n(131)},
+    {"nothing to pay back", 100.0, 0.0, life(2, 0, 0), n(200), kNa, n(0), n(200)},
+    {"rebate above the cost", 100.0, -50.0, life(2, 0, 0), n(250), kNa, n(0), n(250)},
+    {"a loss", -100.0, 1000.0, life(3, 0, 0), n(-1300), kNa, kNa, n(-1300)},
+    // 15 years of 100 rising 2 % a year never reach 2000 at 5 %; it pays back at -1.69 %.
+    {"not within the life", 100.0, 2000.0, life(15, 5, 2), n(-824.6189417106305),
+     n(-1.6907757567582906), kNa, n(100 * (std::pow(1.02, 15) - 1) / 0.02 - 2000)},
+    {"overflowed saving", std::nullopt, 1000.0, life(15, 5, 2), kErr, kErr, kErr, kErr},
+    {"sums beyond the double range", 1e307, 1.0, life(15, 0, 100), kErr, kErr, n(0.0), kErr},
+};
+
+void PrintTo(const LifetimeCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
+
+class LifetimeEconomics : public ::testing::TestWithParam<LifetimeCase>
+{
+};
+
+void expectFigure(const AnalysisFigure &actual, const AnalysisFigure &expected, const char *what)
+{
+    ASSERT_EQ(actual.state, expected.state) << what;
+    if (expected.isNumber()) {
+        EXPECT_NEAR(actual.value, expected.value, 1e-7 * std::max(1.0, std::fabs(expected.value)))
+            << what;
+    }
+}
+
+TEST_P(LifetimeEconomics, followsTheDefinitions)
+{
+    const LifetimeCase &c = GetParam();
+    const LifetimeAnalysis lifetime
+        = lifetimeEconomics(c.yearlySaving, c.netInvestment, c.settings);
+    expectFigure(lifetime.npv, c.npv, "NPV");
+    expectFigure(lifetime.irrPercent, c.irrPercent, "IRR");
+    expectFigure(lifetime.discountedPaybackYears, c.discountedPayback, "discounted payback");
+    expectFigure(lifetime.lifetimeNetSaving, c.lifetimeNet, "lifetime net");
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, LifetimeEconomics, ::testing::ValuesIn(kLifetimeCases),
+                         [](const auto &info) { return std::to_string(info.index); });
+
+TEST(AnalysisTextTest, showsNumbersInTheUsersFormatAndTheReasonsOtherwise)
+{
+    const QLocale german(QLocale::German, QLocale::Germany);
+    EXPECT_EQ(analysisFigureText(n(26980.8011), 0, kUsEnglish), QStringLiteral("26,981"));
+    EXPECT_EQ(analysisFigureText(n(34.4134), 1, german), QStringLiteral("34,4"));
+    EXPECT_EQ(analysisMoneyText(n(29712.7225), QStringLiteral("€"), german),
+              QStringLiteral("€ 29.712,72"));
+    EXPECT_EQ(analysisMoneyText(n(-0.004), QStringLiteral("$"), kUsEnglish),
+              QStringLiteral("$ 0.00"));
+    EXPECT_EQ(analysisMoneyText(kNa, QStringLiteral("$"), kUsEnglish), QStringLiteral("N/A"));
+    EXPECT_EQ(analysisFigureText(kErr, 2, kUsEnglish), QStringLiteral("ERR"));
+}
+
+// The entry checks of the four settings: the limits, both decimal separators, the reasons.
+TEST(AnalysisSettingsTest, checksEntriesAgainstTheirLimits)
+{
+    const QLocale german(QLocale::German, QLocale::Germany);
+    struct Case
+    {
+        AnalysisSetting setting;
+        const char *text;
+        const QLocale &locale;
+        std::variant<double, SettingRefusal> expected;
+    };
+    const Case cases[] = {
+        {AnalysisSetting::GridFactor, "0.4", kUsEnglish, 0.4},
+        {AnalysisSetting::GridFactor, "0,4", german, 0.4},
+        {AnalysisSetting::GridFactor, "0.4", german, 0.4}, // "." always works
+        {AnalysisSetting::GridFactor, " 2 ", kUsEnglish, 2.0},
+        {AnalysisSetting::GridFactor, "0,4", kUsEnglish, SettingRefusal::NotANumber},
+        {AnalysisSetting::GridFactor, "", kUsEnglish, SettingRefusal::NotANumber},
+        {AnalysisSetting::GridFactor, "0.4 kg", kUsEnglish, SettingRefusal::NotANumber},
+        {AnalysisSetting::GridFactor, "2.01", kUsEnglish, SettingRefusal::OutOfRange},
+        {AnalysisSetting::GridFactor, "-0.1", kUsEnglish, SettingRefusal::OutOfRange},
+        {AnalysisSetting::ServiceLife, "50", kUsEnglish, 50.0},
+        {AnalysisSetting::ServiceLife, "0", kUsEnglish, SettingRefusal::OutOfRange},
+        {AnalysisSetting::ServiceLife, "12.5", kUsEnglish, SettingRefusal::NotWhole},
+        {AnalysisSetting::DiscountRate, "0", kUsEnglish, 0.0},
+        {AnalysisSetting::DiscountRate, "50.5", kUsEnglish, SettingRefusal::OutOfRange},
+        {AnalysisSetting::Escalation, "-20", kUsEnglish, -20.0},
+        {AnalysisSetting::Escalation, "-20.5", kUsEnglish, SettingRefusal::OutOfRange},
+        {AnalysisSetting::Escalation, "1,000", kUsEnglish, SettingRefusal::NotANumber},
+        {AnalysisSetting::Escalation, "nan", kUsEnglish, SettingRefusal::NotANumber},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(checkAnalysisSetting(c.setting, QString::fromUtf8(c.text), c.locale), c.expected);
+    }
+}
+
+TEST(AnalysisSettingsTest, storedTextsRoundTripAndUnusableOnesGiveTheDefaults)
+{
+    const AnalysisSettings chosen {0.55, 20, 7.5, -1.0};
+    const auto texts = storedAnalysisSettings(chosen);
+    EXPECT_EQ(
+        texts,
+        (std::array<QString, kAnalysisSettingCount> {QStringLiteral("0.55"), QStringLiteral("20"),
+                                                     QStringLiteral("7.5"), QStringLiteral("-1")}));
+    EXPECT_EQ(analysisSettingsFromStored(texts), chosen);
+    // A database without these rows, or with texts out of their limits.
+    EXPECT_EQ(analysisSettingsFromStored({}), AnalysisSettings {});
+    const AnalysisSettings mixed = analysisSettingsFromStored(
+        {QStringLiteral("9"), QStringLiteral("30"), QStringLiteral("x"), QStringLiteral("3")});
+    EXPECT_EQ(mixed, (AnalysisSettings {0.4, 30, 5.0, 3.0}));
+}
+
+} // namespace
