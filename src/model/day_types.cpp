@@ -33,7 +33,7 @@ std::optional<DayTypeProblem> checkDayTypes(const DayTypes &dayTypes)
     }
     if (totalDays < kMinDaysInTotal)
         return DayTypeProblem {DayTypeRefusal::TooFewDaysInTotal};
-    if (totalDays > kMaxDaysPerYear)
+    if (totalDays > kMaxOperationDays)
         return DayTypeProblem {DayTypeRefusal::TooManyDaysInTotal};
     return std::nullopt;
 }
@@ -46,7 +46,7 @@ std::variant<DayTypeDutyCycle, DayTypeProblem> dutyCycleOf(const DayTypes &dayTy
     // Day-hours per step first, divided once at the end: an hour of a day type with d days
     // weighs d, so the hours per step are (sum of d * hours at the step) / (sum of d).
     DayTypeDutyCycle cycle;
-    std::array<double, kFlowStepCount> dayHours {};
+    std::array<double, kFlowLevels> dayHours {};
     for (const DayType &dayType : dayTypes) {
         for (const int step : dayType.flowSteps)
             dayHours[static_cast<std::size_t>(step)] += dayType.daysPerYear;

@@ -9,6 +9,9 @@
 // Pure logic on numbers: the day-and-tariff screen, the project file and zorvane-calc fill a
 // DayTypes, ask checkDayTypes() what is wrong with it, and show the answer in their own words.
 
+#include "model/entry_checks.h"
+#include "model/project_record.h"
+
 #include <QString>
 
 #include <array>
@@ -19,11 +22,9 @@
 namespace zorvane {
 
 inline constexpr int kMaxDayTypes = 4;
-inline constexpr int kHoursInDay = 24;
-// Flow steps 0..10 stand for 0 %, 10 %, ..., 100 % flow, the rows of the power curves.
-inline constexpr int kTopFlowStep = 10;
-inline constexpr int kFlowStepCount = kTopFlowStep + 1;
-inline constexpr double kMaxDaysPerYear = 365;
+inline constexpr int kHoursInDay = 24; // the hours a day type has a step for
+// Flow steps 0..10 stand for 0 %, 10 %, ..., 100 % flow, the flow levels of the power curves.
+inline constexpr int kTopFlowStep = kFlowLevels - 1;
 
 struct DayType
 {
@@ -43,7 +44,7 @@ enum class DayTypeRefusal {
     EmptyName, // nothing but blanks
     InvalidDays, // below zero, or not a number
     TooFewDaysInTotal, // the days of all day types add up to less than 1
-    TooManyDaysInTotal, // ... to more than kMaxDaysPerYear
+    TooManyDaysInTotal, // ... to more than kMaxOperationDays, the days box's limit
     FlowStepOutOfRange, // a step outside 0..kTopFlowStep
 };
 
@@ -66,7 +67,7 @@ struct DayTypeDutyCycle
 {
     // Index s: hours per day at step s, the days-weighted average over the day types. They add
     // up to 24 up to the rounding of the divisions; they may have decimals.
-    std::array<double, kFlowStepCount> hoursPerFlowStep {};
+    std::array<double, kFlowLevels> hoursPerFlowStep {};
     double daysPerYear = 0; // the sum of the day types' days
 };
 

@@ -18,7 +18,7 @@ bool isAmount(double value)
     return std::isfinite(value) && value >= 0;
 }
 
-std::optional<int> firstInvalidStep(const std::array<double, kFlowStepCount> &curvePercent)
+std::optional<int> firstInvalidStep(const std::array<double, kFlowLevels> &curvePercent)
 {
     for (std::size_t step = 0; step < curvePercent.size(); ++step) {
         if (!isAmount(curvePercent[step]))
@@ -44,21 +44,21 @@ std::optional<TariffProblem> checkInput(const TariffInput &input)
 
 // Power drawn at each flow step, kW: as in the savings calculation, (unit factor x load power)
 // x (curve percent / 100).
-std::array<double, kFlowStepCount> powerByStepKW(const TariffInput &input,
-                                                 const std::array<double, kFlowStepCount> &curve)
+std::array<double, kFlowLevels> powerByStepKW(const TariffInput &input,
+                                              const std::array<double, kFlowLevels> &curve)
 {
     const float unitFactor = input.powerUnits == PowerUnits::Horsepower ? kHorsepowerFactor : 1.0f;
     const double ratedKW = double(unitFactor) * input.loadPower;
-    std::array<double, kFlowStepCount> powerKW {};
+    std::array<double, kFlowLevels> powerKW {};
     for (std::size_t step = 0; step < curve.size(); ++step)
         powerKW[step] = ratedKW * (curve[step] / kPercent);
     return powerKW;
 }
 
-TariffSideCost sideCost(const TariffInput &input, const std::array<double, kFlowStepCount> &curve,
+TariffSideCost sideCost(const TariffInput &input, const std::array<double, kFlowLevels> &curve,
                         const std::array<int, kHoursInDay> &periodByHour)
 {
-    const std::array<double, kFlowStepCount> powerKW = powerByStepKW(input, curve);
+    const std::array<double, kFlowLevels> powerKW = powerByStepKW(input, curve);
     const Tariff &tariff = input.tariff;
     const HourSpan peakHours = tariff.demandCharge ? tariff.demandCharge->hours : HourSpan {};
 

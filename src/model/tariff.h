@@ -77,8 +77,8 @@ struct TariffInput
     double loadPower = 0; // the rated load power in powerUnits
     PowerUnits powerUnits = PowerUnits::Kilowatt;
     // Index s: power at flow step s in percent of the rated load power.
-    std::array<double, kFlowStepCount> presentCurvePercent {};
-    std::array<double, kFlowStepCount> driveCurvePercent {};
+    std::array<double, kFlowLevels> presentCurvePercent {};
+    std::array<double, kFlowLevels> driveCurvePercent {};
     double netInvestment = 0; // the inverter's cost less the utility rebate
 };
 

@@ -99,7 +99,7 @@ TEST(DayTypesTest, dutyCycleIsTheDaysWeightedAverageOfTheDayTypes)
     const auto *cycle = std::get_if<DayTypeDutyCycle>(&outcome);
     ASSERT_NE(cycle, nullptr);
     EXPECT_EQ(cycle->daysPerYear, 365);
-    std::array<double, kFlowStepCount> expected {};
+    std::array<double, kFlowLevels> expected {};
     expected[4] = 4080.0 / 365;
     expected[6] = 1560.0 / 365;
     expected[8] = 3120.0 / 365;

@@ -34,9 +34,9 @@ std::optional<TariffProblem> problemOf(const TariffOutcome &outcome)
 
 // Made-up curves, percent of the rated power at 0 %, 10 %, ..., 100 % flow: a damper-like present
 // method (50 % + 5 % per step) and an inverter.
-constexpr std::array<double, kFlowStepCount> kPresentCurve {50, 55, 60, 65, 70, 75,
-                                                            80, 85, 90, 95, 100};
-constexpr std::array<double, kFlowStepCount> kDriveCurve {3, 4, 6, 10, 15, 22, 30, 42, 55, 75, 100};
+constexpr std::array<double, kFlowLevels> kPresentCurve {50, 55, 60, 65, 70, 75,
+                                                         80, 85, 90, 95, 100};
+constexpr std::array<double, kFlowLevels> kDriveCurve {3, 4, 6, 10, 15, 22, 30, 42, 55, 75, 100};
 
 TariffInput handWorkedInput()
 {
