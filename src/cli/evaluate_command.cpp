@@ -9,6 +9,7 @@
 #include "cli/project_evaluation.h"
 #include "cli/project_list.h"
 #include "cli/result_format.h"
+#include "cli/same_file.h"
 #include "model/number_text.h"
 #include "store/database.h"
 
@@ -38,6 +39,13 @@ std::optional<QString> openList(QFile &list, const QString &name)
 
 ExitStatus evaluate(const EvaluateOptions &options, const CliEnvironment &environment)
 {
+    if (const auto shared
+        = sharedOutputFile({{QLatin1StringView("--output"), options.outputPath},
+                            {QLatin1StringView("--summary-file"), options.summaryPath},
+                            {QLatin1StringView("--pdf"), options.pdfPath}})) {
+        message(environment, *shared);
+        return ExitStatus::Usage;
+    }
     QFile list;
     if (!options.filesFrom.isEmpty()) {
         if (const auto failure = openList(list, options.filesFrom)) {

@@ -2,6 +2,8 @@
 
 #include "cli/file_names.h"
 #include "cli/progress_counter.h"
+#include "cli/terminal_text.h"
+#include "common/safe_file.h"
 
 #include <QDir>
 #include <QFile>
@@ -64,8 +66,9 @@ void Destination::flush()
     if (m_progress)
         m_progress->clear();
     if (m_file) {
-        if (m_file->write(m_buffer) != m_buffer.size())
-            m_failure = m_file->errorString();
+        // The rest of a short write is written again, so that a full disk is reported as
+        // the system says it rather than as a write that stopped for no reason.
+        m_failure = writeWhole(*m_file, m_buffer);
     } else {
         m_failure = m_sink(m_buffer);
     }
@@ -74,7 +77,7 @@ void Destination::flush()
 
 void message(const CliEnvironment &environment, const QString &text)
 {
-    environment.err(kMessagePrefix + text.toUtf8() + '\n');
+    environment.err(kMessagePrefix + terminalText(text, LineBreaks::Keep).toUtf8() + '\n');
 }
 
 QString writeFailure(const QString &what, const Destination &destination, const QString &reason)

@@ -1,6 +1,6 @@
 #include "file_names.h"
 
-namespace zorvane::cli {
+namespace zorvane {
 
 namespace {
 
@@ -111,4 +111,4 @@ QString shownFileName(const QString &name)
     return shown;
 }
 
-} // namespace zorvane::cli
+} // namespace zorvane
