@@ -49,10 +49,7 @@ struct Place
 
 void paintBackground(QWidget *widget, QColor colour)
 {
-    QPalette pal = widget->palette();
-    pal.setColor(QPalette::Window, colour);
-    widget->setPalette(pal);
-    widget->setAutoFillBackground(true);
+    setBackgroundColours(widget, colour);
 }
 
 // A label with a single black border, drawn here rather than as the label's frame: a page recorded
@@ -297,6 +294,7 @@ FrmPrint::FrmPrint()
     : Screen(QStringLiteral("FrmPrint"), QStringLiteral("Print"), kClientWidthTwips,
              kClientHeightTwips, Qt::white)
 {
+    setPalette(paperPalette()); // printed: black on white whatever the desktop's theme
     buildTopBand(this);
     buildDataFrame(this);
     buildDutyFrame(this);

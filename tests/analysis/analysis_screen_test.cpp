@@ -114,6 +114,15 @@ private Q_SLOTS:
         click(&analysis, QStringLiteral("CmdClose"));
         QVERIFY(screens.results().isVisible());
         QVERIFY(!analysis.isVisible());
+
+        // Escape closes it too, from a settings box as from anywhere on the screen.
+        click(&screens.results(), QStringLiteral("CmdAnalysis"));
+        QVERIFY(analysis.isVisible());
+        auto *box = analysis.findChild<QLineEdit *>(QStringLiteral("TxtServiceLife"));
+        box->setFocus();
+        QTest::keyClick(box, Qt::Key_Escape);
+        QVERIFY(screens.results().isVisible());
+        QVERIFY(!analysis.isVisible());
     }
 
     void shouldRefuseASettingOutsideItsLimitsAndApplyAnAcceptedOneAtOnce()
