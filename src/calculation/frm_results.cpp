@@ -36,11 +36,7 @@ struct TwipsBox
 
 void setBackground(QWidget *widget, QColor colour)
 {
-    QPalette pal = widget->palette();
-    pal.setColor(QPalette::Window, colour);
-    pal.setColor(QPalette::Button, colour);
-    widget->setPalette(pal);
-    widget->setAutoFillBackground(true);
+    setBackgroundColours(widget, colour);
 }
 
 void place(QWidget *widget, TwipsBox box)
@@ -126,29 +122,29 @@ void FrmResults::buildButtons()
         TwipsBox box;
         void (FrmResults::*signal)();
     };
-    // Created in keyboard order, which is the reading order of the column, top to bottom; the
-    // focus starts on the first.
+    // Created in the layout's keyboard order: the way back to the start first, so the focus starts
+    // there, then Print, Contact and Data Entry.
     const ButtonLayout buttons[] = {
-        {"CmdContactTarvo",
-         "&Contact Tarvo",
-         Art::Globe,
-         {9840, 120, 1455, 1095},
-         &FrmResults::contactRequested},
-        {"CmdPrint",
-         "&Print Report",
-         Art::Printer,
-         {9840, 1320, 1455, 1095},
-         &FrmResults::printRequested},
-        {"CmdDataEntry",
-         "&Data Entry Screen",
-         Art::FormSheet,
-         {9720, 2880, 1815, 1095},
-         &FrmResults::dataEntryRequested},
         {"CmdReturn",
          "&Start Screen",
          Art::PointingHand,
          {9720, 4080, 1815, 1095},
          &FrmResults::returnRequested},
+        {"CmdPrint",
+         "&Print Report",
+         Art::Printer,
+         {9840, 1320, 1455, 1095},
+         &FrmResults::printRequested},
+        {"CmdContactTarvo",
+         "&Contact Tarvo",
+         Art::Globe,
+         {9840, 120, 1455, 1095},
+         &FrmResults::contactRequested},
+        {"CmdDataEntry",
+         "&Data Entry Screen",
+         Art::FormSheet,
+         {9720, 2880, 1815, 1095},
+         &FrmResults::dataEntryRequested},
     };
     QWidget *previous = nullptr;
     for (const ButtonLayout &layout : buttons) {
