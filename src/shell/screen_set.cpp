@@ -240,6 +240,9 @@ bool ScreenSet::openProject(const QString &path)
     // The screen first, so that a warning about the file stands over it, as after Load.
     m_dataInput->show();
     m_title->hide();
+    // The user has not seen the title screen: when they come back, its focus starts on the start
+    // button as always, not on Exit, where Enter would end the program.
+    m_title->focusStartButton();
     return m_actions->projectFiles->loadProjectFrom(path);
 }
 
