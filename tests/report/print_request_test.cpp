@@ -27,6 +27,7 @@
 #include <QGroupBox>
 #include <QImage>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPageLayout>
 #include <QPainter>
 #include <QPrinter>
@@ -424,6 +425,38 @@ private Q_SLOTS:
                  QStringList {QStringLiteral("report.pdf")}); // no temporary file left
         if (target.startsWith(QStringLiteral("/dev/")))
             QVERIFY(!QFileInfo(target).isFile()); // still the device
+    }
+
+    void shouldNameTheDocumentAndTheProposedFileAfterTheProject()
+    {
+        Fixture f;
+        QTemporaryDir dir;
+        f.printDialogs.pdfPath = dir.filePath(QStringLiteral("report.pdf"));
+        QString docName;
+        QString proposed;
+        f.printDialogs.whenShown = [&](QPrinter &printer) {
+            docName = printer.docName();
+            proposed = printer.outputFileName();
+        };
+        f.print();
+        QCOMPARE(docName, QStringLiteral("Cooling tower fan 3"));
+
+        const QString pdfinfo = QStandardPaths::findExecutable(QStringLiteral("pdfinfo"));
+        if (!pdfinfo.isEmpty()) {
+            QProcess info;
+            info.start(pdfinfo, {f.printDialogs.pdfPath});
+            QVERIFY(info.waitForFinished());
+            QVERIFY(
+                QString::fromUtf8(info.readAllStandardOutput())
+                    .contains(QRegularExpression(QStringLiteral("Title: +Cooling tower fan 3"))));
+        }
+
+        // The next print proposes the project's name in the folder chosen last.
+        auto *name = f.screens.dataInput().findChild<QLineEdit *>(QStringLiteral("TxtProjectName"));
+        name->setText(QStringLiteral("Hall 4/B"));
+        f.print();
+        QCOMPARE(docName, QStringLiteral("Hall 4/B"));
+        QCOMPARE(proposed, dir.filePath(QStringLiteral("Hall 4-B.pdf")));
     }
 
     void shouldKeepOnePrinterWithItsSettingsForTheRun()
