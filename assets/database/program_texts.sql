@@ -508,7 +508,7 @@ INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", 
 -- row 107: GridFactorSetting
 INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", "Italiano", "Nederlands", "Português") VALUES (
   'Grid factor (kg CO2e/kWh)',
-  'Netzfaktor (kg CO2e/kWh)',
+  'CO2-Emissionsfaktor (kg CO2e/kWh)',
   'Facteur du réseau (kg CO2e/kWh)',
   'Factor de la red (kg CO2e/kWh)',
   'Fattore di rete (kg CO2e/kWh)',
@@ -766,3 +766,34 @@ INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", 
   'Il file PDF "%1" non può essere salvato: %2.',
   'Het PDF-bestand "%1" kan niet worden opgeslagen: %2.',
   'O arquivo PDF "%1" não pode ser salvo: %2.');
+
+-- ---------------------------------------------------------------------------
+-- The power graph's axis captions, and the language's code for Qt's own dialogs
+-- ---------------------------------------------------------------------------
+-- row 136: GraphFlowCaption
+INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", "Italiano", "Nederlands", "Português") VALUES (
+  'Flow %',
+  'Durchfluss %',
+  'Débit %',
+  'Caudal %',
+  'Portata %',
+  'Debiet %',
+  'Vazão %');
+-- row 137: GraphPowerCaption
+INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", "Italiano", "Nederlands", "Português") VALUES (
+  'Power %',
+  'Leistung %',
+  'Puissance %',
+  'Potencia %',
+  'Potenza %',
+  'Vermogen %',
+  'Potência %');
+-- row 138: LanguageCode (ISO 639-1; names Qt's translations "qtbase_<code>")
+INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", "Italiano", "Nederlands", "Português") VALUES (
+  'en',
+  'de',
+  'fr',
+  'es',
+  'it',
+  'nl',
+  'pt');

@@ -111,6 +111,11 @@ constexpr std::array<ProgramTextEntry, kProgramTextCount> kProgramTexts {{
     {CloseAnalysis, u"&Close"},
     {PdfFileFilter, u"PDF file (*.pdf)"},
     {PdfNotSaved, u"The PDF file \"%1\" cannot be saved: %2."},
+
+    // The power graph's axis captions
+    {GraphFlowCaption, u"Flow %"},
+    {GraphPowerCaption, u"Power %"},
+    {LanguageCode, u"en"},
 }};
 
 constexpr bool inRowOrder()

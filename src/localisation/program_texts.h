@@ -118,6 +118,13 @@ enum class ProgramText {
     PdfFileFilter,
     PdfNotSaved,
 
+    // The power graph's axis captions, beside the picture (the picture itself has no words)
+    GraphFlowCaption,
+    GraphPowerCaption,
+    // The language's ISO 639-1 code, which names Qt's own translations (file, print and message
+    // dialogs)
+    LanguageCode,
+
     Count
 };
 

@@ -20,9 +20,12 @@
 #include "store/record_set.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDate>
 #include <QDir>
+#include <QLibraryInfo>
 #include <QLocale>
+#include <QTranslator>
 
 namespace zorvane {
 
@@ -276,9 +279,26 @@ void ScreenSet::translateScreens()
     m_results->nameControls();
     m_directory->setTexts(m_texts);
     m_results->setAnalysisCaption(m_texts(ProgramText::AnalysisButton));
+    m_results->setAxisCaptions(m_texts(ProgramText::GraphFlowCaption),
+                               m_texts(ProgramText::GraphPowerCaption));
     if (m_analysis)
         m_analysis->setTexts(m_texts);
+    // Row 10, the program's name in this language, before the version is appended to it.
+    m_dialogs.setTitle(m_title->windowTitle());
+    loadQtTranslation(m_texts(ProgramText::LanguageCode));
     setVersionCaption();
+}
+
+void ScreenSet::loadQtTranslation(const QString &languageCode)
+{
+    if (m_qtTexts)
+        QCoreApplication::removeTranslator(m_qtTexts.get());
+    m_qtTexts = std::make_unique<QTranslator>();
+    // Qt's catalogue for the language ("qtbase_de.qm"), where the system keeps Qt's translations;
+    // without it (English, or a system without them) Qt's dialogs stay in English.
+    if (m_qtTexts->load(QStringLiteral("qtbase_") + languageCode,
+                        QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QCoreApplication::installTranslator(m_qtTexts.get());
 }
 
 void ScreenSet::setVersionCaption()

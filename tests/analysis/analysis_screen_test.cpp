@@ -253,6 +253,9 @@ private Q_SLOTS:
                      .findChild<QAbstractButton *>(QStringLiteral("CmdClose"))
                      ->text(),
                  QStringLiteral("&Schließen"));
+        // A grid's CO2 factor is an emission factor in German, not a "Netzfaktor".
+        QCOMPARE(valueText(&program.screens.analysis(), "LblGridFactor"),
+                 QStringLiteral("CO2-Emissionsfaktor (kg CO2e/kWh)"));
     }
 };
 
