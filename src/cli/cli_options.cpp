@@ -396,7 +396,8 @@ shows it. A PROJECT "-" is one project read from standard input.
 
 Options:
       --db FILE          the database to use (default: "Zorvane Database.mdb" beside
-                         zorvane-calc)
+                         zorvane-calc, else the installed one in
+                         <prefix>/share/zorvane-calculator; named at the end of this text)
   -l, --language NAME    a language of the database; it words the warnings and the printed
                          report (default: the language the program remembers, else the first)
   -f, --format FORMAT    text (default), json or csv; see Formats below
