@@ -33,6 +33,23 @@ constexpr int kSettingBoxMaxChars = 10;
 
 const QColor kReasonRed(192, 0, 0);
 
+// The parts fill the visible area and never shrink below what they need: only then do they scroll.
+// (A resizable scroll area would size them to their preferred height, as word-wrapped captions
+// ask for, and scroll on any screen smaller than that.)
+class FittingScrollArea : public QScrollArea
+{
+public:
+    using QScrollArea::QScrollArea;
+
+protected:
+    void resizeEvent(QResizeEvent *event) override
+    {
+        QScrollArea::resizeEvent(event);
+        if (QWidget *contents = widget())
+            contents->resize(viewport()->size().expandedTo(contents->minimumSizeHint()));
+    }
+};
+
 const char *const kSettingBoxNames[kAnalysisSettingCount]
     = {"TxtGridFactor", "TxtServiceLife", "TxtDiscountRate", "TxtEscalation"};
 
@@ -48,10 +65,9 @@ FrmAnalysis::FrmAnalysis()
     makeResizable(kMinimumClientSize, size());
 
     // The parts fill the window; only a window smaller than they need scrolls.
-    auto *scroll = new QScrollArea(this);
+    auto *scroll = new FittingScrollArea(this);
     scroll->setObjectName(QStringLiteral("AnalysisScroll"));
     scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setWidgetResizable(true);
     auto *contents = new QWidget(scroll);
     contents->setObjectName(QStringLiteral("AnalysisContents"));
     scroll->setWidget(contents);

@@ -156,8 +156,10 @@ void Screen::placeOnScreen()
         frame = estimatedFrame(this);
     if (m_resizable)
         resize(size().boundedTo(clientRoomIn(area, frame)).expandedTo(minimumSize()));
-    // move() places a window by its frame's top left corner (the window manager is told so).
-    move(placedInside(size().grownBy(frame), area));
+    // move() places a window by its frame's top left corner once the frame is known; before the
+    // window is first shown it places the client area, which then goes inside the frame.
+    const QPoint frameTopLeft = placedInside(size().grownBy(frame), area);
+    move(m_frameEstimated ? frameTopLeft + QPoint(frame.left(), frame.top()) : frameTopLeft);
 }
 
 bool Screen::event(QEvent *event)

@@ -20,6 +20,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTableWidget>
 #include <QTest>
 
@@ -196,9 +198,21 @@ private Q_SLOTS:
             QVERIFY(analysis.minimumSize().height() <= room.height());
         }
 
+        // Where the window has the room of a 1366 x 768 screen or of 1920 x 1080 at 150 %, the
+        // parts fit without scrolling and Close is in sight.
+        auto *scroll = analysis.findChild<QScrollArea *>(QStringLiteral("AnalysisScroll"));
+        auto *close = analysis.findChild<QAbstractButton *>(QStringLiteral("CmdClose"));
+        for (const QSize room : {QSize(1358, 733), QSize(1272, 661)}) {
+            analysis.resize(room);
+            QTRY_COMPARE(analysis.size(), room);
+            QTRY_VERIFY(!scroll->verticalScrollBar()->isVisible());
+            QTRY_VERIFY(!scroll->horizontalScrollBar()->isVisible());
+            const QRect closeArea(close->mapTo(scroll->viewport(), QPoint(0, 0)), close->size());
+            QVERIFY(scroll->viewport()->rect().contains(closeArea));
+        }
+
         // Made smaller still, every button can still be reached (the parts scroll).
         analysis.resize(analysis.minimumSize());
-        auto *close = analysis.findChild<QAbstractButton *>(QStringLiteral("CmdClose"));
         QVERIFY(close->isVisibleTo(&analysis));
         QVERIFY(close->height() >= close->sizeHint().height());
     }
