@@ -118,6 +118,9 @@ enum class ProgramText {
     PdfFileFilter,
     PdfNotSaved,
 
+    // The user's settings file
+    SettingsFileNotStored, // %1 file
+    SettingsFileSetAside, // %1 file, %2 the name it is kept under
     // The power graph's axis captions, beside the picture (the picture itself has no words)
     GraphFlowCaption,
     GraphPowerCaption,
