@@ -318,7 +318,7 @@ TEST(SettingsStorage, anInstalledCopyNeverWritesItsDatabaseWhoeverRunsIt)
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_EQ(file.readAll(), before);
     EXPECT_EQ(
-        readUserSettingsFile(userFile).mid(0, 3),
+        readUserSettingsFile(userFile).value_or(QStringList()).mid(0, 3),
         (QStringList {QStringLiteral("Français"), QStringLiteral("Hp"), QStringLiteral("€")}));
 
     // A build folder or a portable copy, database beside the executable, still keeps its own.
