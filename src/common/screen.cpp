@@ -216,8 +216,13 @@ QColor textColourOn(QColor background)
 
 QPalette paperPalette()
 {
-    // Qt's own light palette, derived from a light grey button colour as the layouts use.
-    QPalette paper(QColor(240, 240, 240), QColor(Qt::white));
+    // A light desktop palette is paper's already; a dark one gives way to the style's own light
+    // palette.
+    QPalette paper = QApplication::palette();
+    if (textColourOn(paper.color(QPalette::Window)) != QColor(Qt::black)
+        || textColourOn(paper.color(QPalette::Base)) != QColor(Qt::black))
+        paper = QApplication::style()->standardPalette();
+    paper.setColor(QPalette::Window, Qt::white);
     paper.setColor(QPalette::WindowText, Qt::black);
     paper.setColor(QPalette::Text, Qt::black);
     paper.setColor(QPalette::ButtonText, Qt::black);
