@@ -3,6 +3,7 @@
 #include "common/program_folder.h"
 #include "store/database.h"
 #include "store/record_set.h"
+#include "store/schema.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -17,8 +18,8 @@ namespace zorvane {
 
 namespace {
 
-const QString kTable = QStringLiteral("User_Settings");
-const QString kValue = QStringLiteral("Value");
+const QString &kTable = schema::kUserSettingsTable;
+const QString &kValue = schema::kValueColumn;
 // The rows are the file's keys "User_Settings/1", "User_Settings/2", ...
 const QString kGroup = QStringLiteral("User_Settings");
 

@@ -2,7 +2,7 @@
 // folder: what reaches the disk, what the user is asked or told, and that a refused load leaves
 // the screen as it was.
 
-#include "entry/flow_control_method.h"
+#include "model/flow_control_method.h"
 #include "entry/frm_data_input.h"
 #include "localisation/program_texts.h"
 #include "projectfile/project_file.h"

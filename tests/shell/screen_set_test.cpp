@@ -2,7 +2,7 @@
 
 #include "shell/screen_set.h"
 
-#include "calculation/frm_results.h"
+#include "results/frm_results.h"
 #include "common/captions.h"
 #include "common/hyperlink_label.h"
 #include "directory/frm_tarvo_addresses.h"
