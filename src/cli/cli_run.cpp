@@ -4,6 +4,8 @@
 #include "cli/evaluate_command.h"
 #include "cli/output_destination.h"
 
+#include <QDir>
+
 namespace zorvane::cli {
 
 bool needsWidgets(const Command &command)

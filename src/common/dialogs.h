@@ -3,7 +3,7 @@
 // Every dialog the program shows goes through this interface, so that tests can answer them.
 // QtDialogs shows the real thing; tests use a scripted stand-in (tests/support).
 
-#include "messages.h"
+#include "model/messages.h"
 
 #include <QString>
 

@@ -3,10 +3,10 @@
 
 #include "shell/screen_set.h"
 
-#include "calculation/frm_results.h"
 #include "common/file_names.h"
 #include "entry/frm_data_input.h"
 #include "projectfile/project_file.h"
+#include "results/frm_results.h"
 #include "shell/frm_title.h"
 
 #include "support/example_projects.h"
