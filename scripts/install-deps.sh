@@ -7,6 +7,8 @@ packages=(
     qt6-base-dev qt6-base-dev-tools libqt6sql6-sqlite libgl-dev qt6-charts-dev libqt6opengl6-dev
     libgtest-dev libgmock-dev libbenchmark-dev
     fonts-liberation xvfb poppler-utils
+    # Qt's own dialogs in the chosen language
+    qt6-translations-l10n
     # the install and package tests: validators, the MIME database, cpack's dependency finder
     desktop-file-utils appstream libxml2-utils shared-mime-info dpkg-dev file
 )

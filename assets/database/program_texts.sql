@@ -508,7 +508,7 @@ INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", 
 -- row 107: GridFactorSetting
 INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", "Italiano", "Nederlands", "Português") VALUES (
   'Grid factor (kg CO2e/kWh)',
-  'Netzfaktor (kg CO2e/kWh)',
+  'CO2-Emissionsfaktor (kg CO2e/kWh)',
   'Facteur du réseau (kg CO2e/kWh)',
   'Factor de la red (kg CO2e/kWh)',
   'Fattore di rete (kg CO2e/kWh)',
@@ -797,3 +797,34 @@ INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", 
   'Non è stato possibile leggere il file delle impostazioni "%1", quindi questa sessione è partita dalle impostazioni predefinite. Viene conservato come "%2".',
   'Het instellingenbestand "%1" kon niet worden gelezen, dus deze sessie begon met de standaardinstellingen. Het wordt bewaard als "%2".',
   'Não foi possível ler o arquivo de configurações "%1", por isso esta sessão começou com as configurações padrão. Ele é mantido como "%2".');
+
+-- ---------------------------------------------------------------------------
+-- The power graph's axis captions, and the language's code for Qt's own dialogs
+-- ---------------------------------------------------------------------------
+-- row 138: GraphFlowCaption
+INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", "Italiano", "Nederlands", "Português") VALUES (
+  'Flow %',
+  'Durchfluss %',
+  'Débit %',
+  'Caudal %',
+  'Portata %',
+  'Debiet %',
+  'Vazão %');
+-- row 139: GraphPowerCaption
+INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", "Italiano", "Nederlands", "Português") VALUES (
+  'Power %',
+  'Leistung %',
+  'Puissance %',
+  'Potencia %',
+  'Potenza %',
+  'Vermogen %',
+  'Potência %');
+-- row 140: LanguageCode (ISO 639-1; names Qt's translations "qtbase_<code>")
+INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", "Italiano", "Nederlands", "Português") VALUES (
+  'en',
+  'de',
+  'fr',
+  'es',
+  'it',
+  'nl',
+  'pt');

@@ -2,6 +2,7 @@
 
 #include "analysis_texts.h"
 
+#include "common/screen.h"
 #include "common/twips.h"
 #include "localisation/program_texts.h"
 #include "report/pdf_file.h"
@@ -32,9 +33,7 @@ AnalysisPage::AnalysisPage() : m_panels(this)
     setAttribute(Qt::WA_DontShowOnScreen);
     setFixedSize(kPageWidthPixels, kPageHeightPixels);
     setAutoFillBackground(true);
-    QPalette pal = palette();
-    pal.setColor(QPalette::Window, Qt::white);
-    setPalette(pal);
+    setPalette(paperPalette()); // printed: black on white whatever the desktop's theme
 
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(12, 8, 12, 8);

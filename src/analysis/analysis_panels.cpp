@@ -306,8 +306,10 @@ void AnalysisPanels::show(const AnalysisView &view, const ProgramTexts &texts)
                                                : Qt::AlignRight | Qt::AlignVCenter);
             QFont font = arialFont(kCaptionPoints, method.projectMethod);
             item->setFont(font);
-            if (method.projectMethod)
+            if (method.projectMethod) {
                 item->setBackground(QColor(255, 224, 192));
+                item->setForeground(QColor(Qt::black)); // light orange under any theme's text
+            }
             m_methodsTable->setItem(row, column, item);
         }
     }

@@ -11,23 +11,45 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QVBoxLayout>
 
 namespace zorvane {
 
 namespace {
 
-// 1200 x 800 pixels at 96 dots per inch.
+// The size the window opens at where the screen has room: 1200 x 800 pixels at 96 dots per inch.
 constexpr int kClientWidthTwips = 18000;
 constexpr int kClientHeightTwips = 12000;
+// The smallest window: it fits a 1024 x 600 netbook and a 1920 x 1080 screen at 150 % (1280 x 720
+// pixels) with their panels and the title bar. Below what the parts need, they scroll.
+constexpr QSize kMinimumClientSize(720, 480);
 constexpr double kCaptionPoints = 8.25;
 constexpr double kButtonPoints = 9.75;
 constexpr int kSettingBoxMaxChars = 10;
 
 const QColor kReasonRed(192, 0, 0);
+
+// The parts fill the visible area and never shrink below what they need: only then do they scroll.
+// (A resizable scroll area would size them to their preferred height, as word-wrapped captions
+// ask for, and scroll on any screen smaller than that.)
+class FittingScrollArea : public QScrollArea
+{
+public:
+    using QScrollArea::QScrollArea;
+
+protected:
+    void resizeEvent(QResizeEvent *event) override
+    {
+        QScrollArea::resizeEvent(event);
+        if (QWidget *contents = widget())
+            contents->resize(viewport()->size().expandedTo(contents->minimumSizeHint()));
+    }
+};
 
 const char *const kSettingBoxNames[kAnalysisSettingCount]
     = {"TxtGridFactor", "TxtServiceLife", "TxtDiscountRate", "TxtEscalation"};
@@ -41,7 +63,21 @@ FrmAnalysis::FrmAnalysis()
     , m_leaveCheck(std::make_unique<LeaveCheck>(this))
 {
     setWindowIcon(artworkIcon(Art::AppIcon));
-    auto *grid = new QGridLayout(this);
+    makeResizable(kMinimumClientSize, size());
+
+    // The parts fill the window; only a window smaller than they need scrolls.
+    auto *scroll = new FittingScrollArea(this);
+    scroll->setObjectName(QStringLiteral("AnalysisScroll"));
+    scroll->setFrameShape(QFrame::NoFrame);
+    auto *contents = new QWidget(scroll);
+    contents->setObjectName(QStringLiteral("AnalysisContents"));
+    scroll->setWidget(contents);
+    scroll->setFocusPolicy(Qt::NoFocus); // Tab goes to the boxes and buttons, which it scrolls to
+    auto *outer = new QVBoxLayout(this);
+    outer->setContentsMargins(0, 0, 0, 0);
+    outer->addWidget(scroll);
+
+    auto *grid = new QGridLayout(contents);
     grid->setContentsMargins(8, 8, 8, 8);
     grid->setSpacing(6);
 
@@ -191,6 +227,15 @@ void FrmAnalysis::setSettings(const AnalysisSettings &settings, const QLocale &l
             + settingText(limits.highest, locale));
     }
     m_settingReason->clear();
+}
+
+void FrmAnalysis::keyPressEvent(QKeyEvent *event)
+{
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        Q_EMIT closeRequested();
+        return;
+    }
+    Screen::keyPressEvent(event);
 }
 
 bool FrmAnalysis::acceptSetting(AnalysisSetting setting)

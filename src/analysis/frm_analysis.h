@@ -7,7 +7,7 @@
 // Like every screen it computes nothing: the analysis controller fills it. A setting is checked
 // when the user leaves its box or presses Enter (clear limits, the reason of a refusal shown under
 // the boxes, the focus kept in a refused box) and an accepted change is announced at once, so the
-// controller recomputes.
+// controller recomputes. Escape closes the screen, as CmdClose does.
 
 #include "analysis_panels.h"
 #include "common/screen.h"
@@ -45,6 +45,10 @@ Q_SIGNALS:
     void printRequested(); // CmdPrint
     void pdfRequested(); // CmdSavePdf
     void closeRequested(); // CmdClose
+
+protected:
+    // Escape closes the screen as CmdClose does.
+    void keyPressEvent(QKeyEvent *event) override;
 
 private:
     QWidget *buildSettings();

@@ -43,11 +43,46 @@ void startupMessage(QtMsgType type, const QMessageLogContext &, const QString &)
     }
 }
 
+// Qt's own command-line options (QGuiApplication, QApplication and the X11 platform), which Qt
+// takes off the command line itself, with one dash or two; takesValue: the next argument is the
+// value, unless it is given as -option=value.
+struct QtOption
+{
+    const char *name;
+    bool takesValue;
+};
+constexpr QtOption kQtOptions[] = {
+    {"platform", true},        {"platformpluginpath", true},
+    {"platformtheme", true},   {"plugin", true},
+    {"qwindowgeometry", true}, {"qwindowicon", true},
+    {"qwindowtitle", true},    {"reverse", false},
+    {"session", true},         {"style", true},
+    {"stylesheet", true},      {"widgetcount", false},
+    {"qmljsdebugger", true},   {"display", true},
+    {"geometry", true},        {"name", true},
+    {"title", true},           {"visual", true},
+    {"ncols", true},           {"cmap", false},
+    {"nograb", false},         {"dograb", false},
+};
+
+// The Qt option that argument is, or nullptr.
+const QtOption *qtOption(const char *argument)
+{
+    const char *name = argument + (std::strncmp(argument, "--", 2) == 0 ? 2 : 1);
+    const std::size_t length = std::strcspn(name, "=");
+    for (const QtOption &option : kQtOptions) {
+        if (std::strlen(option.name) == length && std::strncmp(name, option.name, length) == 0)
+            return &option;
+    }
+    return nullptr;
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
 {
-    // Before anything opens a display: these two need none.
+    // Before anything opens a display: these need none, and a wrong command line is a usage
+    // error whether there is a display or not.
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--") == 0)
             break;
@@ -59,6 +94,19 @@ int main(int argc, char *argv[])
             std::printf("zorvane-calculator %s\n", ZORVANE_VERSION_TEXT);
             return 0;
         }
+    }
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--") == 0)
+            break;
+        if (argv[i][0] != '-')
+            continue;
+        const QtOption *option = qtOption(argv[i]);
+        if (!option) {
+            std::fprintf(stderr, "zorvane-calculator: unknown option %s\n%s", argv[i], kUsage);
+            return 2;
+        }
+        if (option->takesValue && !std::strchr(argv[i], '='))
+            ++i;
     }
 
     qInstallMessageHandler(startupMessage);

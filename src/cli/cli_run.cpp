@@ -4,6 +4,8 @@
 #include "cli/evaluate_command.h"
 #include "cli/output_destination.h"
 
+#include <QDir>
+
 namespace zorvane::cli {
 
 bool needsWidgets(const Command &command)
@@ -16,7 +18,14 @@ ExitStatus runCommand(const Command &command, const CliEnvironment &environment)
 {
     const bool help = std::holds_alternative<HelpRequest>(command);
     if (help || std::holds_alternative<VersionRequest>(command)) {
-        if (const auto failure = environment.out((help ? helpText() : versionLine()).toUtf8())) {
+        // The help ends with the database this copy uses: beside it, or the installed one.
+        const QString text = help ? helpText()
+                + QStringLiteral("\nThe database used without --db: %1\n")
+                      .arg(QDir::toNativeSeparators(
+                          QDir(environment.programFolder)
+                              .filePath(QStringLiteral("Zorvane Database.mdb"))))
+                                  : versionLine();
+        if (const auto failure = environment.out(text.toUtf8())) {
             message(environment,
                     QStringLiteral("standard output could not be written: %1").arg(*failure));
             return ExitStatus::Refused;

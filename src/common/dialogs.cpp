@@ -23,15 +23,15 @@ void showAsPlainText(QMessageBox &box)
 
 void QtDialogs::warning(QWidget *parent, const QString &text)
 {
-    QMessageBox box(QMessageBox::Warning, applicationTitle(), text, QMessageBox::Ok, parent);
+    QMessageBox box(QMessageBox::Warning, title(), text, QMessageBox::Ok, parent);
     showAsPlainText(box);
     box.exec();
 }
 
 bool QtDialogs::confirm(QWidget *parent, const QString &text)
 {
-    QMessageBox box(QMessageBox::Warning, applicationTitle(), text,
-                    QMessageBox::Yes | QMessageBox::No, parent);
+    QMessageBox box(QMessageBox::Warning, title(), text, QMessageBox::Yes | QMessageBox::No,
+                    parent);
     showAsPlainText(box);
     box.setDefaultButton(QMessageBox::No);
     return box.exec() == QMessageBox::Yes;
@@ -40,7 +40,7 @@ bool QtDialogs::confirm(QWidget *parent, const QString &text)
 UnsavedChoice QtDialogs::askToSave(QWidget *parent, const QString &text,
                                    const UnsavedChoiceCaptions &captions)
 {
-    QMessageBox box(QMessageBox::Question, applicationTitle(), text, QMessageBox::NoButton, parent);
+    QMessageBox box(QMessageBox::Question, title(), text, QMessageBox::NoButton, parent);
     showAsPlainText(box);
     QPushButton *save = box.addButton(captions.save, QMessageBox::AcceptRole);
     QPushButton *discard = box.addButton(captions.discard, QMessageBox::DestructiveRole);

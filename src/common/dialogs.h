@@ -3,6 +3,8 @@
 // Every dialog the program shows goes through this interface, so that tests can answer them.
 // QtDialogs shows the real thing; tests use a scripted stand-in (tests/support).
 
+#include "model/messages.h"
+
 #include <QString>
 
 class QWidget;
@@ -25,7 +27,11 @@ class Dialogs
 public:
     virtual ~Dialogs() = default;
 
-    // Modal message box captioned with the application title, exclamation icon, one OK button.
+    // The caption of the message boxes: the program's name in the chosen language.
+    void setTitle(const QString &title) { m_title = title; }
+    QString title() const { return m_title.isEmpty() ? applicationTitle() : m_title; }
+
+    // Modal message box captioned with title(), exclamation icon, one OK button.
     virtual void warning(QWidget *parent, const QString &text) = 0;
 
     // Modal question with Yes and No; true for Yes.
@@ -45,6 +51,9 @@ public:
                                  const QString &proposedPath)
         = 0;
     virtual QString openFileName(QWidget *parent, const QString &filter, const QString &folder) = 0;
+
+private:
+    QString m_title;
 };
 
 // path with the extension of the chosen filter ("Zorvane Calculator (*.QRX)" gives ".QRX") added

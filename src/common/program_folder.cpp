@@ -26,4 +26,13 @@ QString programDataFolder()
     return programDataFolder(QCoreApplication::applicationDirPath());
 }
 
+bool isInstalledDataFolder(const QString &folder)
+{
+    // The installed data folder as seen from the prefix: the path from bin without its "../".
+    QString fromPrefix = QDir::cleanPath(QStringLiteral(ZORVANE_DATA_FROM_BIN));
+    while (fromPrefix.startsWith(QStringLiteral("../")))
+        fromPrefix.remove(0, 3);
+    return QDir::cleanPath(QDir(folder).absolutePath()).endsWith(u'/' + fromPrefix);
+}
+
 } // namespace zorvane

@@ -18,4 +18,8 @@ QString programDataFolder(const QString &executableFolder);
 // The same for the running executable, links resolved.
 QString programDataFolder();
 
+// Whether folder is an installed copy's data folder (<prefix>/share/zorvane-calculator), which
+// belongs to the install, not to whoever runs the program.
+bool isInstalledDataFolder(const QString &folder);
+
 } // namespace zorvane

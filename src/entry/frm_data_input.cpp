@@ -178,7 +178,7 @@ void FrmDataInput::applyLoadedProject(const ProjectRecord &project)
     c.setBoxText(c.txtUtilityRebate, project.utilityRebate);
     for (int i = 0; i < kFlowLevels; ++i)
         c.setBoxText(c.txtHourEntry[std::size_t(i)], project.hourEntries[std::size_t(i)]);
-    c.txtTotalHours->setText(project.totalHours);
+    showTotal(project.totalHours);
 
     if (m_curveReader && c.cboFlowControl->currentText() != kBlankMethodItem)
         m_curveReader->bind(c.cboFlowControl->currentIndex());
@@ -407,7 +407,7 @@ bool FrmDataInput::checkHourBox(int index)
     QLineEdit *box = c.txtHourEntry[std::size_t(index)];
     if (leave.hourText != box->text())
         c.setBoxText(box, leave.hourText);
-    c.txtTotalHours->setText(leave.totalText);
+    showTotal(leave.totalText);
     if (leave.bar)
         drawBar(index, *leave.bar);
     if (leave.look != TotalLook::Unchanged)
@@ -421,6 +421,13 @@ void FrmDataInput::drawBar(int index, const BarGeometry &bar)
     ShapeWidget *shape = m_controls->shpDutyBar[std::size_t(index)];
     shape->setHeightTwips(bar.heightTwips);
     shape->setTopTwips(bar.topTwips);
+}
+
+void FrmDataInput::showTotal(const QString &total)
+{
+    // The box is named by its caption; a screen reader says the total itself as its description.
+    m_controls->txtTotalHours->setText(total);
+    m_controls->txtTotalHours->setAccessibleDescription(total);
 }
 
 void FrmDataInput::colourTotal(bool fullDay)

@@ -114,6 +114,8 @@ private:
     HourLeave hourLeave(int index) const;
     bool checkHourBox(int index); // the leave check; true lets the focus go
     void drawBar(int index, const BarGeometry &bar);
+    // Writes the day total into its box, for the eye and for screen readers.
+    void showTotal(const QString &total);
     void colourTotal(bool fullDay);
 
     Dialogs &m_dialogs;

@@ -118,6 +118,10 @@ constexpr std::array<ProgramTextEntry, kProgramTextCount> kProgramTexts {{
     {SettingsFileSetAside,
      u"The settings file \"%1\" could not be read, so this run started from the default "
      u"settings. The file is kept as \"%2\"."},
+    // The power graph's axis captions
+    {GraphFlowCaption, u"Flow %"},
+    {GraphPowerCaption, u"Power %"},
+    {LanguageCode, u"en"},
 }};
 
 constexpr bool inRowOrder()

@@ -122,6 +122,12 @@ enum class ProgramText {
     // The user's settings file
     SettingsFileNotStored, // %1 file
     SettingsFileSetAside, // %1 file, %2 the name it is kept under
+    // The power graph's axis captions, beside the picture (the picture itself has no words)
+    GraphFlowCaption,
+    GraphPowerCaption,
+    // The language's ISO 639-1 code, which names Qt's own translations (file, print and message
+    // dialogs)
+    LanguageCode,
 
     Count
 };

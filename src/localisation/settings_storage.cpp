@@ -1,5 +1,6 @@
 #include "settings_storage.h"
 
+#include "common/program_folder.h"
 #include "store/database.h"
 #include "store/record_set.h"
 #include "store/schema.h"
@@ -154,6 +155,8 @@ QString userSettingsFilePath()
 bool canWriteDatabase(const QString &path)
 {
     const QFileInfo file(path);
+    if (isInstalledDataFolder(file.absolutePath()))
+        return false;
     return file.isWritable() && QFileInfo(file.absolutePath()).isWritable();
 }
 

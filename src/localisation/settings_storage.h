@@ -2,13 +2,13 @@
 
 // Where the rows of "User_Settings" live for one run.
 //
-// Wherever the database file can be written (a build folder, a portable copy, an install the user
-// owns) the rows are the table itself, as they always were. A database the user cannot write (a
-// system-wide install) keeps the shipped rows as defaults, and each user's values live in an INI
-// file of their own: the run works on a copy of the table held in memory, filled from the database
-// and then from the user's file, and commit() writes the copy back to that file only. The store
-// knows nothing of what a row means: row n of the table is key n of the file, so rows added later
-// travel like the first three.
+// Wherever the database file can be written (a build folder, a portable copy) the rows are the
+// table itself, as they always were. An installed copy's database, which even root must leave as
+// the package shipped it, and one the user cannot write keep the shipped rows as defaults, and each
+// user's values live in an INI file of their own: the run works on a copy of the table held in
+// memory, filled from the database and then from the user's file, and commit() writes the copy back
+// to that file only. The store knows nothing of what a row means: row n of the table is key n of
+// the file, so rows added later travel like the first three.
 //
 // Installing a newer version therefore replaces the database (curves, texts, offices) and leaves
 // every user's settings where they are.
@@ -82,8 +82,10 @@ private:
 // configuration folder ($XDG_CONFIG_HOME, else ~/.config).
 QString userSettingsFilePath();
 
-// Whether the program can store changes in the database file at path: the file and its folder
-// (where SQLite puts its journal) must both be writable.
+// Whether the program may store changes in the database file at path: never in an installed
+// copy's data folder, whoever runs it (root can write there, but the file is the package's and
+// every new user's defaults); elsewhere when the file and its folder (where SQLite puts its
+// journal) are both writable.
 bool canWriteDatabase(const QString &path);
 
 // The per-user file: value texts by row, row 1 first; a row the file lacks is a null text; no rows

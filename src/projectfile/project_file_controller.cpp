@@ -42,10 +42,20 @@ namespace {
 
 const QString kLastFolderKey = QStringLiteral("Files/lastFolder");
 
-// The project without what changes on its own: the method's text follows the language.
+// The project without what changes on its own: the method's text follows the language, the day
+// total follows the hours, and the program itself writes "0" into an empty rebate (on Calculate)
+// and an empty hour box (when the focus leaves it), which says what the empty box meant.
 ProjectRecord comparable(ProjectRecord project)
 {
+    const QString zero = QStringLiteral("0");
     project.flowControlText.clear();
+    project.totalHours.clear();
+    if (project.utilityRebate.isEmpty())
+        project.utilityRebate = zero;
+    for (QString &hours : project.hourEntries) {
+        if (hours.isEmpty())
+            hours = zero;
+    }
     return project;
 }
 

@@ -49,10 +49,7 @@ struct Place
 
 void paintBackground(QWidget *widget, QColor colour)
 {
-    QPalette pal = widget->palette();
-    pal.setColor(QPalette::Window, colour);
-    widget->setPalette(pal);
-    widget->setAutoFillBackground(true);
+    setBackgroundColours(widget, colour);
 }
 
 // A label with a single black border, drawn here rather than as the label's frame: a page recorded
@@ -201,8 +198,12 @@ void buildDutyFrame(QWidget *page)
     QGroupBox *frame = addFrame(page, QStringLiteral("FraApplicationDuty"), {840, 4080, 9375, 3555},
                                 QString(), arialFont(12, true));
     const QFont small = arialFont(8.25, true);
-    addLabel(frame, QStringLiteral("LblHours"), {120, 240, 735, 255}, QStringLiteral("26"), small,
-             Qt::AlignHCenter);
+    // The box's top reaches into the frame caption's descenders: the text stands at its foot and
+    // the paper shows through, so the caption stays whole.
+    QLabel *hours = addLabel(frame, QStringLiteral("LblHours"), {120, 240, 735, 255},
+                             QStringLiteral("26"), small, Qt::AlignHCenter);
+    hours->setAlignment(Qt::AlignHCenter | Qt::AlignBottom);
+    hours->setAutoFillBackground(false);
     addLabel(frame, QStringLiteral("LblTotalHours"), {6120, 360, 1935, 255}, QStringLiteral("24"),
              arialFont(12, true), Qt::AlignRight);
     addLabel(frame, QStringLiteral("TxtTotalHours"), {8160, 360, 735, 255}, QStringLiteral("25"),
@@ -297,6 +298,7 @@ FrmPrint::FrmPrint()
     : Screen(QStringLiteral("FrmPrint"), QStringLiteral("Print"), kClientWidthTwips,
              kClientHeightTwips, Qt::white)
 {
+    setPalette(paperPalette()); // printed: black on white whatever the desktop's theme
     buildTopBand(this);
     buildDataFrame(this);
     buildDutyFrame(this);

@@ -10,8 +10,10 @@
 #include "common/dialogs.h"
 #include "entry/frm_data_input.h"
 #include "localisation/program_texts.h"
+#include "model/messages.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QPainter>
 #include <QPicture>
 #include <QPrinter>
@@ -97,12 +99,28 @@ void PrintRequest::run(const QWidget &title, const FrmDataInput &dataInput, QWid
 
     FrmPrint &layout = m_layout();
     layout.fill(composeReport(reportSources(title, dataInput, results)));
+    nameDocument(dataInput.project().projectName);
 
     if (!m_printDialogs.choosePrinter(*m_printer, &results))
         return; // Cancel: no message, nothing printed; the layout keeps the texts
 
     if (const std::optional<QString> failure = printOnePage(layout, *m_printer, m_texts))
         m_dialogs.warning(&results, failureMessage(*failure));
+}
+
+void PrintRequest::nameDocument(const QString &projectName)
+{
+    // The document's name is the print job's and the PDF file's title, and the print dialog
+    // proposes "<name>.pdf" from it; a file chosen before keeps its folder and takes the name.
+    const QString name
+        = projectName.trimmed().isEmpty() ? applicationTitle() : projectName.trimmed();
+    m_printer->setDocName(name);
+    const QString previous = m_printer->outputFileName();
+    if (!previous.isEmpty()) {
+        QString fileName = name + QStringLiteral(".pdf");
+        fileName.replace(u'/', u'-');
+        m_printer->setOutputFileName(QFileInfo(previous).dir().filePath(fileName));
+    }
 }
 
 ReportSources reportSources(const QWidget &title, const FrmDataInput &dataInput,

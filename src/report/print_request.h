@@ -49,6 +49,9 @@ public:
     QPrinter *printer() const { return m_printer.get(); }
 
 private:
+    // Names the print job and the proposed PDF file after the project.
+    void nameDocument(const QString &projectName);
+
     std::function<FrmPrint &()> m_layout;
     Dialogs &m_dialogs;
     PrintDialogs &m_printDialogs;

@@ -10,6 +10,7 @@
 #include <QGroupBox>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QPainter>
 #include <QPalette>
 #include <QPixmap>
 #include <QToolButton>
@@ -25,6 +26,7 @@ const QColor kLightGrey = rgb(224, 224, 224);
 const QColor kInverterGreen = rgb(0, 192, 0);
 const QColor kPresentOrange = rgb(255, 128, 0);
 const QColor kPaybackRed = rgb(255, 0, 0);
+const QColor kAxisGrey = rgb(90, 90, 90); // the graph pictures' axes and numbers
 
 struct TwipsBox
 {
@@ -36,11 +38,7 @@ struct TwipsBox
 
 void setBackground(QWidget *widget, QColor colour)
 {
-    QPalette pal = widget->palette();
-    pal.setColor(QPalette::Window, colour);
-    pal.setColor(QPalette::Button, colour);
-    widget->setPalette(pal);
-    widget->setAutoFillBackground(true);
+    setBackgroundColours(widget, colour);
 }
 
 void place(QWidget *widget, TwipsBox box)
@@ -92,6 +90,24 @@ QGroupBox *addFrame(QWidget *parent, const char *name, const QString &title, Twi
     return frame;
 }
 
+// A caption that reads from bottom to top, as a graph's vertical axis caption does.
+class SidewaysLabel : public QLabel
+{
+public:
+    using QLabel::QLabel;
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter painter(this);
+        painter.setFont(font());
+        painter.setPen(palette().color(foregroundRole()));
+        painter.translate(0, height());
+        painter.rotate(-90);
+        painter.drawText(QRect(0, 0, height(), width()), Qt::AlignCenter, text());
+    }
+};
+
 ShapeWidget *addShape(QWidget *parent, const char *name, QColor fill, TwipsBox box)
 {
     auto *shape = new ShapeWidget(parent, QLatin1String(name), fill);
@@ -126,29 +142,29 @@ void FrmResults::buildButtons()
         TwipsBox box;
         void (FrmResults::*signal)();
     };
-    // Created in keyboard order, which is the reading order of the column, top to bottom; the
-    // focus starts on the first.
+    // Created in the layout's keyboard order: the way back to the start first, so the focus starts
+    // there, then Print, Contact and Data Entry.
     const ButtonLayout buttons[] = {
-        {"CmdContactTarvo",
-         "&Contact Tarvo",
-         Art::Globe,
-         {9840, 120, 1455, 1095},
-         &FrmResults::contactRequested},
-        {"CmdPrint",
-         "&Print Report",
-         Art::Printer,
-         {9840, 1320, 1455, 1095},
-         &FrmResults::printRequested},
-        {"CmdDataEntry",
-         "&Data Entry Screen",
-         Art::FormSheet,
-         {9720, 2880, 1815, 1095},
-         &FrmResults::dataEntryRequested},
         {"CmdReturn",
          "&Start Screen",
          Art::PointingHand,
          {9720, 4080, 1815, 1095},
          &FrmResults::returnRequested},
+        {"CmdPrint",
+         "&Print Report",
+         Art::Printer,
+         {9840, 1320, 1455, 1095},
+         &FrmResults::printRequested},
+        {"CmdContactTarvo",
+         "&Contact Tarvo",
+         Art::Globe,
+         {9840, 120, 1455, 1095},
+         &FrmResults::contactRequested},
+        {"CmdDataEntry",
+         "&Data Entry Screen",
+         Art::FormSheet,
+         {9720, 2880, 1815, 1095},
+         &FrmResults::dataEntryRequested},
     };
     QWidget *previous = nullptr;
     for (const ButtonLayout &layout : buttons) {
@@ -180,6 +196,25 @@ void FrmResults::buildPowerGraph()
     // accented capital ("Étranglement") together with a descender.
     m_graphTitle = addLabel(frame, "LblGraphTitle", QStringLiteral("Label1"), {240, 465, 8775, 300},
                             {arialFont(12, true), Qt::white});
+
+    // The axis captions lie in the strips the pictures leave blank for them, below the flow axis
+    // and left of the power axis (tools/graphgen: plot area 46 pixels from the left, 34 from the
+    // bottom), in front of the picture and in the pictures' axis grey.
+    const LabelLook axisLook {arialFont(8.25, true), Qt::white, false, kAxisGrey};
+    m_flowCaption = addLabel(frame, "LblGraphFlow", QString(), {930, 4695, 6045, 225}, axisLook);
+    m_powerCaption = new SidewaysLabel(frame);
+    m_powerCaption->setObjectName(QStringLiteral("LblGraphPower"));
+    m_powerCaption->setFont(axisLook.font);
+    QPalette axisPalette = m_powerCaption->palette();
+    axisPalette.setColor(QPalette::WindowText, kAxisGrey);
+    m_powerCaption->setPalette(axisPalette);
+    place(m_powerCaption, {315, 900, 210, 3525});
+    for (QLabel *caption : {m_flowCaption, m_powerCaption}) {
+        caption->setAutoFillBackground(false); // over the picture's white
+        caption->raise();
+        caption->hide(); // shown with a picture
+    }
+    setAxisCaptions(QStringLiteral("Flow %"), QStringLiteral("Power %"));
 
     const QFont legendFont = arialFont(9.75, true);
     const Qt::Alignment legendAlignment = Qt::AlignHCenter | Qt::AlignTop; // level with its key
@@ -324,12 +359,20 @@ void FrmResults::setGraphPicture(const QString &path)
         m_graph->clear();
         m_graphPicturePath.clear();
     }
+    m_flowCaption->setVisible(!m_graphPicturePath.isEmpty());
+    m_powerCaption->setVisible(!m_graphPicturePath.isEmpty());
 }
 
 void FrmResults::setAnalysisCaption(const QString &caption)
 {
     m_analysisButton->setText(caption);
     m_analysisButton->setAccessibleName(QString(caption).remove(u'&'));
+}
+
+void FrmResults::setAxisCaptions(const QString &flow, const QString &power)
+{
+    m_flowCaption->setText(flow);
+    m_powerCaption->setText(power);
 }
 
 void FrmResults::setGraphTitle(const QString &title)

@@ -34,6 +34,8 @@ public:
 
     // The caption of the button that opens the analysis, in the chosen language.
     void setAnalysisCaption(const QString &caption);
+    // The graph's axis captions, in the chosen language: the pictures carry none.
+    void setAxisCaptions(const QString &flow, const QString &power);
 
     // Names the value labels for screen readers after their row and column captions ("Daily
     // Cost, Drive") and the graph after its frame; the translation pass calls it after the
@@ -55,6 +57,8 @@ private:
 
     QLabel *m_graph = nullptr;
     QLabel *m_graphTitle = nullptr;
+    QLabel *m_flowCaption = nullptr;
+    QLabel *m_powerCaption = nullptr;
     QLabel *m_inverterLegend = nullptr;
     QLabel *m_alternateLegend = nullptr;
     QString m_graphPicturePath;

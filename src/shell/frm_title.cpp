@@ -82,10 +82,7 @@ QToolButton *button(QWidget *parent, const QString &name, const QString &text, A
 {
     auto *b = new PictureButton(parent, name, text, artworkIcon(art), arialFont(12, true));
     b->setAutoRaise(false);
-    QPalette pal = b->palette();
-    pal.setColor(QPalette::Button, background);
-    b->setPalette(pal);
-    b->setAutoFillBackground(true);
+    setBackgroundColours(b, background);
     placeTwips(b, twips.x(), twips.y(), twips.width(), twips.height());
     return b;
 }
@@ -126,12 +123,12 @@ FrmTitle::FrmTitle(UrlOpener &opener)
     m_webLink->setFont(arialFont(26.25, true));
     placeTwips(m_webLink, 3848, 9120, 5175, 615);
 
-    auto *start = button(this, QStringLiteral("CmdStartCalc"),
-                         QStringLiteral("Fan and Pump Savings Calculator"), Art::StartCalc,
-                         {2520, 7920, 7695, 975}, QColor(192, 192, 192));
+    m_start = button(this, QStringLiteral("CmdStartCalc"),
+                     QStringLiteral("Fan and Pump Savings Calculator"), Art::StartCalc,
+                     {2520, 7920, 7695, 975}, QColor(192, 192, 192));
     auto *exit = button(this, QStringLiteral("CmdExit"), QStringLiteral("Exit"), Art::Exit,
                         {11400, 8640, 1335, 975}, QColor(143, 165, 173));
-    connect(start, &QToolButton::clicked, this, &FrmTitle::startRequested);
+    connect(m_start, &QToolButton::clicked, this, &FrmTitle::startRequested);
     connect(exit, &QToolButton::clicked, this, &FrmTitle::exitRequested);
 
     m_languages = new QComboBox(this);
@@ -145,15 +142,30 @@ FrmTitle::FrmTitle(UrlOpener &opener)
 
     // The globe and the link come after the start button, Exit and the language list, so the focus
     // still starts on the start button.
-    setTabOrder(start, exit);
+    setTabOrder(m_start, exit);
     setTabOrder(exit, m_languages);
     setTabOrder(m_languages, m_globe);
     setTabOrder(m_globe, m_webLink);
-    start->setFocus();
+    m_start->setFocus();
     setTexts(ProgramTexts());
 
     // The link returns to its plain look whenever the title screen is activated.
     connect(this, &Screen::activated, m_webLink, &HyperlinkLabel::resetLook);
+}
+
+void FrmTitle::focusStartButton()
+{
+    m_focusStartOnShow = true;
+    m_start->setFocus();
+}
+
+void FrmTitle::showEvent(QShowEvent *event)
+{
+    if (m_focusStartOnShow) {
+        m_focusStartOnShow = false;
+        m_start->setFocus();
+    }
+    Screen::showEvent(event);
 }
 
 void FrmTitle::setTexts(const ProgramTexts &texts)

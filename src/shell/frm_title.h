@@ -8,6 +8,7 @@
 #include "localisation/program_texts.h"
 
 class QComboBox;
+class QToolButton;
 
 namespace zorvane {
 
@@ -25,6 +26,10 @@ public:
 
     QComboBox *languageList() const { return m_languages; }
     HyperlinkLabel *webLink() const { return m_webLink; }
+    // Puts the focus back on the start button, where it starts, when the screen is next shown: a
+    // title screen hidden before the user saw it hands its focus on to Exit as Qt finishes
+    // activating it.
+    void focusStartButton();
 
     // Names the language list, the globe and the link for screen readers in the chosen language.
     void setTexts(const ProgramTexts &texts);
@@ -35,9 +40,14 @@ Q_SIGNALS:
     void officeDirectoryRequested(); // a click on ImgGlobe
     void languagePicked(); // an item of CboTranslationSelect picked (not typing)
 
+protected:
+    void showEvent(QShowEvent *event) override;
+
 private:
     QComboBox *m_languages = nullptr;
     HyperlinkLabel *m_webLink = nullptr;
+    QToolButton *m_start = nullptr;
+    bool m_focusStartOnShow = false;
     QWidget *m_globe = nullptr;
 };
 

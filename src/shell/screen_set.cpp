@@ -22,9 +22,12 @@
 #include "store/schema.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDate>
 #include <QDir>
+#include <QLibraryInfo>
 #include <QLocale>
+#include <QTranslator>
 
 namespace zorvane {
 
@@ -220,6 +223,9 @@ bool ScreenSet::openProject(const QString &path)
     // The screen first, so that a warning about the file stands over it, as after Load.
     m_dataInput->show();
     m_title->hide();
+    // The user has not seen the title screen: when they come back, its focus starts on the start
+    // button as always, not on Exit, where Enter would end the program.
+    m_title->focusStartButton();
     return m_actions->projectFiles->loadProjectFrom(path);
 }
 
@@ -253,9 +259,26 @@ void ScreenSet::translateScreens()
     m_results->nameControls();
     m_directory->setTexts(m_texts);
     m_results->setAnalysisCaption(m_texts(ProgramText::AnalysisButton));
+    m_results->setAxisCaptions(m_texts(ProgramText::GraphFlowCaption),
+                               m_texts(ProgramText::GraphPowerCaption));
     if (m_analysis)
         m_analysis->setTexts(m_texts);
+    // Row 10, the program's name in this language, before the version is appended to it.
+    m_dialogs.setTitle(m_title->windowTitle());
+    loadQtTranslation(m_texts(ProgramText::LanguageCode));
     setVersionCaption();
+}
+
+void ScreenSet::loadQtTranslation(const QString &languageCode)
+{
+    if (m_qtTexts)
+        QCoreApplication::removeTranslator(m_qtTexts.get());
+    m_qtTexts = std::make_unique<QTranslator>();
+    // Qt's catalogue for the language ("qtbase_de.qm"), where the system keeps Qt's translations;
+    // without it (English, or a system without them) Qt's dialogs stay in English.
+    if (m_qtTexts->load(QStringLiteral("qtbase_") + languageCode,
+                        QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QCoreApplication::installTranslator(m_qtTexts.get());
 }
 
 void ScreenSet::setVersionCaption()

@@ -15,6 +15,9 @@
 #include "model/savings_analysis.h"
 
 #include <QObject>
+
+class QTranslator;
+
 #include <QString>
 
 #include <memory>
@@ -95,6 +98,7 @@ private:
     void createScreens();
     void wireNavigation();
     void setVersionCaption();
+    void loadQtTranslation(const QString &languageCode);
     void restoreSettings(const RememberedSettings &settings);
 
     Dialogs &m_dialogs;
@@ -116,6 +120,8 @@ private:
     std::unique_ptr<FrmPrint> m_print;
     std::unique_ptr<FrmTarvoAddresses> m_directory;
     std::unique_ptr<FrmAnalysis> m_analysis;
+    // Qt's own texts (file, print and message dialogs) in the chosen language.
+    std::unique_ptr<QTranslator> m_qtTexts;
     struct Actions;
     std::unique_ptr<Actions> m_actions;
     bool m_exiting = false;

@@ -146,6 +146,15 @@ private Q_SLOTS:
         click(&analysis, QStringLiteral("CmdClose"));
         QVERIFY(screens.results().isVisible());
         QVERIFY(!analysis.isVisible());
+
+        // Escape closes it too, from a settings box as from anywhere on the screen.
+        click(&screens.results(), QStringLiteral("CmdAnalysis"));
+        QVERIFY(analysis.isVisible());
+        auto *box = analysis.findChild<QLineEdit *>(QStringLiteral("TxtServiceLife"));
+        box->setFocus();
+        QTest::keyClick(box, Qt::Key_Escape);
+        QVERIFY(screens.results().isVisible());
+        QVERIFY(!analysis.isVisible());
     }
 
     void shouldRefuseASettingOutsideItsLimitsAndApplyAnAcceptedOneAtOnce()
@@ -318,6 +327,9 @@ private Q_SLOTS:
                      .findChild<QAbstractButton *>(QStringLiteral("CmdClose"))
                      ->text(),
                  QStringLiteral("&Schließen"));
+        // A grid's CO2 factor is an emission factor in German, not a "Netzfaktor".
+        QCOMPARE(valueText(&program.screens.analysis(), "LblGridFactor"),
+                 QStringLiteral("CO2-Emissionsfaktor (kg CO2e/kWh)"));
     }
 };
 

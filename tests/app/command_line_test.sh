@@ -38,4 +38,12 @@ QT_QPA_PLATFORM=offscreen "$gui" --no-such-option >"$out" 2>"$err"
 [[ $? -eq 2 ]] || fail "an unknown option does not exit with 2"
 grep -q "unknown option --no-such-option" "$err" || fail "unknown option not named: $(cat "$err")"
 
+# A wrong command line is a usage error with or without a display; Qt's own options still work.
+headless "$gui" --bogus
+[[ $? -eq 2 ]] || fail "without a display --bogus does not exit with 2"
+grep -q "unknown option --bogus" "$err" || fail "without a display --bogus is not named: $(cat "$err")"
+grep -q "^Usage: zorvane-calculator" "$err" || fail "without a display --bogus shows no usage"
+headless "$gui" -style Fusion --reverse -platformtheme=gtk3 --bogus
+grep -q "unknown option --bogus" "$err" || fail "Qt's own options are refused: $(cat "$err")"
+
 exit $((failures > 0))

@@ -705,6 +705,19 @@ private Q_SLOTS:
         QVERIFY2(closed.err.contains("standard output"), closed.err.constData());
     }
 
+    void shouldNameTheDatabaseItUsesInItsHelp()
+    {
+        // The build keeps the database beside zorvane-calc, as a portable copy does.
+        const Run help = runCalc({QStringLiteral("--help")});
+        QCOMPARE(help.exitCode, 0);
+        const QString beside = QFileInfo(QStringLiteral(ZORVANE_CALC_PATH))
+                                   .dir()
+                                   .filePath(QStringLiteral("Zorvane Database.mdb"));
+        QVERIFY2(QString::fromUtf8(help.out).endsWith(
+                     QStringLiteral("The database used without --db: ") + beside + u'\n'),
+                 help.out.constData());
+    }
+
     void shouldTellItsVersionAndKeepQuietWhenAsked()
     {
         const Run version = runCalc({QStringLiteral("-V")});

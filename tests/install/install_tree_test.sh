@@ -67,6 +67,17 @@ done
 bash -n "$prefix/share/bash-completion/completions/zorvane-calc" || fail "completion syntax"
 grep -q "complete -F _zorvane_calc zorvane-calc" "$prefix/share/bash-completion/completions/zorvane-calc" ||
     fail "completion is not for zorvane-calc"
+# Every long option that --help lists is in the manual page and offered by the completion.
+"$prefix/bin/zorvane-calc" --help >"$work/help" || fail "zorvane-calc --help"
+zcat "$prefix/share/man/man1/zorvane-calc.1.gz" | sed 's/\\-/-/g' >"$work/man"
+for option in $(grep -o -- '--[a-z][a-z0-9-]*' "$work/help" | sort -u); do
+    grep -q -- "$option\b" "$work/man" || fail "$option is not in zorvane-calc(1)"
+    grep -q -- "$option\b" "$prefix/share/bash-completion/completions/zorvane-calc" ||
+        fail "$option is not in the completion"
+done
+# The installed copy's help names the installed database.
+grep -qF "The database used without --db: $prefix/share/zorvane-calculator/Zorvane Database.mdb" \
+    "$work/help" || fail "--help does not name the installed database"
 
 # The installed command finds its database from another folder and through a link elsewhere.
 mkdir -p "$work/elsewhere"

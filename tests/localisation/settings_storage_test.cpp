@@ -280,3 +280,47 @@ TEST(SettingsStorage, aDatabaseInAFolderTheUserCannotWriteIsReadOnly)
                                   | QFileDevice::ExeOwner);
     }
 }
+
+TEST(SettingsStorage, anInstalledCopyNeverWritesItsDatabaseWhoeverRunsIt)
+{
+    // An install-like tree: <prefix>/bin and <prefix>/share/zorvane-calculator, the database
+    // writable as it is for root (and as these tests run).
+    test::TestDatabase shipped;
+    QTemporaryDir prefix;
+    const QString dataFolder = prefix.filePath(QStringLiteral("share/zorvane-calculator"));
+    ASSERT_TRUE(QDir().mkpath(dataFolder));
+    ASSERT_TRUE(QDir().mkpath(prefix.filePath(QStringLiteral("bin"))));
+    const QString installed = dataFolder + QStringLiteral("/Zorvane Database.mdb");
+    ASSERT_TRUE(QFile::copy(shipped.path(), installed));
+    ASSERT_TRUE(QFileInfo(installed).isWritable());
+    const QByteArray before = [&] {
+        QFile file(installed);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }();
+
+    EXPECT_FALSE(canWriteDatabase(installed));
+    QTemporaryDir home;
+    const QString userFile = home.filePath(QStringLiteral("zorvane-calculator/settings.ini"));
+    {
+        Database db;
+        ASSERT_FALSE(db.open(installed).has_value());
+        auto opened = SettingsStorage::open(db, userFile);
+        ASSERT_TRUE(std::holds_alternative<std::unique_ptr<SettingsStorage>>(opened));
+        auto &storage = *std::get<std::unique_ptr<SettingsStorage>>(opened);
+        EXPECT_TRUE(storage.isPerUser());
+        readSettings(storage.rows());
+        ASSERT_TRUE(
+            writeSettings(storage.rows(),
+                          {QStringLiteral("Français"), QStringLiteral("Hp"), QStringLiteral("€")}));
+        EXPECT_EQ(storage.commit(), std::nullopt);
+    }
+    QFile file(installed);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), before);
+    EXPECT_EQ(
+        readUserSettingsFile(userFile).value_or(QStringList()).mid(0, 3),
+        (QStringList {QStringLiteral("Français"), QStringLiteral("Hp"), QStringLiteral("€")}));
+
+    // A build folder or a portable copy, database beside the executable, still keeps its own.
+    EXPECT_TRUE(canWriteDatabase(shipped.path()));
+}

@@ -20,6 +20,7 @@
 #include "support/fake_url_opener.h"
 #include "support/file_size_limit.h"
 #include "support/test_database.h"
+#include "support/test_program.h"
 
 #include <QDir>
 #include <QFile>
@@ -27,6 +28,7 @@
 #include <QGroupBox>
 #include <QImage>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPageLayout>
 #include <QPainter>
 #include <QPrinter>
@@ -424,6 +426,75 @@ private Q_SLOTS:
                  QStringList {QStringLiteral("report.pdf")}); // no temporary file left
         if (target.startsWith(QStringLiteral("/dev/")))
             QVERIFY(!QFileInfo(target).isFile()); // still the device
+    }
+
+    void shouldNameTheDocumentAndTheProposedFileAfterTheProject()
+    {
+        Fixture f;
+        QTemporaryDir dir;
+        f.printDialogs.pdfPath = dir.filePath(QStringLiteral("report.pdf"));
+        QString docName;
+        QString proposed;
+        f.printDialogs.whenShown = [&](QPrinter &printer) {
+            docName = printer.docName();
+            proposed = printer.outputFileName();
+        };
+        f.print();
+        QCOMPARE(docName, QStringLiteral("Cooling tower fan 3"));
+
+        const QString pdfinfo = QStandardPaths::findExecutable(QStringLiteral("pdfinfo"));
+        if (!pdfinfo.isEmpty()) {
+            QProcess info;
+            info.start(pdfinfo, {f.printDialogs.pdfPath});
+            QVERIFY(info.waitForFinished());
+            QVERIFY(
+                QString::fromUtf8(info.readAllStandardOutput())
+                    .contains(QRegularExpression(QStringLiteral("Title: +Cooling tower fan 3"))));
+        }
+
+        // The next print proposes the project's name in the folder chosen last.
+        auto *name = f.screens.dataInput().findChild<QLineEdit *>(QStringLiteral("TxtProjectName"));
+        name->setText(QStringLiteral("Hall 4/B"));
+        f.print();
+        QCOMPARE(docName, QStringLiteral("Hall 4/B"));
+        QCOMPARE(proposed, dir.filePath(QStringLiteral("Hall 4-B.pdf")));
+    }
+
+    void shouldKeepEveryFrameCaptionWholeWithItsDescenders()
+    {
+        // "Application Duty Cycle" and "Cycle de fonctionnement" have descenders (p, y) in the
+        // strip where the labels below the caption begin.
+        for (const QString &language : {QStringLiteral("English"), QStringLiteral("Français")}) {
+            Fixture f;
+            test::pickLanguage(f.screens, language);
+            QTemporaryDir dir;
+            f.printDialogs.pdfPath = dir.filePath(QStringLiteral("report.pdf"));
+            f.print();
+            for (QGroupBox *frame : f.screens.printLayout().findChildren<QGroupBox *>()) {
+                if (frame->title().isEmpty())
+                    continue;
+                // The frame alone, then with everything on it: every dark pixel of its caption
+                // must still be there.
+                QImage alone(frame->size(), QImage::Format_RGB32);
+                frame->render(&alone, QPoint(), QRegion(), QWidget::DrawWindowBackground);
+                QImage whole(frame->size(), QImage::Format_RGB32);
+                frame->render(&whole, QPoint(), QRegion(),
+                              QWidget::DrawWindowBackground | QWidget::DrawChildren);
+                const int captionHeight = QFontMetrics(frame->font()).height();
+                int lost = 0;
+                for (int y = 0; y < captionHeight; ++y) {
+                    for (int x = 0; x < frame->width(); ++x) {
+                        if (qGray(alone.pixel(x, y)) < 96 && qGray(whole.pixel(x, y)) > 160)
+                            ++lost;
+                    }
+                }
+                QVERIFY2(lost == 0,
+                         qPrintable(QStringLiteral("%1 (%2): %3 pixels of \"%4\" covered")
+                                        .arg(frame->objectName(), language)
+                                        .arg(lost)
+                                        .arg(frame->title())));
+            }
+        }
     }
 
     void shouldKeepOnePrinterWithItsSettingsForTheRun()

@@ -13,6 +13,7 @@
 #include "results/frm_results.h"
 #include "shell/frm_title.h"
 
+#include "support/example_projects.h"
 #include "support/fake_dialogs.h"
 #include "support/fake_print_dialogs.h"
 #include "support/fake_url_opener.h"
@@ -357,6 +358,38 @@ private Q_SLOTS:
                     QVERIFY2(!heardName(child).isEmpty(), qPrintable(screenName + u' ' + name));
             }
         }
+    }
+
+    void shouldSayTheDayTotalWithItsName()
+    {
+        test::TestDatabase copy;
+        Program program(copy);
+        QVERIFY(!program.screens.start().has_value());
+        auto &s = program.screens;
+        s.title().hide();
+        s.dataInput().show();
+        activate(s.dataInput());
+        auto *total = s.dataInput().findChild<QWidget *>(QStringLiteral("TxtTotalHours"));
+
+        // A loaded project's total, then the total as the hours are typed: 6 at 50 %, and 18 more
+        // at 100 % make 24 (hand sums).
+        s.dataInput().applyLoadedProject(test::workedExampleProject());
+        QCOMPARE(spoken(total), QStringLiteral("Total Hours"));
+        QCOMPARE(spoken(total, QAccessible::Description),
+                 s.dataInput().findChild<QLabel *>(QStringLiteral("TxtTotalHours"))->text());
+        s.dataInput().applyLoadedProject(ProjectRecord {});
+        auto *hours100 = s.dataInput().findChild<QLineEdit *>(QStringLiteral("TxtHourEntry10"));
+        auto *hours50 = s.dataInput().findChild<QLineEdit *>(QStringLiteral("TxtHourEntry5"));
+        hours50->setFocus(Qt::TabFocusReason);
+        hours50->selectAll();
+        type(QStringLiteral("6"));
+        press(Qt::Key_Tab);
+        QCOMPARE(spoken(total, QAccessible::Description), QStringLiteral("6"));
+        hours100->setFocus(Qt::TabFocusReason);
+        hours100->selectAll();
+        type(QStringLiteral("18"));
+        press(Qt::Key_Tab);
+        QCOMPARE(spoken(total, QAccessible::Description), QStringLiteral("24"));
     }
 
     void shouldAnnounceEachScreenAsAWindowWithItsTitle()

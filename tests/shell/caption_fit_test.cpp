@@ -213,6 +213,9 @@ private Q_SLOTS:
             Q_EMIT screens.results().analysisRequested();
             QVERIFY2(dialogs.warnings.isEmpty(), qPrintable(dialogs.warnings.join(u'\n')));
             QVERIFY(screens.analysis().isVisible());
+            // The offscreen screen (800 x 600) is smaller than any the window is laid out for; it
+            // gets the room of the smallest, 1920 x 1080 at 150 % less panel and title bar.
+            screens.analysis().resize(1272, 661);
             QCoreApplication::sendPostedEvents(); // the layout, as the event loop would
             for (const QString &fault : unfitTexts(screens.analysis()))
                 faults << language + u' ' + fault;

@@ -6,6 +6,7 @@
 #include "common/file_names.h"
 #include "entry/frm_data_input.h"
 #include "projectfile/project_file.h"
+#include "results/frm_results.h"
 #include "shell/frm_title.h"
 
 #include "support/example_projects.h"
@@ -15,12 +16,15 @@
 #include "support/test_database.h"
 #include "support/test_program.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QFile>
 #include <QLineEdit>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <functional>
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -149,6 +153,78 @@ private Q_SLOTS:
         Q_EMIT program.screens.title().exitRequested();
         QCOMPARE(exited.count(), 1);
         QCOMPARE(program.dialogs.unsavedQuestions.size(), 2);
+    }
+
+    void shouldLeaveTheStartButtonFocusedAfterAProjectFromTheCommandLine()
+    {
+        test::TestDatabase copy;
+        QTemporaryDir folder;
+        const QString path = folder.filePath(QStringLiteral("pump.QRX"));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(writeProjectFile(test::pumpStationProject()));
+        file.close();
+
+        Program program(copy);
+        program.screens.title().show(); // as start() leaves it in the running program
+        QVERIFY(program.screens.openProject(path));
+        FrmDataInput &entry = program.screens.dataInput();
+        entry.activateWindow();
+        QTRY_VERIFY(entry.isActiveWindow());
+
+        // Alt+T back to the title screen; Enter there starts again rather than quitting.
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_T, Qt::AltModifier);
+        QTRY_VERIFY(program.screens.title().isVisible());
+        program.screens.title().activateWindow();
+        QTRY_VERIFY(program.screens.title().isActiveWindow());
+        QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("CmdStartCalc"));
+        QSignalSpy exited(&program.screens, &ScreenSet::exited);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QCOMPARE(exited.count(), 0);
+        QVERIFY(entry.isVisible());
+    }
+
+    void shouldNotAskAboutValuesTheProgramFillsInItself()
+    {
+        test::TestDatabase copy;
+        QTemporaryDir folder;
+        ProjectRecord noRebate = test::workedExampleProject();
+        noRebate.utilityRebate.clear();
+        const QString path = folder.filePath(QStringLiteral("no rebate.QRX"));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(writeProjectFile(noRebate));
+        file.close();
+
+        // Each way the program writes "0" into an empty box, on an untouched or a loaded project.
+        const std::function<void(Program &)> fillIns[] = {
+            [](Program &p) { // Calculate on the untouched screen: its check fails, rebate "0"
+                test::click(&p.screens.dataInput(), QStringLiteral("CmdCalculate"));
+            },
+            [](Program &p) { // Tab through the empty hour boxes: each becomes "0"
+                FrmDataInput &entry = p.screens.dataInput();
+                entry.activateWindow();
+                QTRY_VERIFY(entry.isActiveWindow());
+                entry.findChild<QLineEdit *>(QStringLiteral("TxtHourEntry0"))->setFocus();
+                for (int i = 0; i < kFlowLevels; ++i)
+                    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            },
+            [&path](Program &p) { // a project with an empty rebate, loaded and calculated
+                QVERIFY(p.screens.openProject(path));
+                test::click(&p.screens.dataInput(), QStringLiteral("CmdCalculate"));
+                QVERIFY(p.screens.results().isVisible());
+            },
+        };
+        for (const auto &fillIn : fillIns) {
+            Program program(copy);
+            program.screens.title().hide();
+            program.screens.dataInput().show();
+            fillIn(program);
+            QSignalSpy exited(&program.screens, &ScreenSet::exited);
+            program.screens.requestExit();
+            QCOMPARE(exited.count(), 1);
+            QCOMPARE(program.dialogs.unsavedQuestions, QStringList());
+        }
     }
 
     void shouldCloseAnUntouchedScreenWithoutAQuestion()

@@ -22,6 +22,9 @@
 
 #include <QComboBox>
 #include <QDate>
+#include <QFileInfo>
+#include <QLabel>
+#include <QLibraryInfo>
 #include <QLocale>
 #include <QRegularExpression>
 #include <QSignalSpy>
@@ -254,6 +257,53 @@ private Q_SLOTS:
         s.results().show();
         Q_EMIT s.results().dataEntryRequested();
         QVERIFY(s.dataInput().isVisible() && !s.results().isVisible());
+    }
+
+    void shouldPutTheWholeInterfaceInTheChosenLanguage()
+    {
+        test::TestDatabase copy;
+        Program program(copy);
+        QVERIFY(!program.screens.start().has_value());
+        auto &s = program.screens;
+        s.title().hide();
+        s.dataInput().show();
+        s.dataInput().applyLoadedProject(test::workedExampleProject());
+        const auto caption = [&s](const char *name) {
+            return s.results().findChild<QLabel *>(QLatin1String(name))->text();
+        };
+
+        // Rows 10, 107, 136 and 137 of the translation table in German and French
+        // (assets/database/zorvane_database.sql, program_texts.sql); Qt's own "Cancel" as
+        // qtbase_de.qm and qtbase_fr.qm translate it.
+        struct Language
+        {
+            QString name;
+            QString title;
+            QString flow;
+            QString power;
+            QString qtCancel;
+        };
+        const Language languages[] = {
+            {"Deutsch", "Zorvane-Rechner", "Durchfluss %", "Leistung %", "Abbrechen"},
+            {"Français", "Calculateur Zorvane", "Débit %", "Puissance %", "Annuler"},
+            {"English", "Zorvane Calculator", "Flow %", "Power %", "Cancel"},
+        };
+        const bool qtTranslations = QFileInfo::exists(
+            QLibraryInfo::path(QLibraryInfo::TranslationsPath) + QStringLiteral("/qtbase_de.qm"));
+        for (const Language &language : languages) {
+            pickLanguage(s, language.name);
+            click(&s.dataInput(), QStringLiteral("CmdCalculate"));
+            QVERIFY(s.results().isVisible());
+            QCOMPARE(program.dialogs.title(), language.title);
+            QCOMPARE(caption("LblGraphFlow"), language.flow);
+            QCOMPARE(caption("LblGraphPower"), language.power);
+            if (qtTranslations)
+                QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Cancel"),
+                         language.qtCancel);
+            Q_EMIT s.results().dataEntryRequested();
+        }
+        if (!qtTranslations)
+            QSKIP("Qt's translations (qt6-translations-l10n) are not installed: not checked");
     }
 
     void shouldOpenTheMakersAddressOnceFromTheTitleLink()

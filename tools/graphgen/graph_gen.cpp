@@ -5,8 +5,9 @@
 // For each present method (list index N = 1..7) it reads the method's curve and the matching
 // inverter curve from Flow_Data_Table and writes "Power Graph N.jpg": power in % of the rated
 // load against flow in %, the inverter green and the present method orange, the colours of the
-// results screen's keys. The pictures come from the database at build time, so they always show
-// the curves the calculation uses. Run with QT_QPA_PLATFORM=offscreen.
+// results screen's keys. The pictures hold numbers only, no words, so they serve every language.
+// The pictures come from the database at build time, so they always show the curves the calculation
+// uses. Run with QT_QPA_PLATFORM=offscreen.
 
 #include "model/flow_control_method.h"
 #include "model/number_text.h"
@@ -42,7 +43,7 @@ constexpr double kTickPercent = 10.0;
 
 // Plot area margins within the picture, in pixels before scaling. On the results screen the graph
 // title covers the picture's top 9 pixels and the colour keys its right 9, so nothing is drawn
-// there.
+// there; the bottom 16 and left 20 pixels hold the screen's axis captions.
 constexpr double kLeftMargin = 46;
 constexpr double kRightMargin = 24;
 constexpr double kTopMargin = 20;
@@ -111,16 +112,8 @@ public:
         painter.setPen(QPen(kAxisGrey, 1.2));
         painter.drawLine(at(0, 0), at(kFlowMaxPercent, 0));
         painter.drawLine(at(0, 0), at(0, kPowerMaxPercent));
-
-        painter.setFont(pixelFont(11, true));
-        painter.drawText(QRectF(m_area.left(), kHeightPixels - 16, m_area.width(), 14),
-                         Qt::AlignCenter, QStringLiteral("Flow %"));
-        painter.save();
-        painter.translate(12, m_area.center().y());
-        painter.rotate(-90);
-        painter.drawText(QRectF(-m_area.height() / 2, -7, m_area.height(), 14), Qt::AlignCenter,
-                         QStringLiteral("Power %"));
-        painter.restore();
+        // No axis captions: they are words, which the results screen writes over the blank strips
+        // below and left of the axes in the user's language.
     }
 
     void drawCurve(QPainter &painter, const std::vector<double> &percent, QColor colour) const

@@ -184,6 +184,11 @@ protected:
             return 32;
         case PdmNumColors:
             return 0x7fffffff;
+        // One device pixel to the point; QPaintDevice's own answer comes with a warning.
+        case PdmDevicePixelRatio:
+            return 1;
+        case PdmDevicePixelRatioScaled:
+            return static_cast<int>(devicePixelRatioFScale());
         default:
             return QPaintDevice::metric(metric);
         }
