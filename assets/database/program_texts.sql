@@ -801,7 +801,7 @@ INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", 
 -- ---------------------------------------------------------------------------
 -- The power graph's axis captions, and the language's code for Qt's own dialogs
 -- ---------------------------------------------------------------------------
--- row 138: GraphFlowCaption
+-- row 139: GraphFlowCaption
 INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", "Italiano", "Nederlands", "Português") VALUES (
   'Flow %',
   'Durchfluss %',
@@ -810,7 +810,7 @@ INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", 
   'Portata %',
   'Debiet %',
   'Vazão %');
--- row 139: GraphPowerCaption
+-- row 140: GraphPowerCaption
 INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", "Italiano", "Nederlands", "Português") VALUES (
   'Power %',
   'Leistung %',
@@ -819,7 +819,7 @@ INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", 
   'Potenza %',
   'Vermogen %',
   'Potência %');
--- row 140: LanguageCode (ISO 639-1; names Qt's translations "qtbase_<code>")
+-- row 141: LanguageCode (ISO 639-1; names Qt's translations "qtbase_<code>")
 INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", "Italiano", "Nederlands", "Português") VALUES (
   'en',
   'de',
