@@ -9,6 +9,7 @@
 #include <QBarCategoryAxis>
 #include <QBarSet>
 #include <QChart>
+#include <QFontMetricsF>
 #include <QGraphicsItem>
 #include <QHorizontalBarSeries>
 #include <QHorizontalStackedBarSeries>
@@ -18,6 +19,7 @@
 #include <QValueAxis>
 
 #include <algorithm>
+#include <cmath>
 
 namespace zorvane {
 
@@ -34,10 +36,16 @@ const QColor kHighColour(0, 160, 0);
 
 constexpr double kChartFontPoints = 7.5;
 constexpr double kTitleFontPoints = 8.25;
+// The plot width of the narrowest chart with a horizontal money axis (the sensitivity chart on
+// the printed page), in pixels.
+constexpr double kNarrowestPlotPixels = 200.0;
 
-QChart *newChart(const QString &title)
+QChart *newChart(const QString &title, const QLocale &locale)
 {
     auto *chart = new QChart;
+    // Axis labels in the user's number format, grouping included.
+    chart->setLocale(locale);
+    chart->setLocalizeNumbers(true);
     chart->setTitle(title);
     QFont titleFont = arialFont(kTitleFontPoints, true);
     chart->setTitleFont(titleFont);
@@ -84,6 +92,53 @@ void setPaddedRange(QValueAxis *axis, double lowest, double highest)
     axis->applyNiceNumbers();
 }
 
+// The smallest step of 1, 2 or 5 times a power of ten that is at least `step`.
+double niceStep(double step)
+{
+    const double power = std::pow(10.0, std::floor(std::log10(step)));
+    for (const double mantissa : {1.0, 2.0, 5.0, 10.0}) {
+        if (mantissa * power >= step)
+            return mantissa * power;
+    }
+    return 10.0 * power;
+}
+
+// A horizontal money axis whose labels stand side by side without touching: as many ticks as
+// labels of the longest text fit into the narrowest chart that shows it, at a nice step from 0.
+void setSpacedRange(QValueAxis *axis, double lowest, double highest, const QLocale &locale)
+{
+    setPaddedRange(axis, lowest, highest);
+    const double low = axis->min();
+    const double high = axis->max();
+    const QString longest
+        = std::max(locale.toString(low, 'f', 0), locale.toString(high, 'f', 0),
+                   [](const QString &a, const QString &b) { return a.size() < b.size(); });
+    const QFontMetricsF metrics(axis->labelsFont());
+    const double labelWidth = metrics.horizontalAdvance(longest + QStringLiteral("00"));
+    const int ticks = std::clamp(static_cast<int>(kNarrowestPlotPixels / labelWidth), 2, 6);
+    const double step = niceStep((high - low) / (ticks - 1));
+    axis->setRange(std::floor(low / step) * step, std::ceil(high / step) * step);
+    axis->setTickType(QValueAxis::TicksDynamic);
+    axis->setTickAnchor(0.0);
+    axis->setTickInterval(step);
+}
+
+// A figure that a chart cannot draw, as its caption says it: the name and why ("Inlet Vane (ERR)").
+QString leftOutName(const QString &name, const AnalysisFigure &figure, const QLocale &locale)
+{
+    return QStringLiteral("%1 (%2)").arg(name, analysisFigureText(figure, 0, locale));
+}
+
+// A chart's note on what it leaves out, after its title.
+void noteLeftOut(QChart *chart, const QStringList &leftOut, const ProgramTexts &texts)
+{
+    if (leftOut.isEmpty())
+        return;
+    const QString note = texts(ProgramText::ChartLeftOut).arg(leftOut.join(QStringLiteral(", ")));
+    chart->setTitle(chart->title().isEmpty() ? note
+                                             : chart->title() + QStringLiteral(" – ") + note);
+}
+
 // A method's name without its "Fan - " or "Pump - " part: the bar's colour says the group, and
 // the short name fits beside the bars.
 QString withoutGroup(const QString &methodName)
@@ -98,7 +153,7 @@ QChart *cashFlowChart(const AnalysisView &view, const ProgramTexts &texts)
 {
     using enum ProgramText;
     const LifetimeAnalysis &lifetime = view.result.lifetime;
-    QChart *chart = newChart(texts(CumulativeCashFlow));
+    QChart *chart = newChart(texts(CumulativeCashFlow), view.locale);
 
     auto *undiscounted = new QLineSeries;
     undiscounted->setName(texts(Undiscounted));
@@ -114,18 +169,34 @@ QChart *cashFlowChart(const AnalysisView &view, const ProgramTexts &texts)
         lowest = std::min({lowest, point.cumulative, point.cumulativeDiscounted});
         highest = std::max({highest, point.cumulative, point.cumulativeDiscounted});
     }
+    if (lifetime.cashFlow.empty())
+        noteLeftOut(chart, {leftOutName(texts(CumulativeCashFlow), lifetime.npv, view.locale)},
+                    texts);
+    // Each break-even on its own curve's colour and in its own shape, a ring around a square, so
+    // that both stay visible when the two years are close or equal.
     auto *breakEven = new QScatterSeries;
     breakEven->setName(texts(BreakEven));
-    breakEven->setColor(kBreakEvenColour);
-    breakEven->setBorderColor(kBreakEvenColour);
-    breakEven->setMarkerSize(8);
-    for (const AnalysisFigure *years : {&lifetime.paybackYears, &lifetime.discountedPaybackYears}) {
-        if (years->isNumber() && !lifetime.cashFlow.empty())
-            breakEven->append(years->value, 0.0);
+    breakEven->setMarkerShape(QScatterSeries::MarkerShapeCircle);
+    breakEven->setMarkerSize(13);
+    breakEven->setColor(Qt::transparent);
+    breakEven->setBorderColor(kUndiscountedColour);
+    breakEven->setPen(QPen(kUndiscountedColour, 2.0));
+    auto *discountedBreakEven = new QScatterSeries;
+    discountedBreakEven->setName(texts(DiscountedBreakEven));
+    discountedBreakEven->setMarkerShape(QScatterSeries::MarkerShapeRectangle);
+    discountedBreakEven->setMarkerSize(7);
+    discountedBreakEven->setColor(kDiscountedColour);
+    discountedBreakEven->setBorderColor(kDiscountedColour);
+    if (!lifetime.cashFlow.empty()) {
+        if (lifetime.paybackYears.isNumber())
+            breakEven->append(lifetime.paybackYears.value, 0.0);
+        if (lifetime.discountedPaybackYears.isNumber())
+            discountedBreakEven->append(lifetime.discountedPaybackYears.value, 0.0);
     }
     chart->addSeries(undiscounted);
     chart->addSeries(discounted);
     chart->addSeries(breakEven);
+    chart->addSeries(discountedBreakEven);
 
     QValueAxis *yearAxis = valueAxis(texts(YearAxis), QStringLiteral("%d"));
     yearAxis->setRange(0, view.settings.serviceLifeYears);
@@ -147,40 +218,50 @@ QChart *methodsChart(const AnalysisView &view, const ProgramTexts &texts)
 {
     using enum ProgramText;
     // The frame's table heading says what the bars are; the chart spends its height on them.
-    QChart *chart = newChart(QString());
-    // One bar per method: each category has its value in exactly one of the three sets, so the
-    // stacking only serves to colour the bars by group.
-    auto *fans = new QBarSet(texts(FanMethods));
-    fans->setColor(kFanColour);
-    auto *pumps = new QBarSet(texts(PumpMethods));
-    pumps->setColor(kPumpColour);
+    QChart *chart = newChart(QString(), view.locale);
+    // Fans and pumps are different machines: the bars compare the methods of the project's own
+    // kind only (the table lists all seven). Each category has its value in exactly one of the
+    // two sets, so the stacking only serves to colour the project's own bar apart.
+    const std::vector<MethodAnalysis> &methods = view.result.methods;
+    const auto own = std::find_if(methods.begin(), methods.end(),
+                                  [](const MethodAnalysis &m) { return m.projectMethod; });
+    const bool fanProject = own == methods.end() || own->fan;
+    auto *others = new QBarSet(texts(fanProject ? FanMethods : PumpMethods));
+    others->setColor(fanProject ? kFanColour : kPumpColour);
     auto *project = new QBarSet(texts(ProjectMethod));
     project->setColor(kProjectColour);
 
-    // Horizontal bars are drawn from the bottom up: the list's first method goes last.
+    // Horizontal bars are drawn from the bottom up: the list's first method goes last. A saving
+    // that is no number is a gap (no bar in either set) with its reason beside the name.
     QStringList categories;
+    QStringList leftOut;
     double lowest = 0.0;
     double highest = 0.0;
-    const std::vector<MethodAnalysis> &methods = view.result.methods;
     for (auto method = methods.rbegin(); method != methods.rend(); ++method) {
+        if (method->fan != fanProject)
+            continue;
+        QString name = withoutGroup(view.methodNames.value(method->listIndex - 1, method->column));
         const double saving = method->yearlySaving.isNumber() ? method->yearlySaving.value : 0.0;
-        fans->append(!method->projectMethod && method->fan ? saving : 0.0);
-        pumps->append(!method->projectMethod && !method->fan ? saving : 0.0);
+        if (!method->yearlySaving.isNumber()) {
+            name = leftOutName(name, method->yearlySaving, view.locale);
+            leftOut.prepend(name);
+        }
+        others->append(method->projectMethod ? 0.0 : saving);
         project->append(method->projectMethod ? saving : 0.0);
-        categories << withoutGroup(view.methodNames.value(method->listIndex - 1, method->column));
+        categories << name;
         lowest = std::min(lowest, saving);
         highest = std::max(highest, saving);
     }
+    noteLeftOut(chart, leftOut, texts);
     auto *series = new QHorizontalStackedBarSeries;
-    series->append(fans);
-    series->append(pumps);
+    series->append(others);
     series->append(project);
     series->setBarWidth(0.7);
     chart->addSeries(series);
 
     QBarCategoryAxis *methodAxis = categoryAxis(categories);
     QValueAxis *moneyAxis = valueAxis(view.currency, QStringLiteral("%.0f"));
-    setPaddedRange(moneyAxis, lowest, highest);
+    setSpacedRange(moneyAxis, lowest, highest, view.locale);
     chart->legend()->setAlignment(Qt::AlignTop);
     chart->addAxis(methodAxis, Qt::AlignLeft);
     chart->addAxis(moneyAxis, Qt::AlignBottom);
@@ -193,27 +274,38 @@ QChart *sensitivityChart(const AnalysisView &view, const ProgramTexts &texts)
 {
     using enum ProgramText;
     const AnalysisFigure &base = view.result.lifetime.npv;
-    QChart *chart = newChart(QString()); // the frame's caption names it
+    QChart *chart = newChart(QString(), view.locale); // the frame's caption names it
     auto *low = new QBarSet(texts(FactorDown));
     low->setColor(kLowColour);
     auto *high = new QBarSet(texts(FactorUp));
     high->setColor(kHighColour);
 
     QStringList categories;
+    QStringList leftOut;
     double lowest = 0.0;
     double highest = 0.0;
     const std::vector<SensitivityAnalysis> &rows = view.result.sensitivity;
-    // Largest swing on top: the bars are drawn from the bottom up.
+    // Largest swing on top: the bars are drawn from the bottom up. A factor whose NPV is no
+    // number is a gap with its reason beside the name.
     for (auto row = rows.rbegin(); row != rows.rend(); ++row) {
-        const auto change = [&base](const AnalysisFigure &npv) {
-            return npv.isNumber() && base.isNumber() ? npv.value - base.value : 0.0;
-        };
-        low->append(change(row->npvLow));
-        high->append(change(row->npvHigh));
-        categories << sensitivityFactorName(row->factor, texts);
-        lowest = std::min({lowest, change(row->npvLow), change(row->npvHigh)});
-        highest = std::max({highest, change(row->npvLow), change(row->npvHigh)});
+        QString name = sensitivityFactorName(*row, texts, view.locale);
+        const bool drawn = base.isNumber() && row->npvLow.isNumber() && row->npvHigh.isNumber();
+        if (!drawn) {
+            const AnalysisFigure &why = !base.isNumber() ? base
+                : !row->npvLow.isNumber()                ? row->npvLow
+                                                         : row->npvHigh;
+            name = leftOutName(name, why, view.locale);
+            leftOut.prepend(name);
+        }
+        const double lowChange = drawn ? row->npvLow.value - base.value : 0.0;
+        const double highChange = drawn ? row->npvHigh.value - base.value : 0.0;
+        low->append(lowChange);
+        high->append(highChange);
+        categories << name;
+        lowest = std::min({lowest, lowChange, highChange});
+        highest = std::max({highest, lowChange, highChange});
     }
+    noteLeftOut(chart, leftOut, texts);
     auto *series = new QHorizontalBarSeries;
     series->append(low);
     series->append(high);
@@ -222,8 +314,8 @@ QChart *sensitivityChart(const AnalysisView &view, const ProgramTexts &texts)
 
     const QString baseText = analysisMoneyText(base, view.currency, view.locale);
     QBarCategoryAxis *factorAxis = categoryAxis(categories);
-    QValueAxis *changeAxis = valueAxis(texts(NpvChangeAxis).arg(baseText), QStringLiteral("%+.0f"));
-    setPaddedRange(changeAxis, lowest, highest);
+    QValueAxis *changeAxis = valueAxis(texts(NpvChangeAxis).arg(baseText), QStringLiteral("%.0f"));
+    setSpacedRange(changeAxis, lowest, highest, view.locale);
     chart->addAxis(factorAxis, Qt::AlignLeft);
     chart->addAxis(changeAxis, Qt::AlignBottom);
     series->attachAxis(factorAxis);

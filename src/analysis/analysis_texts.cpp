@@ -4,22 +4,25 @@
 
 namespace zorvane {
 
-QString sensitivityFactorName(SensitivityFactor factor, const ProgramTexts &texts)
+QString sensitivityFactorName(const SensitivityAnalysis &row, const ProgramTexts &texts,
+                              const QLocale &locale)
 {
     using enum ProgramText;
-    switch (factor) {
-    case SensitivityFactor::EnergyRate:
-        return texts(FactorEnergyRate);
-    case SensitivityFactor::LoadPower:
-        return texts(FactorLoadPower);
-    case SensitivityFactor::OperatingDays:
-        return texts(FactorOperatingDays);
+    const auto number = [&locale](double value) { return settingText(value, locale); };
+    const QString share = number(kSensitivityShare * 100.0);
+    switch (row.factor) {
+    case SensitivityFactor::YearlySaving:
+        return texts(FactorYearlySaving).arg(share);
     case SensitivityFactor::NetInvestment:
-        return texts(FactorNetInvestment);
+        return texts(FactorNetInvestment).arg(share);
     case SensitivityFactor::DiscountRate:
-        return texts(FactorDiscountRate);
+        return texts(FactorDiscountRate).arg(number(row.variedLow), number(row.variedHigh));
     case SensitivityFactor::Escalation:
-        return texts(FactorEscalation);
+        return texts(FactorEscalation).arg(number(row.variedLow), number(row.variedHigh));
+    case SensitivityFactor::ServiceLife:
+        return texts(FactorServiceLife).arg(number(row.variedLow), number(row.variedHigh));
+    case SensitivityFactor::DutyCycle:
+        return texts(FactorDutyCycle);
     }
     return {};
 }

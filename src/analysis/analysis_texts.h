@@ -12,7 +12,9 @@ namespace zorvane {
 
 class ProgramTexts;
 
-QString sensitivityFactorName(SensitivityFactor factor, const ProgramTexts &texts);
+// A sensitivity bar's caption: the factor and what it was set to ("Discount rate 3 to 7 %").
+QString sensitivityFactorName(const SensitivityAnalysis &row, const ProgramTexts &texts,
+                              const QLocale &locale);
 QString analysisSettingCaption(AnalysisSetting setting, const ProgramTexts &texts);
 
 // "<caption> must be a (whole) number from <lowest> to <highest>.", limits in the user's format.

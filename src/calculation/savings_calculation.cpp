@@ -227,6 +227,14 @@ QString paybackYearsText(double netInvestment, std::optional<double> yearlySavin
     return paybackText(netInvestment, yearlySaving, kPaybackYearsDecimals, QLocale::c());
 }
 
+bool moneyFitsLabel(std::optional<double> figure, MoneyLabel label, const QString &currency,
+                    const QLocale &locale)
+{
+    const qsizetype maxChars
+        = label == MoneyLabel::Daily ? kDailyCostMaxChars : kYearlyMoneyMaxChars;
+    return figure && moneyText(figure, currency, locale, maxChars) != kErrorText;
+}
+
 SavingsOutcome calculateSavings(const SavingsInput &input)
 {
     SavingsOutcome outcome {SavingsWarning {}, closingSteps(input)};
