@@ -660,13 +660,13 @@ INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", 
   'Vida útil de %1 a %2 anos');
 -- row 124: FactorDutyCycle
 INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", "Italiano", "Nederlands", "Português") VALUES (
-  'Duty cycle one flow step down / up',
-  'Lastprofil eine Förderstufe tiefer / höher',
-  'Cycle un palier de débit plus bas / haut',
-  'Ciclo de trabajo un paso de caudal abajo / arriba',
-  'Ciclo di lavoro un gradino di portata giù / su',
-  'Bedrijfscyclus één debietstap omlaag / omhoog',
-  'Ciclo de trabalho um degrau de vazão abaixo / acima');
+  'Duty cycle ±1 flow step',
+  'Lastprofil ±1 Förderstufe',
+  'Cycle ±1 palier de débit',
+  'Ciclo ±1 paso de caudal',
+  'Ciclo ±1 gradino di portata',
+  'Bedrijfscyclus ±1 debietstap',
+  'Ciclo ±1 degrau de vazão');
 -- row 125: FactorNetInvestment
 INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", "Italiano", "Nederlands", "Português") VALUES (
   'Net investment ±%1 %',
@@ -714,13 +714,13 @@ INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", 
   'Valor alto');
 -- row 130: NpvChangeAxis
 INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", "Italiano", "Nederlands", "Português") VALUES (
-  'Change from the base NPV of %1',
-  'Änderung zum Kapitalwert %1',
-  'Écart à la VAN de base %1',
-  'Cambio respecto al VAN base de %1',
-  'Scarto dal VAN di base %1',
-  'Verschil met de basis-NCW van %1',
-  'Variação sobre o VPL base %1');
+  'Change from the base NPV',
+  'Änderung zum Basis-Kapitalwert',
+  'Écart à la VAN de base',
+  'Cambio respecto al VAN base',
+  'Scarto dal VAN di base',
+  'Verschil met de basis-NCW',
+  'Variação sobre o VPL base');
 -- row 131: PrintAnalysis
 INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", "Italiano", "Nederlands", "Português") VALUES (
   '&Print',
@@ -777,13 +777,13 @@ INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", 
   'Ponto de equilíbrio descontado');
 -- row 137: SensitivityNote
 INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", "Italiano", "Nederlands", "Português") VALUES (
-  'Each bar: the NPV with one factor set low and high, all else as it is. Energy rate, load power and operating days scale the yearly saving alike, so its bar stands for all three.',
-  'Jeder Balken: der Kapitalwert mit einem Faktor niedrig und hoch, alles andere unverändert. Energiepreis, Nennleistung und Betriebstage ändern die jährliche Einsparung gleich, daher steht ihr Balken für alle drei.',
-  'Chaque barre : la VAN avec un facteur bas puis haut, le reste inchangé. Le prix de l''énergie, la puissance et les jours de service font varier l''économie annuelle de la même façon ; sa barre vaut pour les trois.',
-  'Cada barra: el VAN con un factor bajo y alto, lo demás igual. La tarifa de energía, la potencia y los días de servicio cambian el ahorro anual por igual; su barra vale por los tres.',
-  'Ogni barra: il VAN con un fattore basso e alto, il resto invariato. Tariffa dell''energia, potenza e giorni di esercizio variano il risparmio annuo allo stesso modo; la sua barra vale per tutti e tre.',
-  'Elke balk: de NCW met één factor laag en hoog, de rest gelijk. Energietarief, vermogen en bedrijfsdagen veranderen de jaarlijkse besparing gelijk; haar balk geldt voor alle drie.',
-  'Cada barra: o VPL com um fator baixo e alto, o resto igual. Tarifa de energia, potência e dias de operação mudam a economia anual por igual; a sua barra vale pelos três.');
+  'Each bar: the NPV with one factor set low and high, all else as it is. Energy rate, load power and operating days scale the yearly saving alike, so its bar stands for all three. The duty cycle moves every step''s hours one flow step down (low) and up (high).',
+  'Jeder Balken: der Kapitalwert mit einem Faktor niedrig und hoch, alles andere unverändert. Energiepreis, Nennleistung und Betriebstage ändern die jährliche Einsparung gleich, daher steht ihr Balken für alle drei. Das Lastprofil verschiebt die Stunden jeder Stufe um eine Förderstufe nach unten (niedrig) und oben (hoch).',
+  'Chaque barre : la VAN avec un facteur bas puis haut, le reste inchangé. Le prix de l''énergie, la puissance et les jours de service font varier l''économie annuelle de la même façon ; sa barre vaut pour les trois. Le cycle déplace les heures de chaque palier d''un palier de débit vers le bas (bas) et vers le haut (haut).',
+  'Cada barra: el VAN con un factor bajo y alto, lo demás igual. La tarifa de energía, la potencia y los días de servicio cambian el ahorro anual por igual; su barra vale por los tres. El ciclo mueve las horas de cada paso un paso de caudal abajo (bajo) y arriba (alto).',
+  'Ogni barra: il VAN con un fattore basso e alto, il resto invariato. Tariffa dell''energia, potenza e giorni di esercizio variano il risparmio annuo allo stesso modo; la sua barra vale per tutti e tre. Il ciclo sposta le ore di ogni gradino di un gradino di portata in giù (basso) e in su (alto).',
+  'Elke balk: de NCW met één factor laag en hoog, de rest gelijk. Energietarief, vermogen en bedrijfsdagen veranderen de jaarlijkse besparing gelijk; haar balk geldt voor alle drie. De bedrijfscyclus schuift de uren van elke stap één debietstap omlaag (laag) en omhoog (hoog).',
+  'Cada barra: o VPL com um fator baixo e alto, o resto igual. Tarifa de energia, potência e dias de operação mudam a economia anual por igual; a sua barra vale pelos três. O ciclo move as horas de cada degrau um degrau de vazão abaixo (baixo) e acima (alto).');
 -- row 138: AssumptionsNote
 INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", "Italiano", "Nederlands", "Português") VALUES (
   'The net investment is paid at year 0 and each saving at the end of its year; the price escalation starts in year 2. The default grid factor of %1 kg CO2e/kWh lies between the US grid average (EPA eGRID2022) and the world average (Ember 2024).',

@@ -70,6 +70,8 @@ QValueAxis *valueAxis(const QString &title, const QString &labelFormat)
     axis->setTitleFont(arialFont(kChartFontPoints));
     axis->setLabelsFont(arialFont(kChartFontPoints));
     axis->setLabelFormat(labelFormat);
+    // A cut label ("1,250,00…") would show a wrong number; the plot gives way instead.
+    axis->setTruncateLabels(false);
     return axis;
 }
 
@@ -78,6 +80,8 @@ QBarCategoryAxis *categoryAxis(const QStringList &categories)
     auto *axis = new QBarCategoryAxis;
     axis->append(categories);
     axis->setLabelsFont(arialFont(kChartFontPoints));
+    // Each caption says what its bar varied; the plot gives way rather than a caption is cut.
+    axis->setTruncateLabels(false);
     return axis;
 }
 
@@ -314,7 +318,7 @@ QChart *sensitivityChart(const AnalysisView &view, const ProgramTexts &texts)
 
     const QString baseText = analysisMoneyText(base, view.currency, view.locale);
     QBarCategoryAxis *factorAxis = categoryAxis(categories);
-    QValueAxis *changeAxis = valueAxis(texts(NpvChangeAxis).arg(baseText), QStringLiteral("%.0f"));
+    QValueAxis *changeAxis = valueAxis(texts(NpvChangeAxis), QStringLiteral("%.0f"));
     setSpacedRange(changeAxis, lowest, highest, view.locale);
     chart->addAxis(factorAxis, Qt::AlignLeft);
     chart->addAxis(changeAxis, Qt::AlignBottom);
@@ -323,7 +327,7 @@ QChart *sensitivityChart(const AnalysisView &view, const ProgramTexts &texts)
 
     // The base NPV: a line at zero change across every factor.
     auto *baseLine = new QLineSeries;
-    baseLine->setName(baseText);
+    baseLine->setName(texts(NpvHeading) + QStringLiteral(": ") + baseText);
     QPen pen(Qt::black);
     pen.setWidthF(1.5);
     baseLine->setPen(pen);

@@ -1,6 +1,7 @@
 #include "analysis_controller.h"
 
 #include "analysis_page.h"
+#include "analysis_texts.h"
 #include "frm_analysis.h"
 
 #include "calculation/frm_results.h"
@@ -107,21 +108,10 @@ void AnalysisController::recompute()
         for (int index = 1; index <= kPresentMethodCount && index < methods->count(); ++index)
             view.methodNames << methods->itemText(index);
     }
-    const auto field = [this](const char *caption, const QString &text) {
-        return HeaderField {captionOf(&m_dataInput, QLatin1String(caption)), text};
-    };
-    const QString currency = m_dataInput.currencySymbol() + u' ';
-    view.header = {
-        field("LblProjectName", project.projectName),
-        field("LblProjectEngineer", project.projectEngineer),
-        field("LblProjectDate", project.projectDate),
-        field("LblFlowControl", project.flowControlText),
-        field("LblEnergyRate", currency + project.energyRate),
-        field("LblLoadPower", project.loadPower + u' ' + m_dataInput.powerSymbol()),
-        field("LblOperation", project.operation),
-        field("LblInverterCost", currency + project.inverterCost),
-        field("LblUtilityRebate", currency + project.utilityRebate),
-    };
+    view.projectName = project.projectName;
+    view.header = analysisHeader(
+        project, [this](const QString &label) { return captionOf(&m_dataInput, label); },
+        m_dataInput.powerSymbol(), view.locale);
     m_view = std::move(view);
     screen().showAnalysis(*m_view);
 }
@@ -160,13 +150,21 @@ void AnalysisController::savePdf()
 {
     if (!m_view)
         return;
+    const QString folder = m_pdfSupport.startFolder
+        ? m_pdfSupport.startFolder()
+        : QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     const QString path = m_dialogs.saveFileName(
         &screen(), m_texts(ProgramText::PdfFileFilter),
-        QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
+        QDir(folder).filePath(analysisPdfFileName(m_view->projectName, m_texts)));
     if (path.isEmpty())
         return;
+    if (m_pdfSupport.rememberFolder)
+        m_pdfSupport.rememberFolder(path);
     page().fill(*m_view, m_texts);
-    if (const std::optional<QString> failure = writeAnalysisPdf(page(), path, m_texts))
+    QWidget *report = screen().includesReport() && m_pdfSupport.filledReport
+        ? &m_pdfSupport.filledReport()
+        : nullptr;
+    if (const std::optional<QString> failure = writeAnalysisPdf(page(), path, m_texts, report))
         m_dialogs.warning(
             &screen(),
             m_texts(ProgramText::PdfNotSaved).arg(QDir::toNativeSeparators(path), *failure));

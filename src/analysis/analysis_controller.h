@@ -21,6 +21,7 @@
 #include <vector>
 
 class QPrinter;
+class QWidget;
 
 namespace zorvane {
 
@@ -34,6 +35,16 @@ class ProgramTexts;
 class RecordSet;
 
 using MethodCurves = std::array<std::vector<CurveRow>, kPresentMethodCount>;
+
+// What "Save as PDF" shares with the rest of the program: the folder the file dialogs used last
+// (read and remembered), and the printed report, filled from the live screens, for the PDF's
+// first page when the user asks for it.
+struct AnalysisPdfSupport
+{
+    std::function<QString()> startFolder;
+    std::function<void(const QString &)> rememberFolder;
+    std::function<QWidget &()> filledReport;
+};
 
 // The curve rows of every present method with its inverter curve, read from the curve table's
 // first row on (at most kFlowLevels rows). Leaves the record set past its last row read.
@@ -51,6 +62,9 @@ public:
                        AnalysisSettings &settings, const ProgramTexts &texts, Dialogs &dialogs,
                        PrintDialogs &printDialogs, QObject *parent = nullptr);
     ~AnalysisController() override;
+
+    // Without it, "Save as PDF" starts in the user's documents folder and writes the analysis alone.
+    void setPdfSupport(AnalysisPdfSupport support) { m_pdfSupport = std::move(support); }
 
     void open();
     void close();
@@ -78,6 +92,7 @@ private:
     std::optional<AnalysisView> m_view;
     std::unique_ptr<AnalysisPage> m_page;
     std::unique_ptr<QPrinter> m_printer;
+    AnalysisPdfSupport m_pdfSupport;
 };
 
 } // namespace zorvane

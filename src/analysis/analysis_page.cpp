@@ -71,7 +71,8 @@ AnalysisPage::AnalysisPage() : m_panels(this)
 
 void AnalysisPage::fill(const AnalysisView &view, const ProgramTexts &texts)
 {
-    m_title->setText(texts(ProgramText::AnalysisTitle));
+    m_title->setText(analysisTitle(view.projectName, texts));
+    m_title->setTextFormat(Qt::PlainText);
     // Two fields a line, caption in bold; the texts are the user's, so they are escaped.
     QString header = QStringLiteral("<table width=\"100%\" cellspacing=\"0\" cellpadding=\"1\">");
     for (qsizetype i = 0; i < view.header.size(); i += 2) {
@@ -107,12 +108,19 @@ std::optional<QString> printAnalysisPage(QWidget &page, QPrinter &printer,
     return printOnePage(page, printer, texts);
 }
 
+QString analysisTitle(const QString &projectName, const ProgramTexts &texts)
+{
+    const QString name = projectName.trimmed();
+    const QString title = texts(ProgramText::AnalysisTitle);
+    return name.isEmpty() ? title : title + QStringLiteral(" – ") + name;
+}
+
 std::optional<QString> writeAnalysisPdf(QWidget &page, const QString &path,
-                                        const ProgramTexts &texts)
+                                        const ProgramTexts &texts, QWidget *report)
 {
     return writePdfFile(
         path,
-        [&page](QPdfWriter &writer) {
+        [&page, report](QPdfWriter &writer) {
             writer.setResolution(kPdfDotsPerInch);
             writer.setPageLayout(
                 QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
@@ -123,6 +131,10 @@ std::optional<QString> writeAnalysisPdf(QWidget &page, const QString &path,
             QPainter painter;
             if (!painter.begin(&writer))
                 return false;
+            if (report) {
+                paintFittedPage(*report, painter);
+                writer.newPage();
+            }
             paintFittedPage(page, painter);
             return painter.end();
         },

@@ -1,6 +1,12 @@
 #include "analysis_texts.h"
 
+#include "common/number_text.h"
 #include "localisation/program_texts.h"
+
+#include <QRegularExpression>
+
+#include <algorithm>
+#include <cmath>
 
 namespace zorvane {
 
@@ -59,6 +65,56 @@ QString settingText(double value, const QLocale &locale)
     QLocale plain = locale;
     plain.setNumberOptions(QLocale::OmitGroupSeparator);
     return plain.toString(value, 'g', 15);
+}
+
+QString entryNumberText(const QString &entry, int minDecimals, const QLocale &locale)
+{
+    static const QRegularExpression number(QStringLiteral("^\\s*\\d*(\\.(\\d*))?\\s*$"));
+    const QRegularExpressionMatch match = number.match(entry);
+    if (entry.trimmed().isEmpty() || !match.hasMatch())
+        return entry;
+    const int decimals = std::max(minDecimals, static_cast<int>(match.capturedLength(2)));
+    return locale.toString(leadingNumber(entry), 'f', decimals);
+}
+
+QList<HeaderField> analysisHeader(const ProjectRecord &project,
+                                  const std::function<QString(const QString &)> &caption,
+                                  const QString &powerSymbol, const QLocale &locale)
+{
+    constexpr int kMoneyDecimals = 2;
+    const auto field = [&caption](const char *label, const QString &text) {
+        return HeaderField {caption(QLatin1String(label)), text};
+    };
+    const QString currency = project.currencyUnits + u' ';
+    const auto money = [&](const QString &text) {
+        return currency + entryNumberText(text, kMoneyDecimals, locale);
+    };
+    return {
+        field("LblProjectName", project.projectName),
+        field("LblProjectEngineer", project.projectEngineer),
+        field("LblProjectDate", project.projectDate),
+        field("LblFlowControl", project.flowControlText.trimmed()),
+        field("LblEnergyRate", money(project.energyRate)),
+        field("LblLoadPower", entryNumberText(project.loadPower, 0, locale) + u' ' + powerSymbol),
+        field("LblOperation", entryNumberText(project.operation, 0, locale)),
+        field("LblInverterCost", money(project.inverterCost)),
+        field("LblUtilityRebate",
+              money(project.utilityRebate.isEmpty() ? QStringLiteral("0") : project.utilityRebate)),
+    };
+}
+
+QString analysisPdfFileName(const QString &projectName, const ProgramTexts &texts)
+{
+    // No folder separators, no NUL, no leading dot: the name stays one file in the chosen folder.
+    QString name = projectName.trimmed();
+    name.replace(u'/', u'-');
+    name.replace(u'\\', u'-');
+    name.remove(QChar(u'\0'));
+    while (name.startsWith(u'.'))
+        name.remove(0, 1);
+    const QString base = name.isEmpty() ? texts(ProgramText::AnalysisTitle)
+                                        : texts(ProgramText::AnalysisFileName).arg(name);
+    return base + QStringLiteral(".pdf");
 }
 
 } // namespace zorvane

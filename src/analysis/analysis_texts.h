@@ -3,10 +3,13 @@
 // The analysis screen's names for the analysis's factors and settings, in the chosen language,
 // and the reason shown for a refused setting.
 
+#include "analysis_view.h"
 #include "calculation/savings_analysis.h"
 
 #include <QLocale>
 #include <QString>
+
+#include <functional>
 
 namespace zorvane {
 
@@ -23,5 +26,19 @@ QString settingRefusalText(AnalysisSetting setting, const ProgramTexts &texts,
 
 // A setting's value as its box shows it: in the user's number format, without digit grouping.
 QString settingText(double value, const QLocale &locale);
+
+// An entry of the data-entry screen in the user's number format: grouped, with the decimals the
+// user typed but at least minDecimals ("8500" -> "8.500,00" in German with 2). A text that holds
+// no number stays as it is.
+QString entryNumberText(const QString &entry, int minDecimals, const QLocale &locale);
+
+// The page's heading fields: the project's entries beside the data-entry screen's captions
+// (caption gives the current caption of a label by its name), numbers in the user's format.
+QList<HeaderField> analysisHeader(const ProjectRecord &project,
+                                  const std::function<QString(const QString &)> &caption,
+                                  const QString &powerSymbol, const QLocale &locale);
+
+// The file name "Save as PDF" proposes: "<project name> analysis.pdf", fit for a file name.
+QString analysisPdfFileName(const QString &projectName, const ProgramTexts &texts);
 
 } // namespace zorvane

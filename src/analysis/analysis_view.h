@@ -26,6 +26,7 @@ struct AnalysisView
     QString currency; // the project's currency symbol
     QLocale locale; // the user's number format
     QStringList methodNames; // the seven methods as the method list shows them, list order
+    QString projectName; // as entered; names the screen and the page
     QList<HeaderField> header; // project name, engineer, date, method, ...
 };
 

@@ -8,6 +8,7 @@
 #include "report/report_contents.h"
 
 #include "analysis/analysis_page.h"
+#include "analysis/analysis_texts.h"
 #include "analysis/analysis_view.h"
 #include "entry/flow_control_method.h"
 #include "localisation/program_texts.h"
@@ -32,21 +33,13 @@ AnalysisView analysisView(const ProjectRecord &project, const AnalysisPageSource
     view.locale = context.locale();
     for (int listIndex = 1; listIndex <= kPresentMethodCount; ++listIndex)
         view.methodNames << context.methodName(listIndex);
-    const auto field = [&context](const char16_t *caption, const QString &text) {
-        return HeaderField {context.screenText(ScreenId::DataInput, caption), text};
-    };
-    const QString currency = project.currencyUnits + u' ';
-    view.header = {
-        field(u"LblProjectName", project.projectName),
-        field(u"LblProjectEngineer", project.projectEngineer),
-        field(u"LblProjectDate", project.projectDate),
-        field(u"LblFlowControl", project.flowControlText),
-        field(u"LblEnergyRate", currency + project.energyRate),
-        field(u"LblLoadPower", project.loadPower + u' ' + project.powerUnits),
-        field(u"LblOperation", project.operation),
-        field(u"LblInverterCost", currency + project.inverterCost),
-        field(u"LblUtilityRebate", currency + project.utilityRebate),
-    };
+    view.projectName = project.projectName;
+    view.header = analysisHeader(
+        project,
+        [&context](const QString &label) {
+            return context.screenText(ScreenId::DataInput, label);
+        },
+        project.powerUnits, view.locale);
     return view;
 }
 

@@ -99,13 +99,13 @@ constexpr std::array<ProgramTextEntry, kProgramTextCount> kProgramTexts {{
     {SensitivityFrame, u"What moves the result"},
     {FactorYearlySaving, u"Yearly saving ±%1 %"},
     {FactorServiceLife, u"Service life %1 to %2 years"},
-    {FactorDutyCycle, u"Duty cycle one flow step down / up"},
+    {FactorDutyCycle, u"Duty cycle ±1 flow step"},
     {FactorNetInvestment, u"Net investment ±%1 %"},
     {FactorDiscountRate, u"Discount rate %1 to %2 %"},
     {FactorEscalation, u"Price escalation %1 to %2 %"},
     {FactorDown, u"Low value"},
     {FactorUp, u"High value"},
-    {NpvChangeAxis, u"Change from the base NPV of %1"},
+    {NpvChangeAxis, u"Change from the base NPV"},
     {PrintAnalysis, u"&Print"},
     {SaveAnalysisPdf, u"Save as P&DF"},
     {CloseAnalysis, u"&Close"},
@@ -114,7 +114,7 @@ constexpr std::array<ProgramTextEntry, kProgramTextCount> kProgramTexts {{
     {DiscountedBreakEven, u"Discounted break-even"},
     {SensitivityNote,
      u"Each bar: the NPV with one factor set low and high, all else as it is. Energy rate, load "
-     u"power and operating days scale the yearly saving alike, so its bar stands for all three."},
+     u"power and operating days scale the yearly saving alike, so its bar stands for all three. The duty cycle moves every step's hours one flow step down (low) and up (high)."},
     {AssumptionsNote,
      u"The net investment is paid at year 0 and each saving at the end of its year; the price "
      u"escalation starts in year 2. The default grid factor of %1 kg CO2e/kWh lies between the US "
