@@ -14,6 +14,7 @@
 #include <QHorizontalBarSeries>
 #include <QHorizontalStackedBarSeries>
 #include <QLegend>
+#include <QLegendMarker>
 #include <QLineSeries>
 #include <QScatterSeries>
 #include <QValueAxis>
@@ -75,10 +76,30 @@ QValueAxis *valueAxis(const QString &title, const QString &labelFormat)
     return axis;
 }
 
+// A bar's caption as the axis draws it (the axis takes markup): a long caption on two lines,
+// broken at the blank nearest its middle, so that the plot keeps its width.
+QString twoLineCaption(const QString &caption)
+{
+    constexpr qsizetype kOneLineChars = 20;
+    if (caption.size() <= kOneLineChars)
+        return caption.toHtmlEscaped();
+    const qsizetype middle = caption.size() / 2;
+    qsizetype best = -1;
+    for (qsizetype i = 0; i < caption.size(); ++i) {
+        if (caption.at(i) == u' ' && (best < 0 || std::abs(i - middle) < std::abs(best - middle)))
+            best = i;
+    }
+    if (best < 0)
+        return caption.toHtmlEscaped();
+    return caption.left(best).toHtmlEscaped() + QStringLiteral("<br>")
+        + caption.mid(best + 1).toHtmlEscaped();
+}
+
 QBarCategoryAxis *categoryAxis(const QStringList &categories)
 {
     auto *axis = new QBarCategoryAxis;
-    axis->append(categories);
+    for (const QString &caption : categories)
+        axis->append(twoLineCaption(caption));
     axis->setLabelsFont(arialFont(kChartFontPoints));
     // Each caption says what its bar varied; the plot gives way rather than a caption is cut.
     axis->setTruncateLabels(false);
@@ -133,12 +154,18 @@ QString leftOutName(const QString &name, const AnalysisFigure &figure, const QLo
     return QStringLiteral("%1 (%2)").arg(name, analysisFigureText(figure, 0, locale));
 }
 
-// A chart's note on what it leaves out, after its title.
-void noteLeftOut(QChart *chart, const QStringList &leftOut, const ProgramTexts &texts)
+// A chart's note on what it leaves out, after its title: the names, or only the reason when
+// nothing at all is drawn ("Not drawn: ERR"); the empty chart's value axis shows no numbers.
+void noteLeftOut(QChart *chart, const QStringList &leftOut, qsizetype drawn,
+                 const AnalysisFigure &reason, const ProgramTexts &texts, QValueAxis *valueAxis)
 {
     if (leftOut.isEmpty())
         return;
-    const QString note = texts(ProgramText::ChartLeftOut).arg(leftOut.join(QStringLiteral(", ")));
+    if (drawn == 0)
+        valueAxis->setLabelsVisible(false);
+    const QString what = drawn == 0 ? analysisFigureText(reason, 0, QLocale::c())
+                                    : leftOut.join(QStringLiteral(", "));
+    const QString note = texts(ProgramText::ChartLeftOut).arg(what);
     chart->setTitle(chart->title().isEmpty() ? note
                                              : chart->title() + QStringLiteral(" – ") + note);
 }
@@ -173,9 +200,6 @@ QChart *cashFlowChart(const AnalysisView &view, const ProgramTexts &texts)
         lowest = std::min({lowest, point.cumulative, point.cumulativeDiscounted});
         highest = std::max({highest, point.cumulative, point.cumulativeDiscounted});
     }
-    if (lifetime.cashFlow.empty())
-        noteLeftOut(chart, {leftOutName(texts(CumulativeCashFlow), lifetime.npv, view.locale)},
-                    texts);
     // Each break-even on its own curve's colour and in its own shape, a ring around a square, so
     // that both stay visible when the two years are close or equal.
     auto *breakEven = new QScatterSeries;
@@ -201,6 +225,13 @@ QChart *cashFlowChart(const AnalysisView &view, const ProgramTexts &texts)
     chart->addSeries(discounted);
     chart->addSeries(breakEven);
     chart->addSeries(discountedBreakEven);
+    // The legend has room for the two curves in every language; the markers are explained by
+    // the key under the chart (breakEvenKey()).
+    for (QAbstractSeries *marker : {static_cast<QAbstractSeries *>(breakEven),
+                                    static_cast<QAbstractSeries *>(discountedBreakEven)}) {
+        for (QLegendMarker *legendMarker : chart->legend()->markers(marker))
+            legendMarker->setVisible(false);
+    }
 
     QValueAxis *yearAxis = valueAxis(texts(YearAxis), QStringLiteral("%d"));
     yearAxis->setRange(0, view.settings.serviceLifeYears);
@@ -209,6 +240,8 @@ QChart *cashFlowChart(const AnalysisView &view, const ProgramTexts &texts)
     yearAxis->setTickInterval(view.settings.serviceLifeYears > 20 ? 5 : 1);
     QValueAxis *moneyAxis = valueAxis(view.currency, QStringLiteral("%.0f"));
     setPaddedRange(moneyAxis, lowest, highest);
+    if (lifetime.cashFlow.empty())
+        noteLeftOut(chart, {texts(CumulativeCashFlow)}, 0, lifetime.npv, texts, moneyAxis);
     chart->addAxis(yearAxis, Qt::AlignBottom);
     chart->addAxis(moneyAxis, Qt::AlignLeft);
     for (QAbstractSeries *series : chart->series()) {
@@ -216,6 +249,15 @@ QChart *cashFlowChart(const AnalysisView &view, const ProgramTexts &texts)
         series->attachAxis(moneyAxis);
     }
     return chart;
+}
+
+QString breakEvenKey(const ProgramTexts &texts)
+{
+    using enum ProgramText;
+    return QStringLiteral("<span style=\"color:%1\">&#9711;</span>&nbsp;%2&nbsp;&nbsp;&nbsp; "
+                          "<span style=\"color:%3\">&#9632;</span>&nbsp;%4")
+        .arg(kUndiscountedColour.name(), texts(BreakEven).toHtmlEscaped(), kDiscountedColour.name(),
+             texts(DiscountedBreakEven).toHtmlEscaped());
 }
 
 QChart *methodsChart(const AnalysisView &view, const ProgramTexts &texts)
@@ -239,6 +281,7 @@ QChart *methodsChart(const AnalysisView &view, const ProgramTexts &texts)
     // that is no number is a gap (no bar in either set) with its reason beside the name.
     QStringList categories;
     QStringList leftOut;
+    AnalysisFigure reason;
     double lowest = 0.0;
     double highest = 0.0;
     for (auto method = methods.rbegin(); method != methods.rend(); ++method) {
@@ -249,6 +292,7 @@ QChart *methodsChart(const AnalysisView &view, const ProgramTexts &texts)
         if (!method->yearlySaving.isNumber()) {
             name = leftOutName(name, method->yearlySaving, view.locale);
             leftOut.prepend(name);
+            reason = method->yearlySaving;
         }
         others->append(method->projectMethod ? 0.0 : saving);
         project->append(method->projectMethod ? saving : 0.0);
@@ -256,7 +300,6 @@ QChart *methodsChart(const AnalysisView &view, const ProgramTexts &texts)
         lowest = std::min(lowest, saving);
         highest = std::max(highest, saving);
     }
-    noteLeftOut(chart, leftOut, texts);
     auto *series = new QHorizontalStackedBarSeries;
     series->append(others);
     series->append(project);
@@ -266,6 +309,7 @@ QChart *methodsChart(const AnalysisView &view, const ProgramTexts &texts)
     QBarCategoryAxis *methodAxis = categoryAxis(categories);
     QValueAxis *moneyAxis = valueAxis(view.currency, QStringLiteral("%.0f"));
     setSpacedRange(moneyAxis, lowest, highest, view.locale);
+    noteLeftOut(chart, leftOut, categories.size() - leftOut.size(), reason, texts, moneyAxis);
     chart->legend()->setAlignment(Qt::AlignTop);
     chart->addAxis(methodAxis, Qt::AlignLeft);
     chart->addAxis(moneyAxis, Qt::AlignBottom);
@@ -286,6 +330,7 @@ QChart *sensitivityChart(const AnalysisView &view, const ProgramTexts &texts)
 
     QStringList categories;
     QStringList leftOut;
+    AnalysisFigure reason;
     double lowest = 0.0;
     double highest = 0.0;
     const std::vector<SensitivityAnalysis> &rows = view.result.sensitivity;
@@ -300,6 +345,7 @@ QChart *sensitivityChart(const AnalysisView &view, const ProgramTexts &texts)
                                                          : row->npvHigh;
             name = leftOutName(name, why, view.locale);
             leftOut.prepend(name);
+            reason = why;
         }
         const double lowChange = drawn ? row->npvLow.value - base.value : 0.0;
         const double highChange = drawn ? row->npvHigh.value - base.value : 0.0;
@@ -309,7 +355,6 @@ QChart *sensitivityChart(const AnalysisView &view, const ProgramTexts &texts)
         lowest = std::min({lowest, lowChange, highChange});
         highest = std::max({highest, lowChange, highChange});
     }
-    noteLeftOut(chart, leftOut, texts);
     auto *series = new QHorizontalBarSeries;
     series->append(low);
     series->append(high);
@@ -320,6 +365,7 @@ QChart *sensitivityChart(const AnalysisView &view, const ProgramTexts &texts)
     QBarCategoryAxis *factorAxis = categoryAxis(categories);
     QValueAxis *changeAxis = valueAxis(texts(NpvChangeAxis), QStringLiteral("%.0f"));
     setSpacedRange(changeAxis, lowest, highest, view.locale);
+    noteLeftOut(chart, leftOut, categories.size() - leftOut.size(), reason, texts, changeAxis);
     chart->addAxis(factorAxis, Qt::AlignLeft);
     chart->addAxis(changeAxis, Qt::AlignBottom);
     series->attachAxis(factorAxis);

@@ -8,6 +8,7 @@
 // Axis labels follow the user's number format.
 
 class QChart;
+class QString;
 
 namespace zorvane {
 
@@ -17,6 +18,10 @@ struct AnalysisView;
 // Undiscounted and discounted cumulative cash flow by year (series in that order), then the two
 // break-even points, each a series of its own in its curve's colour.
 QChart *cashFlowChart(const AnalysisView &view, const ProgramTexts &texts);
+
+// What the cash-flow chart's two break-even markers mean, as markup in their shapes and colours,
+// for a label under the chart.
+QString breakEvenKey(const ProgramTexts &texts);
 
 // The yearly saving of each method of the project's kind (fans or pumps) as a bar, in list order
 // from the top; the project's own method in its own colour.

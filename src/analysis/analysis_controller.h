@@ -63,7 +63,8 @@ public:
                        PrintDialogs &printDialogs, QObject *parent = nullptr);
     ~AnalysisController() override;
 
-    // Without it, "Save as PDF" starts in the user's documents folder and writes the analysis alone.
+    // Without it, "Save as PDF" starts in the user's documents folder and writes the analysis
+    // alone.
     void setPdfSupport(AnalysisPdfSupport support) { m_pdfSupport = std::move(support); }
 
     void open();

@@ -8,10 +8,10 @@
 
 #include <QChart>
 #include <QChartView>
+#include <QFontMetricsF>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHeaderView>
-#include <QFontMetricsF>
 #include <QLabel>
 #include <QTableWidget>
 #include <QVBoxLayout>
@@ -263,6 +263,9 @@ void AnalysisPanels::buildLifetime()
     column->addLayout(grid);
     m_cashFlowChart = addChartView("ChtCashFlow");
     column->addWidget(m_cashFlowChart, 1);
+    QLabel *key = addNote("LblBreakEvenKey");
+    key->setTextFormat(Qt::RichText); // the program's own texts, escaped
+    column->addWidget(key);
     column->addWidget(addNote("LblAssumptions"));
 }
 
@@ -368,10 +371,11 @@ void AnalysisPanels::show(const AnalysisView &view, const ProgramTexts &texts)
                  ? QStringLiteral("> ") + locale.toString(kLargestShownIrrPercent, 'f', 0)
                  : figure(irr, kPercentDecimals));
     // What the figures assume, with the default grid factor in the user's format.
-    setValue(frame, "LblAssumptions",
-             texts(AssumptionsNote)
-                 .arg(settingText(AnalysisSettings {}.gridFactorKgPerKWh, locale)));
+    setValue(
+        frame, "LblAssumptions",
+        texts(AssumptionsNote).arg(settingText(AnalysisSettings {}.gridFactorKgPerKWh, locale)));
     setValue(m_sensitivityFrame, "LblSensitivityNote", texts(SensitivityNote));
+    setValue(frame, "LblBreakEvenKey", breakEvenKey(texts));
     setValue(frame, "LblDiscountedPaybackValue",
              figure(lifetime.discountedPaybackYears, kYearsDecimals));
     setValue(frame, "LblLifetimeNetSavingValue", money(lifetime.lifetimeNetSaving));

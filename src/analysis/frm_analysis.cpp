@@ -64,14 +64,9 @@ FrmAnalysis::FrmAnalysis()
     grid->setColumnMinimumWidth(0, 330);
 
     // Keyboard order: the settings, then the buttons.
-    const QList<QWidget *> keyboardOrder {m_settingBoxes[0],
-                                          m_settingBoxes[1],
-                                          m_settingBoxes[2],
-                                          m_settingBoxes[3],
-                                          m_print,
-                                          m_savePdf,
-                                          m_includeReport,
-                                          m_close};
+    const QList<QWidget *> keyboardOrder {
+        m_settingBoxes[0], m_settingBoxes[1], m_settingBoxes[2], m_settingBoxes[3],
+        m_print,           m_savePdf,         m_includeReport,   m_close};
     for (qsizetype i = 1; i < keyboardOrder.size(); ++i)
         setTabOrder(keyboardOrder.at(i - 1), keyboardOrder.at(i));
 }

@@ -36,9 +36,7 @@ AnalysisView analysisView(const ProjectRecord &project, const AnalysisPageSource
     view.projectName = project.projectName;
     view.header = analysisHeader(
         project,
-        [&context](const QString &label) {
-            return context.screenText(ScreenId::DataInput, label);
-        },
+        [&context](const QString &label) { return context.screenText(ScreenId::DataInput, label); },
         project.powerUnits, view.locale);
     return view;
 }

@@ -254,8 +254,7 @@ private:
             out += line(QStringLiteral("sensitivity"),
                         QStringLiteral("%1: NPV %2 at %3, %4 at %5")
                             .arg(sensitivityFactorKey(factor.factor), money(factor.npvLow),
-                                 variedText(factor.factor, factor.variedLow),
-                                 money(factor.npvHigh),
+                                 variedText(factor.factor, factor.variedLow), money(factor.npvHigh),
                                  variedText(factor.factor, factor.variedHigh)));
         return out;
     }
@@ -275,7 +274,8 @@ private:
         case SensitivityFactor::ServiceLife:
             return number + QStringLiteral(" years");
         case SensitivityFactor::DutyCycle:
-            return varied < 0 ? QStringLiteral("1 flow step down") : QStringLiteral("1 flow step up");
+            return varied < 0 ? QStringLiteral("1 flow step down")
+                              : QStringLiteral("1 flow step up");
         }
         return number;
     }

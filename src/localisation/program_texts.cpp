@@ -114,7 +114,8 @@ constexpr std::array<ProgramTextEntry, kProgramTextCount> kProgramTexts {{
     {DiscountedBreakEven, u"Discounted break-even"},
     {SensitivityNote,
      u"Each bar: the NPV with one factor set low and high, all else as it is. Energy rate, load "
-     u"power and operating days scale the yearly saving alike, so its bar stands for all three. The duty cycle moves every step's hours one flow step down (low) and up (high)."},
+     u"power and operating days scale the yearly saving alike, so its bar stands for all three. "
+     u"The duty cycle moves every step's hours one flow step down (low) and up (high)."},
     {AssumptionsNote,
      u"The net investment is paid at year 0 and each saving at the end of its year; the price "
      u"escalation starts in year 2. The default grid factor of %1 kg CO2e/kWh lies between the US "

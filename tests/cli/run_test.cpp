@@ -517,7 +517,7 @@ private Q_SLOTS:
                                QStringLiteral("escalation"), QStringLiteral("netInvestment"),
                                QStringLiteral("serviceLife"), QStringLiteral("yearlySaving")}));
         const QList<std::tuple<const char *, double, double>> varied {
-            {"discountRate", 3, 7}, {"escalation", 0, 4}, {"serviceLife", 10, 20},
+            {"discountRate", 3, 7},     {"escalation", 0, 4},        {"serviceLife", 10, 20},
             {"yearlySaving", 0.8, 1.2}, {"netInvestment", 0.8, 1.2}, {"dutyCycle", -1, 1}};
         for (const auto &[name, low, high] : varied) {
             const QJsonObject factor = factors.value(QLatin1String(name));
