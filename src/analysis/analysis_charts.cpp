@@ -76,30 +76,15 @@ QValueAxis *valueAxis(const QString &title, const QString &labelFormat)
     return axis;
 }
 
-// A bar's caption as the axis draws it (the axis takes markup): a long caption on two lines,
-// broken at the blank nearest its middle, so that the plot keeps its width.
-QString twoLineCaption(const QString &caption)
-{
-    constexpr qsizetype kOneLineChars = 20;
-    if (caption.size() <= kOneLineChars)
-        return caption.toHtmlEscaped();
-    const qsizetype middle = caption.size() / 2;
-    qsizetype best = -1;
-    for (qsizetype i = 0; i < caption.size(); ++i) {
-        if (caption.at(i) == u' ' && (best < 0 || std::abs(i - middle) < std::abs(best - middle)))
-            best = i;
-    }
-    if (best < 0)
-        return caption.toHtmlEscaped();
-    return caption.left(best).toHtmlEscaped() + QStringLiteral("<br>")
-        + caption.mid(best + 1).toHtmlEscaped();
-}
+// A bar's caption as the axis draws it (the axis takes markup): a long caption on two lines, so
+// that the plot keeps its width.
+constexpr qsizetype kCaptionLineChars = 20;
 
 QBarCategoryAxis *categoryAxis(const QStringList &categories)
 {
     auto *axis = new QBarCategoryAxis;
     for (const QString &caption : categories)
-        axis->append(twoLineCaption(caption));
+        axis->append(onTwoLines(caption.toHtmlEscaped(), kCaptionLineChars, u"<br>"));
     axis->setLabelsFont(arialFont(kChartFontPoints));
     // Each caption says what its bar varied; the plot gives way rather than a caption is cut.
     axis->setTruncateLabels(false);
@@ -361,7 +346,6 @@ QChart *sensitivityChart(const AnalysisView &view, const ProgramTexts &texts)
     series->setBarWidth(0.8);
     chart->addSeries(series);
 
-    const QString baseText = analysisMoneyText(base, view.currency, view.locale);
     QBarCategoryAxis *factorAxis = categoryAxis(categories);
     QValueAxis *changeAxis = valueAxis(texts(NpvChangeAxis), QStringLiteral("%.0f"));
     setSpacedRange(changeAxis, lowest, highest, view.locale);
@@ -373,7 +357,8 @@ QChart *sensitivityChart(const AnalysisView &view, const ProgramTexts &texts)
 
     // The base NPV: a line at zero change across every factor.
     auto *baseLine = new QLineSeries;
-    baseLine->setName(texts(NpvHeading) + QStringLiteral(": ") + baseText);
+    // Named only: its value stands in the NPV box, and a long sum would not fit the legend.
+    baseLine->setName(texts(NpvHeading));
     QPen pen(Qt::black);
     pen.setWidthF(1.5);
     baseLine->setPen(pen);

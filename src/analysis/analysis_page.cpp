@@ -25,6 +25,7 @@ constexpr int kPageWidthPixels = 794;
 constexpr int kPageHeightPixels = 1123;
 constexpr int kPdfDotsPerInch = 1200;
 constexpr int kPdfMarginMillimetres = 10;
+constexpr int kPageTornadoMinimumHeight = 260;
 
 } // namespace
 
@@ -67,6 +68,15 @@ AnalysisPage::AnalysisPage() : m_panels(this)
     column->addLayout(top, 3);
     column->addWidget(m_panels.lifetimeFrame(), 3);
     column->addWidget(m_panels.methodsFrame(), 3);
+    // The page is narrower than the screen: the tornado needs its height for six captions, and
+    // the methods table the frame's width for whole method names.
+    if (auto *tornado
+        = m_panels.sensitivityFrame()->findChild<QWidget *>(QStringLiteral("ChtSensitivity")))
+        tornado->setMinimumHeight(kPageTornadoMinimumHeight);
+    if (auto *methods = qobject_cast<QBoxLayout *>(m_panels.methodsFrame()->layout()))
+        methods->setStretch(0, 2);
+    if (auto *methods = qobject_cast<QBoxLayout *>(m_panels.methodsFrame()->layout()))
+        methods->setStretch(1, 1);
 }
 
 void AnalysisPage::fill(const AnalysisView &view, const ProgramTexts &texts)

@@ -37,6 +37,7 @@ constexpr int kPercentDecimals = 1;
 constexpr int kTonnesDecimals = 2;
 constexpr int kYearsDecimals = 2;
 constexpr double kNotePoints = 7.5;
+constexpr qsizetype kHeadingLineChars = 12;
 constexpr double kSmallestValuePoints = 5.0;
 constexpr int kValueMinimumWidth = 100;
 constexpr int kValuePadding = 6;
@@ -285,6 +286,9 @@ void AnalysisPanels::buildMethods()
     m_methodsTable->verticalHeader()->setSectionResizeMode(QHeaderView::Stretch);
     m_methodsTable->horizontalHeader()->setDefaultAlignment(Qt::AlignCenter);
     m_methodsTable->horizontalHeader()->setTextElideMode(Qt::ElideNone);
+    // A method's name breaks onto a second line rather than being cut.
+    m_methodsTable->setTextElideMode(Qt::ElideNone);
+    m_methodsTable->setWordWrap(true);
     m_methodsTable->setFocusPolicy(Qt::NoFocus);
     // The table's money columns grow with the figures; the chart makes do with less.
     row->addWidget(m_methodsTable, 3);
@@ -330,8 +334,13 @@ void AnalysisPanels::setTexts(const ProgramTexts &texts)
             }
         }
     }
-    m_methodsTable->setHorizontalHeaderLabels({texts(MethodHeading), texts(YearlySavingHeading),
-                                               texts(PaybackYearsHeading), texts(NpvHeading)});
+    // Headings on two lines where they are long, so that the columns stay as narrow as their
+    // figures and the method names keep their room.
+    QStringList headings;
+    for (const ProgramText heading :
+         {MethodHeading, YearlySavingHeading, PaybackYearsHeading, NpvHeading})
+        headings << onTwoLines(texts(heading), kHeadingLineChars, u"\n");
+    m_methodsTable->setHorizontalHeaderLabels(headings);
     m_methodsTable->setAccessibleName(texts(MethodsFrame));
     m_cashFlowChart->setAccessibleName(texts(CumulativeCashFlow));
     m_methodsChart->setAccessibleName(texts(YearlySavingHeading));

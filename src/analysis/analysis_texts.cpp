@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 
 namespace zorvane {
 
@@ -101,6 +102,21 @@ QList<HeaderField> analysisHeader(const ProjectRecord &project,
         field("LblUtilityRebate",
               money(project.utilityRebate.isEmpty() ? QStringLiteral("0") : project.utilityRebate)),
     };
+}
+
+QString onTwoLines(const QString &text, qsizetype longestLine, QStringView lineBreak)
+{
+    if (text.size() <= longestLine)
+        return text;
+    const qsizetype middle = text.size() / 2;
+    qsizetype best = -1;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text.at(i) == u' ' && (best < 0 || std::abs(i - middle) < std::abs(best - middle)))
+            best = i;
+    }
+    if (best < 0)
+        return text;
+    return text.left(best) + lineBreak.toString() + text.mid(best + 1);
 }
 
 QString analysisPdfFileName(const QString &projectName, const ProgramTexts &texts)

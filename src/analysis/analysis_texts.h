@@ -38,6 +38,9 @@ QList<HeaderField> analysisHeader(const ProjectRecord &project,
                                   const std::function<QString(const QString &)> &caption,
                                   const QString &powerSymbol, const QLocale &locale);
 
+// text broken at the blank nearest its middle when it is longer than longestLine characters.
+QString onTwoLines(const QString &text, qsizetype longestLine, QStringView lineBreak);
+
 // The file name "Save as PDF" proposes: "<project name> analysis.pdf", fit for a file name.
 QString analysisPdfFileName(const QString &projectName, const ProgramTexts &texts);
 
