@@ -37,9 +37,9 @@ const QColor kHighColour(0, 160, 0);
 
 constexpr double kChartFontPoints = 7.5;
 constexpr double kTitleFontPoints = 8.25;
-// The plot width of the narrowest chart with a horizontal money axis (the sensitivity chart on
-// the printed page), in pixels.
-constexpr double kNarrowestPlotPixels = 200.0;
+// The plot width of the narrowest chart with a horizontal money axis (the methods chart on the
+// printed page), in pixels.
+constexpr double kNarrowestPlotPixels = 110.0;
 
 QChart *newChart(const QString &title, const QLocale &locale)
 {
@@ -113,24 +113,65 @@ double niceStep(double step)
     return 10.0 * power;
 }
 
-// A horizontal money axis whose labels stand side by side without touching: as many ticks as
-// labels of the longest text fit into the narrowest chart that shows it, at a nice step from 0.
+// A horizontal money axis whose labels stand side by side without touching: ticks so far apart
+// that the longest label fits between two of them in the narrowest chart that shows such an
+// axis, at a nice step from 0.
 void setSpacedRange(QValueAxis *axis, double lowest, double highest, const QLocale &locale)
 {
     setPaddedRange(axis, lowest, highest);
-    const double low = axis->min();
-    const double high = axis->max();
-    const QString longest
-        = std::max(locale.toString(low, 'f', 0), locale.toString(high, 'f', 0),
-                   [](const QString &a, const QString &b) { return a.size() < b.size(); });
+    double low = axis->min();
+    double high = axis->max();
     const QFontMetricsF metrics(axis->labelsFont());
-    const double labelWidth = metrics.horizontalAdvance(longest + QStringLiteral("00"));
-    const int ticks = std::clamp(static_cast<int>(kNarrowestPlotPixels / labelWidth), 2, 6);
-    const double step = niceStep((high - low) / (ticks - 1));
-    axis->setRange(std::floor(low / step) * step, std::ceil(high / step) * step);
+    const auto widestLabel = [&](double from, double to) {
+        return std::max(metrics.horizontalAdvance(locale.toString(from, 'f', 0)),
+                        metrics.horizontalAdvance(locale.toString(to, 'f', 0)))
+            + metrics.horizontalAdvance(QStringLiteral("00"));
+    };
+    double step = high - low;
+    // Rounding the ends out to the step can lengthen the labels and add a tick: try again with
+    // the next nice step until the labels fit.
+    for (int attempt = 0; attempt < 8; ++attempt) {
+        const int ticks
+            = std::clamp(static_cast<int>(kNarrowestPlotPixels / widestLabel(low, high)) + 1, 2, 6);
+        step = niceStep(attempt == 0 ? (high - low) / (ticks - 1) : step * 1.5);
+        const double from = std::floor(low / step) * step;
+        const double to = std::ceil(high / step) * step;
+        const int labels = static_cast<int>(std::lround((to - from) / step)) + 1;
+        if (labels <= std::clamp(static_cast<int>(kNarrowestPlotPixels / widestLabel(from, to)) + 1,
+                                 2, 6)) {
+            low = from;
+            high = to;
+            break;
+        }
+        if (attempt == 7) {
+            low = from;
+            high = to;
+        }
+    }
+    axis->setRange(low, high);
     axis->setTickType(QValueAxis::TicksDynamic);
     axis->setTickAnchor(0.0);
     axis->setTickInterval(step);
+}
+
+// Bars of ten million and more are drawn in thousands, millions, ... so that a horizontal axis
+// keeps a few short labels; the axis title names the unit ("$ (× 1,000,000)").
+void scaleBars(const QList<QBarSet *> &sets, QValueAxis *axis, double &lowest, double &highest,
+               const QLocale &locale)
+{
+    constexpr double kLargestUnscaled = 1e7;
+    const double largest = std::max(std::fabs(lowest), std::fabs(highest));
+    if (largest < kLargestUnscaled)
+        return;
+    const double scale = std::pow(1000.0, std::floor(std::log10(largest) / 3.0) - 1.0);
+    for (QBarSet *set : sets) {
+        for (qsizetype i = 0; i < set->count(); ++i)
+            set->replace(i, set->at(i) / scale);
+    }
+    lowest /= scale;
+    highest /= scale;
+    axis->setTitleText(axis->titleText() + QStringLiteral(" (× ") + locale.toString(scale, 'f', 0)
+                       + u')');
 }
 
 // A figure that a chart cannot draw, as its caption says it: the name and why ("Inlet Vane (ERR)").
@@ -293,6 +334,7 @@ QChart *methodsChart(const AnalysisView &view, const ProgramTexts &texts)
 
     QBarCategoryAxis *methodAxis = categoryAxis(categories);
     QValueAxis *moneyAxis = valueAxis(view.currency, QStringLiteral("%.0f"));
+    scaleBars({others, project}, moneyAxis, lowest, highest, view.locale);
     setSpacedRange(moneyAxis, lowest, highest, view.locale);
     noteLeftOut(chart, leftOut, categories.size() - leftOut.size(), reason, texts, moneyAxis);
     chart->legend()->setAlignment(Qt::AlignTop);
@@ -348,6 +390,7 @@ QChart *sensitivityChart(const AnalysisView &view, const ProgramTexts &texts)
 
     QBarCategoryAxis *factorAxis = categoryAxis(categories);
     QValueAxis *changeAxis = valueAxis(texts(NpvChangeAxis), QStringLiteral("%.0f"));
+    scaleBars({low, high}, changeAxis, lowest, highest, view.locale);
     setSpacedRange(changeAxis, lowest, highest, view.locale);
     noteLeftOut(chart, leftOut, categories.size() - leftOut.size(), reason, texts, changeAxis);
     chart->addAxis(factorAxis, Qt::AlignLeft);
