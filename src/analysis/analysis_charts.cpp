@@ -127,26 +127,25 @@ void setSpacedRange(QValueAxis *axis, double lowest, double highest, const QLoca
                         metrics.horizontalAdvance(locale.toString(to, 'f', 0)))
             + metrics.horizontalAdvance(QStringLiteral("00"));
     };
-    double step = high - low;
-    // Rounding the ends out to the step can lengthen the labels and add a tick: try again with
-    // the next nice step until the labels fit.
-    for (int attempt = 0; attempt < 8; ++attempt) {
-        const int ticks
-            = std::clamp(static_cast<int>(kNarrowestPlotPixels / widestLabel(low, high)) + 1, 2, 6);
-        step = niceStep(attempt == 0 ? (high - low) / (ticks - 1) : step * 1.5);
+    // A range on both sides of 0 has a label at 0 and one on each side at least.
+    const int fewestTicks = low < 0.0 && high > 0.0 ? 3 : 2;
+    const auto ticksThatFit = [&](double from, double to) {
+        return std::clamp(static_cast<int>(kNarrowestPlotPixels / widestLabel(from, to)) + 1,
+                          fewestTicks, 6);
+    };
+    double step = niceStep((high - low) / (ticksThatFit(low, high) - 1));
+    // Rounding the ends out to the step can lengthen the labels and add a tick: then the next
+    // nice step, once.
+    for (int attempt = 0; attempt < 2; ++attempt) {
         const double from = std::floor(low / step) * step;
         const double to = std::ceil(high / step) * step;
         const int labels = static_cast<int>(std::lround((to - from) / step)) + 1;
-        if (labels <= std::clamp(static_cast<int>(kNarrowestPlotPixels / widestLabel(from, to)) + 1,
-                                 2, 6)) {
+        if (labels <= ticksThatFit(from, to) || attempt == 1) {
             low = from;
             high = to;
             break;
         }
-        if (attempt == 7) {
-            low = from;
-            high = to;
-        }
+        step = niceStep(step * 1.01);
     }
     axis->setRange(low, high);
     axis->setTickType(QValueAxis::TicksDynamic);
@@ -154,10 +153,19 @@ void setSpacedRange(QValueAxis *axis, double lowest, double highest, const QLoca
     axis->setTickInterval(step);
 }
 
+// A whole number in superscript digits, for a power of ten in a title.
+QString superscript(long number)
+{
+    static const QString kDigits = QStringLiteral("⁰¹²³⁴⁵⁶⁷⁸⁹");
+    QString text;
+    for (const QChar digit : QString::number(number))
+        text += kDigits.at(digit.digitValue());
+    return text;
+}
+
 // Bars of ten million and more are drawn in thousands, millions, ... so that a horizontal axis
-// keeps a few short labels; the axis title names the unit ("$ (× 1,000,000)").
-void scaleBars(const QList<QBarSet *> &sets, QValueAxis *axis, double &lowest, double &highest,
-               const QLocale &locale)
+// keeps a few short labels; the axis title names the unit ("$ (× 10⁶)") in any language.
+void scaleBars(const QList<QBarSet *> &sets, QValueAxis *axis, double &lowest, double &highest)
 {
     constexpr double kLargestUnscaled = 1e7;
     const double largest = std::max(std::fabs(lowest), std::fabs(highest));
@@ -170,8 +178,8 @@ void scaleBars(const QList<QBarSet *> &sets, QValueAxis *axis, double &lowest, d
     }
     lowest /= scale;
     highest /= scale;
-    axis->setTitleText(axis->titleText() + QStringLiteral(" (× ") + locale.toString(scale, 'f', 0)
-                       + u')');
+    axis->setTitleText(axis->titleText() + QStringLiteral(" (× 10")
+                       + superscript(std::lround(std::log10(scale))) + u')');
 }
 
 // A figure that a chart cannot draw, as its caption says it: the name and why ("Inlet Vane (ERR)").
@@ -334,7 +342,7 @@ QChart *methodsChart(const AnalysisView &view, const ProgramTexts &texts)
 
     QBarCategoryAxis *methodAxis = categoryAxis(categories);
     QValueAxis *moneyAxis = valueAxis(view.currency, QStringLiteral("%.0f"));
-    scaleBars({others, project}, moneyAxis, lowest, highest, view.locale);
+    scaleBars({others, project}, moneyAxis, lowest, highest);
     setSpacedRange(moneyAxis, lowest, highest, view.locale);
     noteLeftOut(chart, leftOut, categories.size() - leftOut.size(), reason, texts, moneyAxis);
     chart->legend()->setAlignment(Qt::AlignTop);
@@ -390,7 +398,7 @@ QChart *sensitivityChart(const AnalysisView &view, const ProgramTexts &texts)
 
     QBarCategoryAxis *factorAxis = categoryAxis(categories);
     QValueAxis *changeAxis = valueAxis(texts(NpvChangeAxis), QStringLiteral("%.0f"));
-    scaleBars({low, high}, changeAxis, lowest, highest, view.locale);
+    scaleBars({low, high}, changeAxis, lowest, highest);
     setSpacedRange(changeAxis, lowest, highest, view.locale);
     noteLeftOut(chart, leftOut, categories.size() - leftOut.size(), reason, texts, changeAxis);
     chart->addAxis(factorAxis, Qt::AlignLeft);

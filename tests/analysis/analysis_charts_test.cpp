@@ -283,6 +283,21 @@ private Q_SLOTS:
         }
     }
 
+    void shouldShowAVeryLargeRateOfReturnAsAboveTenThousandPercent()
+    {
+        // A rebate 0.01 below the cost: I = 0.01 against a yearly saving of 2,698.08 gives a
+        // rate of return near 2698.08 / 0.01 = 2.7 * 10^7 %; 2000 against it gives 136.9 %.
+        ProjectRecord project = test::workedExampleProject();
+        for (const auto &[rebate, shown] :
+             {std::pair {"1999.99", "> 10,000"}, std::pair {"0", "136.9"}}) {
+            project.utilityRebate = QLatin1String(rebate);
+            AnalysisPage page;
+            page.fill(analysedView(project, AnalysisSettings {}, kUsEnglish), ProgramTexts());
+            auto *label = page.findChild<QLabel *>(QStringLiteral("LblInternalRateOfReturnValue"));
+            QCOMPARE(label->text(), QLatin1String(shown));
+        }
+    }
+
     void shouldHeadThePageWithTheEntriesInTheUsersFormat()
     {
         ProjectRecord project = test::pumpStationProject();
