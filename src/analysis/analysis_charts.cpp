@@ -288,10 +288,8 @@ QChart *cashFlowChart(const AnalysisView &view, const ProgramTexts &texts)
 QString breakEvenKey(const ProgramTexts &texts)
 {
     using enum ProgramText;
-    return QStringLiteral("<span style=\"color:%1\">&#9711;</span>&nbsp;%2&nbsp;&nbsp;&nbsp; "
-                          "<span style=\"color:%3\">&#9632;</span>&nbsp;%4")
-        .arg(kUndiscountedColour.name(), texts(BreakEven).toHtmlEscaped(), kDiscountedColour.name(),
-             texts(DiscountedBreakEven).toHtmlEscaped());
+    return QStringLiteral("\u25EF %1    \u25A0 %2")
+        .arg(texts(BreakEven), texts(DiscountedBreakEven));
 }
 
 QChart *methodsChart(const AnalysisView &view, const ProgramTexts &texts)

@@ -19,7 +19,7 @@ struct AnalysisView;
 // break-even points, each a series of its own in its curve's colour.
 QChart *cashFlowChart(const AnalysisView &view, const ProgramTexts &texts);
 
-// What the cash-flow chart's two break-even markers mean, as markup in their shapes and colours,
+// What the cash-flow chart's two break-even markers mean, each after its shape (a ring, a square),
 // for a label under the chart.
 QString breakEvenKey(const ProgramTexts &texts);
 

@@ -264,9 +264,7 @@ void AnalysisPanels::buildLifetime()
     column->addLayout(grid);
     m_cashFlowChart = addChartView("ChtCashFlow");
     column->addWidget(m_cashFlowChart, 1);
-    QLabel *key = addNote("LblBreakEvenKey");
-    key->setTextFormat(Qt::RichText); // the program's own texts, escaped
-    column->addWidget(key);
+    column->addWidget(addNote("LblBreakEvenKey"));
     column->addWidget(addNote("LblAssumptions"));
 }
 
