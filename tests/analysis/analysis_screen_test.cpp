@@ -2,9 +2,9 @@
 // figures as the analysis computes them, the settings' entry checks and their storage, printing
 // and saving the page as PDF. Runs on a private copy of the database.
 //
-// The worked example's figures (NPV 29,712.72, IRR 136.9 %, ...) come from the independent script
-// tests/calculation/analysis_expected_values.py; the rest are compared with analyseSavings() on
-// the same project.
+// Every expected figure (the worked example's NPV 29,712.72, IRR 136.9 %, ...; the pump station's
+// NPV over 15 and 10 years) comes from the independent script
+// tests/calculation/analysis_expected_values.py, never from the program's own analysis.
 
 #include "shell/screen_set.h"
 
@@ -18,7 +18,6 @@
 #include "store/database.h"
 #include "store/record_set.h"
 
-#include "support/database_curves.h"
 #include "support/example_projects.h"
 #include "support/fake_dialogs.h"
 #include "support/fake_print_dialogs.h"
@@ -55,16 +54,6 @@ void openAnalysis(ScreenSet &screens, const ProjectRecord &project)
     click(&screens.dataInput(), QStringLiteral("CmdCalculate"));
     QVERIFY(screens.results().isVisible());
     click(&screens.results(), QStringLiteral("CmdAnalysis"));
-}
-
-AnalysisResult expectedAnalysis(const ProjectRecord &project, const AnalysisSettings &settings)
-{
-    AnalysisInput input;
-    input.savings.project = project;
-    input.savings.curveRows = test::databaseCurveRows(project.flowControlIndex);
-    input.methodCurves = test::allDatabaseCurveRows();
-    input.settings = settings;
-    return *analyseSavings(input);
 }
 
 QByteArray fileBytes(const QString &path)
@@ -127,7 +116,10 @@ private Q_SLOTS:
             openAnalysis(screens, project);
             FrmAnalysis &analysis = screens.analysis();
             QApplication::setActiveWindow(&analysis);
+            // The script's Pump station 3 (method 4, the default settings): NPV 296421.404 over
+            // 15 years, 210395.703 over 10.
             const QString before = valueText(&analysis, "LblNetPresentValueValue");
+            QCOMPARE(before, QStringLiteral("$ 296,421.40"));
 
             auto *life = analysis.findChild<QLineEdit *>(QStringLiteral("TxtServiceLife"));
             QVERIFY(life);
@@ -147,13 +139,8 @@ private Q_SLOTS:
             QTest::keyClick(life, Qt::Key_Tab);
             QVERIFY(!life->hasFocus());
             QCOMPARE(valueText(&analysis, "LblSettingReason"), QString());
-            AnalysisSettings tenYears;
-            tenYears.serviceLifeYears = 10;
-            const AnalysisResult expected = expectedAnalysis(project, tenYears);
-            QCOMPARE(
-                valueText(&analysis, "LblNetPresentValueValue"),
-                analysisMoneyText(expected.lifetime.npv, QStringLiteral("$"), QLocale::system()));
-            QVERIFY(valueText(&analysis, "LblNetPresentValueValue") != before);
+            QCOMPARE(valueText(&analysis, "LblNetPresentValueValue"),
+                     QStringLiteral("$ 210,395.70"));
 
             // The decimal separator of the user's format and "." both work.
             auto *rate = analysis.findChild<QLineEdit *>(QStringLiteral("TxtDiscountRate"));

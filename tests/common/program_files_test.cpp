@@ -35,15 +35,27 @@ TEST(SaveDialog, aNameWithoutExtensionGetsTheChosenTypes)
         QString filter;
         QString expected;
     } cases[] = {
-        {QStringLiteral("/p/Pump station 3"), qrx, QStringLiteral("/p/Pump station 3.QRX")},
-        {QStringLiteral("/p/pump"), txt, QStringLiteral("/p/pump.Txt")},
+        {.path = QStringLiteral("/p/Pump station 3"),
+         .filter = qrx,
+         .expected = QStringLiteral("/p/Pump station 3.QRX")},
+        {.path = QStringLiteral("/p/pump"),
+         .filter = txt,
+         .expected = QStringLiteral("/p/pump.Txt")},
         // Whatever extension the user typed stands, also one of the other type.
-        {QStringLiteral("/p/pump.Txt"), qrx, QStringLiteral("/p/pump.Txt")},
-        {QStringLiteral("/p/pump.qrx"), qrx, QStringLiteral("/p/pump.qrx")},
+        {.path = QStringLiteral("/p/pump.Txt"),
+         .filter = qrx,
+         .expected = QStringLiteral("/p/pump.Txt")},
+        {.path = QStringLiteral("/p/pump.qrx"),
+         .filter = qrx,
+         .expected = QStringLiteral("/p/pump.qrx")},
         // A dot in a folder's name is no extension of the file.
-        {QStringLiteral("/p/v1.2/pump"), qrx, QStringLiteral("/p/v1.2/pump.QRX")},
-        {QString(), qrx, QString()}, // cancelled
-        {QStringLiteral("/p/pump"), QStringLiteral("All files (*)"), QStringLiteral("/p/pump")},
+        {.path = QStringLiteral("/p/v1.2/pump"),
+         .filter = qrx,
+         .expected = QStringLiteral("/p/v1.2/pump.QRX")},
+        {.path = QString(), .filter = qrx, .expected = QString()}, // cancelled
+        {.path = QStringLiteral("/p/pump"),
+         .filter = QStringLiteral("All files (*)"),
+         .expected = QStringLiteral("/p/pump")},
     };
     for (const auto &c : cases)
         EXPECT_EQ(withFilterExtension(c.path, c.filter), c.expected) << c.path.toStdString();

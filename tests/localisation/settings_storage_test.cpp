@@ -163,12 +163,23 @@ TEST(SettingsStorage, aFileThatCannotBeWrittenIsReported)
 
 TEST(SettingsStorage, aDatabaseInAFolderTheUserCannotWriteIsReadOnly)
 {
-    if (::geteuid() == 0)
-        GTEST_SKIP() << "the superuser can write everywhere";
     test::TestDatabase copy;
     EXPECT_TRUE(canWriteDatabase(copy.path()));
-    QFile::setPermissions(copy.folder(), QFileDevice::ReadOwner | QFileDevice::ExeOwner);
-    EXPECT_FALSE(canWriteDatabase(copy.path()));
-    QFile::setPermissions(copy.folder(),
-                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+
+    // A regular file where the database's folder should be: no user can write there, the
+    // superuser neither.
+    const QString plainFile = copy.folder() + QStringLiteral("/plain");
+    QFile blocker(plainFile);
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    EXPECT_FALSE(canWriteDatabase(plainFile + QStringLiteral("/Zorvane Database.mdb")));
+
+    // Read-only permissions stop everyone but the superuser.
+    if (::geteuid() != 0) {
+        QFile::setPermissions(copy.folder(), QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+        EXPECT_FALSE(canWriteDatabase(copy.path()));
+        QFile::setPermissions(copy.folder(),
+                              QFileDevice::ReadOwner | QFileDevice::WriteOwner
+                                  | QFileDevice::ExeOwner);
+    }
 }
