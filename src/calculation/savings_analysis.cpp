@@ -20,10 +20,11 @@ constexpr int kLastFanMethod = 4;
 // outlay at year 0 and savings of one sign after it (any escalation above -100 % keeps the sign),
 // the NPV falls steadily with the rate towards -I, so a positive saving has exactly one root above
 // -100 %. The search starts on [-99 %, 1000 %] and doubles the upper end until the NPV there is
-// below zero; bisection then narrows the bracket to a relative width of kIrrTolerance.
+// below zero; bisection then narrows the bracket to kIrrTolerance (relative to the first upper
+// end, so that rates below 1000 % are pinned down exactly as closely as ever).
 constexpr double kIrrLowest = -0.99;
 constexpr double kIrrFirstHighest = 10.0;
-constexpr double kIrrTolerance = 1e-13;
+constexpr double kIrrTolerance = 1e-12;
 constexpr int kIrrMaxSteps = 400;
 constexpr int kIrrMaxDoublings = 1000;
 
@@ -85,7 +86,7 @@ AnalysisFigure internalRateOfReturnPercent(const CashFlowCase &c)
     if (valueHigh == 0.0)
         return AnalysisFigure::of(high * kPercent);
     for (int step = 0;
-         step < kIrrMaxSteps && high - low > kIrrTolerance * std::max(1.0, std::fabs(high));
+         step < kIrrMaxSteps && high - low > kIrrTolerance * std::max(1.0, high / kIrrFirstHighest);
          ++step) {
         const double middle = (low + high) / 2.0;
         const double value = presentValueAt(c, middle);
