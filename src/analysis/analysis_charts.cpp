@@ -41,13 +41,20 @@ constexpr double kTitleFontPoints = 8.25;
 // printed page), in pixels.
 constexpr double kNarrowestPlotPixels = 110.0;
 
+// Qt Charts takes every text (title, axis titles and labels, legend names) as markup. Ours come
+// from the database and the project, so they go in escaped and show as they are.
+QString chartText(const QString &text)
+{
+    return text.toHtmlEscaped();
+}
+
 QChart *newChart(const QString &title, const QLocale &locale)
 {
     auto *chart = new QChart;
     // Axis labels in the user's number format, grouping included.
     chart->setLocale(locale);
     chart->setLocalizeNumbers(true);
-    chart->setTitle(title);
+    chart->setTitle(chartText(title));
     QFont titleFont = arialFont(kTitleFontPoints, true);
     chart->setTitleFont(titleFont);
     chart->legend()->setFont(arialFont(kChartFontPoints));
@@ -67,7 +74,7 @@ QChart *newChart(const QString &title, const QLocale &locale)
 QValueAxis *valueAxis(const QString &title, const QString &labelFormat)
 {
     auto *axis = new QValueAxis;
-    axis->setTitleText(title);
+    axis->setTitleText(chartText(title));
     axis->setTitleFont(arialFont(kChartFontPoints));
     axis->setLabelsFont(arialFont(kChartFontPoints));
     axis->setLabelFormat(labelFormat);
@@ -84,7 +91,7 @@ QBarCategoryAxis *categoryAxis(const QStringList &categories)
 {
     auto *axis = new QBarCategoryAxis;
     for (const QString &caption : categories)
-        axis->append(onTwoLines(caption.toHtmlEscaped(), kCaptionLineChars, u"<br>"));
+        axis->append(onTwoLines(chartText(caption), kCaptionLineChars, u"<br>"));
     axis->setLabelsFont(arialFont(kChartFontPoints));
     // Each caption says what its bar varied; the plot gives way rather than a caption is cut.
     axis->setTruncateLabels(false);
@@ -200,8 +207,9 @@ void noteLeftOut(QChart *chart, const QStringList &leftOut, qsizetype drawn,
     const QString what = drawn == 0 ? analysisFigureText(reason, 0, QLocale::c())
                                     : leftOut.join(QStringLiteral(", "));
     const QString note = texts(ProgramText::ChartLeftOut).arg(what);
-    chart->setTitle(chart->title().isEmpty() ? note
-                                             : chart->title() + QStringLiteral(" – ") + note);
+    const QString shown = chartText(note);
+    chart->setTitle(chart->title().isEmpty() ? shown
+                                             : chart->title() + QStringLiteral(" – ") + shown);
 }
 
 // A method's name without its "Fan - " or "Pump - " part: the bar's colour says the group, and
@@ -221,10 +229,10 @@ QChart *cashFlowChart(const AnalysisView &view, const ProgramTexts &texts)
     QChart *chart = newChart(texts(CumulativeCashFlow), view.locale);
 
     auto *undiscounted = new QLineSeries;
-    undiscounted->setName(texts(Undiscounted));
+    undiscounted->setName(chartText(texts(Undiscounted)));
     undiscounted->setColor(kUndiscountedColour);
     auto *discounted = new QLineSeries;
-    discounted->setName(texts(Discounted));
+    discounted->setName(chartText(texts(Discounted)));
     discounted->setColor(kDiscountedColour);
     double lowest = 0.0;
     double highest = 0.0;
@@ -237,14 +245,14 @@ QChart *cashFlowChart(const AnalysisView &view, const ProgramTexts &texts)
     // Each break-even on its own curve's colour and in its own shape, a ring around a square, so
     // that both stay visible when the two years are close or equal.
     auto *breakEven = new QScatterSeries;
-    breakEven->setName(texts(BreakEven));
+    breakEven->setName(chartText(texts(BreakEven)));
     breakEven->setMarkerShape(QScatterSeries::MarkerShapeCircle);
     breakEven->setMarkerSize(13);
     breakEven->setColor(Qt::transparent);
     breakEven->setBorderColor(kUndiscountedColour);
     breakEven->setPen(QPen(kUndiscountedColour, 2.0));
     auto *discountedBreakEven = new QScatterSeries;
-    discountedBreakEven->setName(texts(DiscountedBreakEven));
+    discountedBreakEven->setName(chartText(texts(DiscountedBreakEven)));
     discountedBreakEven->setMarkerShape(QScatterSeries::MarkerShapeRectangle);
     discountedBreakEven->setMarkerSize(7);
     discountedBreakEven->setColor(kDiscountedColour);
@@ -304,9 +312,9 @@ QChart *methodsChart(const AnalysisView &view, const ProgramTexts &texts)
     const auto own = std::find_if(methods.begin(), methods.end(),
                                   [](const MethodAnalysis &m) { return m.projectMethod; });
     const bool fanProject = own == methods.end() || own->fan;
-    auto *others = new QBarSet(texts(fanProject ? FanMethods : PumpMethods));
+    auto *others = new QBarSet(chartText(texts(fanProject ? FanMethods : PumpMethods)));
     others->setColor(fanProject ? kFanColour : kPumpColour);
-    auto *project = new QBarSet(texts(ProjectMethod));
+    auto *project = new QBarSet(chartText(texts(ProjectMethod)));
     project->setColor(kProjectColour);
 
     // Horizontal bars are drawn from the bottom up: the list's first method goes last. A saving
@@ -356,9 +364,9 @@ QChart *sensitivityChart(const AnalysisView &view, const ProgramTexts &texts)
     using enum ProgramText;
     const AnalysisFigure &base = view.result.lifetime.npv;
     QChart *chart = newChart(QString(), view.locale); // the frame's caption names it
-    auto *low = new QBarSet(texts(FactorDown));
+    auto *low = new QBarSet(chartText(texts(FactorDown)));
     low->setColor(kLowColour);
-    auto *high = new QBarSet(texts(FactorUp));
+    auto *high = new QBarSet(chartText(texts(FactorUp)));
     high->setColor(kHighColour);
 
     QStringList categories;
@@ -407,7 +415,7 @@ QChart *sensitivityChart(const AnalysisView &view, const ProgramTexts &texts)
     // The base NPV: a line at zero change across every factor.
     auto *baseLine = new QLineSeries;
     // Named only: its value stands in the NPV box, and a long sum would not fit the legend.
-    baseLine->setName(texts(NpvHeading));
+    baseLine->setName(chartText(texts(NpvHeading)));
     QPen pen(Qt::black);
     pen.setWidthF(1.5);
     baseLine->setPen(pen);

@@ -4,36 +4,18 @@
 #include "analysis_texts.h"
 #include "frm_analysis.h"
 
-#include "calculation/frm_results.h"
 #include "common/captions.h"
 #include "common/dialogs.h"
 #include "entry/frm_data_input.h"
 #include "localisation/program_texts.h"
 #include "report/print_dialogs.h"
-#include "store/record_set.h"
+#include "results/frm_results.h"
 
-#include <QComboBox>
 #include <QDir>
 #include <QPrinter>
 #include <QStandardPaths>
 
 namespace zorvane {
-
-MethodCurves readMethodCurves(RecordSet &flowData)
-{
-    const QStringList columns = flowControlColumns();
-    MethodCurves curves;
-    flowData.moveFirst();
-    for (int level = 0; level < kFlowLevels && !flowData.atEnd(); ++level) {
-        for (int listIndex = 1; listIndex <= kPresentMethodCount; ++listIndex) {
-            curves[static_cast<std::size_t>(listIndex - 1)].push_back(
-                {flowData.field(*inverterColumnFor(listIndex)),
-                 flowData.field(columns.at(listIndex - 1))});
-        }
-        flowData.moveNext();
-    }
-    return curves;
-}
 
 AnalysisController::AnalysisController(FrmDataInput &dataInput, FrmResults &results,
                                        std::function<FrmAnalysis &()> analysis, MethodCurves curves,
@@ -104,14 +86,11 @@ void AnalysisController::recompute()
     view.settings = m_settings;
     view.currency = project.currencyUnits;
     view.locale = m_input->savings.locale;
-    if (auto *methods = m_dataInput.findChild<QComboBox *>(QStringLiteral("CboFlowControl"))) {
-        for (int index = 1; index <= kPresentMethodCount && index < methods->count(); ++index)
-            view.methodNames << methods->itemText(index);
-    }
+    view.methodNames = m_dataInput.methodNames();
     view.projectName = project.projectName;
     view.header = analysisHeader(
         project, [this](const QString &label) { return captionOf(&m_dataInput, label); },
-        m_dataInput.powerSymbol(), view.locale);
+        m_dataInput.currencySymbol(), m_dataInput.powerSymbol(), view.locale);
     m_view = std::move(view);
     screen().showAnalysis(*m_view);
 }
@@ -136,7 +115,7 @@ void AnalysisController::print()
     if (!m_printer)
         m_printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
     if (!m_printer->isValid()) {
-        m_dialogs.warning(&screen(), QStringLiteral(": No printer is available."));
+        m_dialogs.warning(&screen(), QStringLiteral(": ") + m_texts(ProgramText::NoPrinter));
         return;
     }
     if (!m_printDialogs.choosePrinter(*m_printer, &screen()))

@@ -34,8 +34,6 @@ class PrintDialogs;
 class ProgramTexts;
 class RecordSet;
 
-using MethodCurves = std::array<std::vector<CurveRow>, kPresentMethodCount>;
-
 // What "Save as PDF" shares with the rest of the program: the folder the file dialogs used last
 // (read and remembered), and the printed report, filled from the live screens, for the PDF's
 // first page when the user asks for it.
@@ -45,10 +43,6 @@ struct AnalysisPdfSupport
     std::function<void(const QString &)> rememberFolder;
     std::function<QWidget &()> filledReport;
 };
-
-// The curve rows of every present method with its inverter curve, read from the curve table's
-// first row on (at most kFlowLevels rows). Leaves the record set past its last row read.
-MethodCurves readMethodCurves(RecordSet &flowData);
 
 class AnalysisController : public QObject
 {

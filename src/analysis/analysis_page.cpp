@@ -12,8 +12,6 @@
 #include <QLabel>
 #include <QPageLayout>
 #include <QPageSize>
-#include <QPainter>
-#include <QPdfWriter>
 #include <QVBoxLayout>
 
 namespace zorvane {
@@ -44,6 +42,7 @@ AnalysisPage::AnalysisPage() : m_panels(this)
     column->setSpacing(4);
     m_title = new QLabel(this);
     m_title->setObjectName(QStringLiteral("LblTitle"));
+    m_title->setTextFormat(Qt::PlainText);
     m_title->setFont(arialFont(15.75, true));
     m_title->setAlignment(Qt::AlignCenter);
     m_header = new QLabel(this);
@@ -52,6 +51,7 @@ AnalysisPage::AnalysisPage() : m_panels(this)
     m_header->setTextFormat(Qt::RichText);
     m_settings = new QLabel(this);
     m_settings->setObjectName(QStringLiteral("LblSettings"));
+    m_settings->setTextFormat(Qt::PlainText);
     m_settings->setFont(arialFont(8.25));
     m_settings->setWordWrap(true);
     column->addWidget(m_title);
@@ -128,27 +128,16 @@ QString analysisTitle(const QString &projectName, const ProgramTexts &texts)
 std::optional<QString> writeAnalysisPdf(QWidget &page, const QString &path,
                                         const ProgramTexts &texts, QWidget *report)
 {
-    return writePdfFile(
-        path,
-        [&page, report](QPdfWriter &writer) {
-            writer.setResolution(kPdfDotsPerInch);
-            writer.setPageLayout(
-                QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
-                            QMarginsF(kPdfMarginMillimetres, kPdfMarginMillimetres,
-                                      kPdfMarginMillimetres, kPdfMarginMillimetres),
-                            QPageLayout::Millimeter));
-            writer.setCreator(QStringLiteral("Zorvane Calculator"));
-            QPainter painter;
-            if (!painter.begin(&writer))
-                return false;
-            if (report) {
-                paintFittedPage(*report, painter);
-                writer.newPage();
-            }
-            paintFittedPage(page, painter);
-            return painter.end();
-        },
-        texts);
+    PdfPageSetUp setUp;
+    setUp.dotsPerInch = kPdfDotsPerInch;
+    setUp.layout = QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
+                               QMarginsF(kPdfMarginMillimetres, kPdfMarginMillimetres,
+                                         kPdfMarginMillimetres, kPdfMarginMillimetres),
+                               QPageLayout::Millimeter);
+    setUp.creator = QStringLiteral("Zorvane Calculator");
+    if (report)
+        return writePdfPages(path, setUp, {report, &page}, texts);
+    return writePdfPages(path, setUp, {&page}, texts);
 }
 
 } // namespace zorvane

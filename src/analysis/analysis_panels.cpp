@@ -98,6 +98,7 @@ QLabel *addCaption(const char *name, Qt::Alignment alignment = Qt::AlignLeft | Q
 {
     auto *label = new QLabel;
     label->setObjectName(QLatin1String(name));
+    label->setTextFormat(Qt::PlainText); // captions come from the database
     label->setFont(arialFont(kCaptionPoints));
     label->setAlignment(alignment);
     label->setWordWrap(true);

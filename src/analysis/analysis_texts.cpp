@@ -1,7 +1,7 @@
 #include "analysis_texts.h"
 
-#include "common/number_text.h"
 #include "localisation/program_texts.h"
+#include "model/number_text.h"
 
 #include <QRegularExpression>
 
@@ -76,32 +76,6 @@ QString entryNumberText(const QString &entry, int minDecimals, const QLocale &lo
         return entry;
     const int decimals = std::max(minDecimals, static_cast<int>(match.capturedLength(2)));
     return locale.toString(leadingNumber(entry), 'f', decimals);
-}
-
-QList<HeaderField> analysisHeader(const ProjectRecord &project,
-                                  const std::function<QString(const QString &)> &caption,
-                                  const QString &powerSymbol, const QLocale &locale)
-{
-    constexpr int kMoneyDecimals = 2;
-    const auto field = [&caption](const char *label, const QString &text) {
-        return HeaderField {caption(QLatin1String(label)), text};
-    };
-    const QString currency = project.currencyUnits + u' ';
-    const auto money = [&](const QString &text) {
-        return currency + entryNumberText(text, kMoneyDecimals, locale);
-    };
-    return {
-        field("LblProjectName", project.projectName),
-        field("LblProjectEngineer", project.projectEngineer),
-        field("LblProjectDate", project.projectDate),
-        field("LblFlowControl", project.flowControlText.trimmed()),
-        field("LblEnergyRate", money(project.energyRate)),
-        field("LblLoadPower", entryNumberText(project.loadPower, 0, locale) + u' ' + powerSymbol),
-        field("LblOperation", entryNumberText(project.operation, 0, locale)),
-        field("LblInverterCost", money(project.inverterCost)),
-        field("LblUtilityRebate",
-              money(project.utilityRebate.isEmpty() ? QStringLiteral("0") : project.utilityRebate)),
-    };
 }
 
 QString onTwoLines(const QString &text, qsizetype longestLine, QStringView lineBreak)

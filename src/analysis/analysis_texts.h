@@ -3,8 +3,7 @@
 // The analysis screen's names for the analysis's factors and settings, in the chosen language,
 // and the reason shown for a refused setting.
 
-#include "analysis_view.h"
-#include "calculation/savings_analysis.h"
+#include "model/savings_analysis.h"
 
 #include <QLocale>
 #include <QString>
@@ -31,12 +30,6 @@ QString settingText(double value, const QLocale &locale);
 // user typed but at least minDecimals ("8500" -> "8.500,00" in German with 2). A text that holds
 // no number stays as it is.
 QString entryNumberText(const QString &entry, int minDecimals, const QLocale &locale);
-
-// The page's heading fields: the project's entries beside the data-entry screen's captions
-// (caption gives the current caption of a label by its name), numbers in the user's format.
-QList<HeaderField> analysisHeader(const ProjectRecord &project,
-                                  const std::function<QString(const QString &)> &caption,
-                                  const QString &powerSymbol, const QLocale &locale);
 
 // text broken at the blank nearest its middle when it is longer than longestLine characters.
 QString onTwoLines(const QString &text, qsizetype longestLine, QStringView lineBreak);

@@ -1,7 +1,7 @@
 #include "pdf_report.h"
 
-#include "calculation/savings_calculation.h"
 #include "cli/batch_context.h"
+#include "model/savings_calculation.h"
 #include "report/frm_print.h"
 #include "report/pdf_file.h"
 #include "report/print_request.h"
@@ -10,12 +10,10 @@
 #include "analysis/analysis_page.h"
 #include "analysis/analysis_texts.h"
 #include "analysis/analysis_view.h"
-#include "entry/flow_control_method.h"
 #include "localisation/program_texts.h"
+#include "model/flow_control_method.h"
 
 #include <QDir>
-#include <QPainter>
-#include <QPdfWriter>
 #include <QPrinter>
 
 namespace zorvane::cli {
@@ -37,7 +35,7 @@ AnalysisView analysisView(const ProjectRecord &project, const AnalysisPageSource
     view.header = analysisHeader(
         project,
         [&context](const QString &label) { return context.screenText(ScreenId::DataInput, label); },
-        project.powerUnits, view.locale);
+        project.currencyUnits, project.powerUnits, view.locale);
     return view;
 }
 
@@ -77,21 +75,8 @@ std::optional<QString> writeReportPdf(const QString &pdfPath, const ProjectRecor
     const ProgramTexts &texts = context.texts();
     AnalysisPage analysisPage;
     analysisPage.fill(analysisView(project, *analysis, context), texts);
-    const auto refused = writePdfFile(
-        pdfPath,
-        [&](QPdfWriter &writer) {
-            writer.setResolution(printer.resolution());
-            writer.setPageLayout(printer.pageLayout());
-            writer.setCreator(printer.creator());
-            QPainter painter;
-            if (!painter.begin(&writer))
-                return false;
-            paintFittedPage(layout, painter);
-            writer.newPage();
-            paintFittedPage(analysisPage, painter);
-            return painter.end();
-        },
-        texts);
+    const auto refused
+        = writePdfPages(pdfPath, pdfPageSetUp(printer), {&layout, &analysisPage}, texts);
     if (refused)
         return texts(ProgramText::ReportNotSaved).arg(QDir::toNativeSeparators(pdfPath), *refused);
     return std::nullopt;

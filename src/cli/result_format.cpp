@@ -1,6 +1,8 @@
 #include "result_format.h"
 
-#include "common/number_text.h"
+#include "cli/terminal_text.h"
+#include "model/figure_text.h"
+#include "model/number_text.h"
 
 #include <array>
 #include <cmath>
@@ -11,9 +13,7 @@ namespace zorvane::cli {
 namespace {
 
 const QString kWarningName = QStringLiteral("warning");
-const QString kErrorText = QStringLiteral("ERR");
 const QString kNull = QStringLiteral("null");
-constexpr int kMoneyDecimals = 2;
 
 // The names of the eight figures in JSON's "values" and the CSV columns, in the order of the
 // result labels.
@@ -40,10 +40,7 @@ QString statusName(ProjectStatus status)
 // format; "ERR" for a sum beyond every number, as the screen shows a figure it cannot write.
 QString moneyText(const QString &currency, double amount, const QLocale &locale)
 {
-    if (!std::isfinite(amount))
-        return kErrorText;
-    const double cents = roundDecimals(amount, kMoneyDecimals, TieRule::AwayFromZero) + 0.0;
-    return currency + u' ' + locale.toString(cents, 'f', kMoneyDecimals);
+    return shownMoney(Figure::of(amount), currency, locale).text;
 }
 
 // Money of the summary for other programs: a plain number of cents precision; nothing for a sum
@@ -52,7 +49,7 @@ std::optional<QString> plainAmount(double amount)
 {
     if (!std::isfinite(amount))
         return std::nullopt;
-    return numberText(roundDecimals(amount, kMoneyDecimals, TieRule::AwayFromZero) + 0.0);
+    return numberText(roundedToCents(amount));
 }
 
 // A figure as a plain number ("." as the decimal point, whatever the locale); nothing for none.
@@ -168,7 +165,7 @@ public:
 
     QByteArray project(const ProjectOutcome &outcome) const override
     {
-        QString out = outcome.file + u'\n';
+        QString out = terminalText(outcome.file) + u'\n';
         if (outcome.warning) {
             out += line(kWarningName, *outcome.warning);
         } else {
@@ -229,7 +226,7 @@ private:
     QString analysisLines(const ProjectOutcome &outcome) const
     {
         if (!outcome.analysis)
-            return line(QStringLiteral("analysis"), QStringLiteral("ERR"));
+            return line(QStringLiteral("analysis"), kErrorText);
         const AnalysisResult &analysis = *outcome.analysis;
         const auto money = [&](const AnalysisFigure &figure) {
             return analysisMoneyText(figure, outcome.currency, m_locale);
@@ -282,7 +279,9 @@ private:
 
     QString line(const QString &name, const QString &value) const
     {
-        return QStringLiteral("  ") + name.leftJustified(m_width) + value + u'\n';
+        // Texts of the project (a warning quotes its fields) are shown, never obeyed.
+        return QStringLiteral("  ") + terminalText(name).leftJustified(m_width)
+            + terminalText(value) + u'\n';
     }
 
     QStringList m_labels;
@@ -521,7 +520,9 @@ QString jsonString(const QString &text)
             out += QStringLiteral("\\t");
             break;
         default:
-            if (c.unicode() < 0x20)
+            // The C1 controls too: valid in JSON as they are, but a terminal showing the line
+            // would obey them.
+            if (c.unicode() < 0x20 || (c.unicode() >= 0x7F && c.unicode() <= 0x9F))
                 out += QStringLiteral("\\u%1").arg(c.unicode(), 4, 16, QLatin1Char('0'));
             else
                 out += c;

@@ -4,13 +4,14 @@
 #include "common/dialogs.h"
 #include "common/keyboard_aids.h"
 #include "common/leave_check.h"
-#include "common/number_text.h"
+#include "common/plain_text.h"
 #include "common/shapes.h"
 #include "entry/curve_reader.h"
 #include "entry/data_input_controls.h"
-#include "entry/duty_cycle.h"
-#include "entry/entry_checks.h"
-#include "entry/flow_control_method.h"
+#include "model/duty_cycle.h"
+#include "model/entry_checks.h"
+#include "model/flow_control_method.h"
+#include "model/number_text.h"
 #include "store/database.h"
 #include "store/record_set.h"
 
@@ -292,17 +293,26 @@ void FrmDataInput::markEntry(QWidget *box, const std::optional<Refusal> &refusal
     }
     const QString reason = reasonText(*refusal);
     marks().setRefused(box);
-    box->setToolTip(reason);
+    box->setToolTip(plainToolTip(reason)); // worded by the database
     box->setAccessibleDescription(reason);
     // Shown at once under the box, without waiting for the pointer; the focus stays in the box.
     if (box->isVisible())
-        QToolTip::showText(box->mapToGlobal(QPoint(0, box->height())), reason, box);
+        QToolTip::showText(box->mapToGlobal(QPoint(0, box->height())), plainToolTip(reason), box);
 }
 
 void FrmDataInput::focusControl(const QString &objectName)
 {
     if (auto *control = findChild<QWidget *>(objectName))
         control->setFocus(Qt::OtherFocusReason);
+}
+
+QStringList FrmDataInput::methodNames() const
+{
+    const QComboBox *list = m_controls->cboFlowControl;
+    QStringList names;
+    for (int index = 1; index <= kPresentMethodCount && index < list->count(); ++index)
+        names << list->itemText(index);
+    return names;
 }
 
 QString FrmDataInput::currencySymbol() const

@@ -123,6 +123,13 @@ constexpr std::array<ProgramTextEntry, kProgramTextCount> kProgramTexts {{
     {ChartLeftOut, u"Not drawn: %1"},
     {IncludeReport, u"Printed &report as the first page"},
     {AnalysisFileName, u"%1 analysis"},
+    {NoPrinter, u"No printer is available."},
+
+    // The user's settings file
+    {SettingsFileNotStored, u"The settings could not be stored in the file \"%1\"."},
+    {SettingsFileSetAside,
+     u"The settings file \"%1\" could not be read, so this run started from the default "
+     u"settings. The file is kept as \"%2\"."},
 }};
 
 constexpr bool inRowOrder()

@@ -123,6 +123,11 @@ enum class ProgramText {
     ChartLeftOut, // %1 what is left out
     IncludeReport,
     AnalysisFileName, // %1 the project name
+    NoPrinter,
+
+    // The user's settings file
+    SettingsFileNotStored, // %1 file
+    SettingsFileSetAside, // %1 file, %2 the name it is kept under
 
     Count
 };

@@ -11,9 +11,9 @@
 #include "analysis/analysis_page.h"
 #include "analysis/analysis_texts.h"
 #include "analysis/analysis_view.h"
-#include "calculation/savings_analysis.h"
-#include "entry/flow_control_method.h"
 #include "localisation/program_texts.h"
+#include "model/flow_control_method.h"
+#include "model/savings_analysis.h"
 
 #include "support/database_curves.h"
 #include "support/example_projects.h"
@@ -321,8 +321,8 @@ private Q_SLOTS:
               QStringLiteral("€ 8,500.00"), QStringLiteral("€ 0.00")}},
         };
         for (const Case &c : cases) {
-            const QList<HeaderField> header
-                = analysisHeader(project, caption, QStringLiteral("kW"), c.locale);
+            const QList<HeaderField> header = analysisHeader(project, caption, QStringLiteral("€"),
+                                                             QStringLiteral("kW"), c.locale);
             QStringList numbers;
             for (const HeaderField &field : header) {
                 if (field.caption == QLatin1String("LblEnergyRate")

@@ -2,7 +2,7 @@
 // screen's Load button and calculated with its Calculate button must show what zorvane-calc
 // reports for it, warning or results, and both must print the same report.
 
-#include "calculation/frm_results.h"
+#include "results/frm_results.h"
 #include "cli/batch_context.h"
 #include "cli/pdf_report.h"
 #include "cli/project_evaluation.h"

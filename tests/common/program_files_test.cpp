@@ -1,11 +1,15 @@
-// Finding the data folder of a build or an installed copy, and the extension a saved file gets.
+// Finding the data folder of a build or an installed copy, the extension a saved file gets, and
+// writing through short writes.
 
 #include "common/dialogs.h"
 #include "common/program_folder.h"
+#include "common/safe_file.h"
 
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+
+#include <algorithm>
 
 #include <gtest/gtest.h>
 
@@ -59,4 +63,50 @@ TEST(SaveDialog, aNameWithoutExtensionGetsTheChosenTypes)
     };
     for (const auto &c : cases)
         EXPECT_EQ(withFilterExtension(c.path, c.filter), c.expected) << c.path.toStdString();
+}
+
+namespace {
+
+// A disk that takes at most chunkBytes a write, and no more than capacityBytes in all; then it
+// refuses as a full disk does.
+class FillingDevice final : public QIODevice
+{
+public:
+    FillingDevice(qint64 chunkBytes, qint64 capacityBytes)
+        : m_chunkBytes(chunkBytes), m_capacityBytes(capacityBytes)
+    {
+        open(QIODevice::WriteOnly | QIODevice::Unbuffered);
+    }
+    QByteArray written;
+
+protected:
+    qint64 readData(char *, qint64) override { return -1; }
+    qint64 writeData(const char *data, qint64 size) override
+    {
+        const qint64 taken = std::min({size, m_chunkBytes, m_capacityBytes - written.size()});
+        if (taken <= 0) {
+            setErrorString(QStringLiteral("No space left on device"));
+            return -1;
+        }
+        written.append(data, taken);
+        return taken;
+    }
+
+private:
+    qint64 m_chunkBytes;
+    qint64 m_capacityBytes;
+};
+
+} // namespace
+
+TEST(WriteWhole, writesTheRestOfAShortWriteAndReportsTheSystemsReasonWhenFull)
+{
+    const QByteArray bytes = "twelve bytes";
+    FillingDevice roomy(5, 100);
+    EXPECT_EQ(writeWhole(roomy, bytes), std::nullopt);
+    EXPECT_EQ(roomy.written, bytes);
+
+    FillingDevice full(5, 7);
+    EXPECT_EQ(writeWhole(full, bytes), QStringLiteral("No space left on device"));
+    EXPECT_EQ(full.written, bytes.left(7));
 }

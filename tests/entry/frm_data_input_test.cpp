@@ -7,7 +7,7 @@
 #include "common/shapes.h"
 #include "common/twips.h"
 #include "entry/curve_reader.h"
-#include "entry/flow_control_method.h"
+#include "model/flow_control_method.h"
 #include "entry/frm_data_input.h"
 #include "localisation/program_texts.h"
 #include "store/database.h"

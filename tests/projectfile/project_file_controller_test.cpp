@@ -2,7 +2,7 @@
 // folder: what reaches the disk, what the user is asked or told, and that a refused load leaves
 // the screen as it was.
 
-#include "entry/flow_control_method.h"
+#include "model/flow_control_method.h"
 #include "entry/frm_data_input.h"
 #include "localisation/program_texts.h"
 #include "projectfile/project_file.h"
@@ -266,6 +266,12 @@ private Q_SLOTS:
         QTest::newRow("folder does not exist")
             << QStringLiteral("gone/p.QRX")
             << QStringLiteral("the folder \"%1/gone\" does not exist.");
+        // POSIX: a part of a name holds at most NAME_MAX (255) bytes, a path less than
+        // PATH_MAX (4096) on Linux.
+        QTest::newRow("name longer than a name can be")
+            << QString(300, u'n') + QStringLiteral(".QRX") << QStringLiteral("File name too long.");
+        QTest::newRow("path longer than a path can be") << QStringLiteral("deep/").repeated(900)
+                + QStringLiteral("p.QRX") << QStringLiteral("File name too long.");
         QTest::newRow("target is a folder")
             << QStringLiteral("folder.QRX")
             << QStringLiteral("a folder of that name is in the way.");

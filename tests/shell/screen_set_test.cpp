@@ -2,7 +2,7 @@
 
 #include "shell/screen_set.h"
 
-#include "calculation/frm_results.h"
+#include "results/frm_results.h"
 #include "common/captions.h"
 #include "common/hyperlink_label.h"
 #include "directory/frm_tarvo_addresses.h"
@@ -333,6 +333,23 @@ private Q_SLOTS:
         QVERIFY(failure.has_value());
         QVERIFY2(failure->contains(QStringLiteral("in use by another program")),
                  qPrintable(*failure));
+    }
+
+    void shouldKeepAnotherRunningCopysChoiceWhenExitingUnchanged()
+    {
+        // Two copies on one database: A picks Français and exits, B changes nothing and exits
+        // later; B does not put back the language it read at its start.
+        test::TestDatabase copy;
+        Program a(copy);
+        Program b(copy);
+        QVERIFY(!a.screens.start().has_value());
+        QVERIFY(!b.screens.start().has_value());
+        QVERIFY(storedSettings(copy.path()).language != QStringLiteral("Français"));
+        pickLanguage(a.screens, QStringLiteral("Français"));
+        a.screens.exitSequence();
+        b.screens.exitSequence();
+        QVERIFY(a.screens.settingsStored() && b.screens.settingsStored());
+        QCOMPARE(storedSettings(copy.path()).language, QStringLiteral("Français"));
     }
 
     void shouldSayWhenAnotherProgramKeepsTheSettingsFromBeingStored()
