@@ -14,6 +14,7 @@
 #include "model/number_text.h"
 #include "store/database.h"
 #include "store/record_set.h"
+#include "store/schema.h"
 
 #include <QComboBox>
 #include <QFocusEvent>
@@ -112,8 +113,7 @@ FrmDataInput::~FrmDataInput() = default;
 std::optional<QString> FrmDataInput::load(Database &database)
 {
     QString error;
-    std::unique_ptr<RecordSet> flowData
-        = RecordSet::open(database, QStringLiteral("Flow_Data_Table"), &error);
+    std::unique_ptr<RecordSet> flowData = RecordSet::open(database, schema::kFlowDataTable, &error);
     if (!flowData)
         return error;
     m_curveReader.reset();

@@ -6,7 +6,9 @@
 //
 // Time weights: each sample holds until the next one, the last for the typical (median)
 // interval. A gap longer than kGapCapIntervals typical intervals counts as that many, since the
-// flow during a logger outage is unknown; how much time that leaves out is reported.
+// flow during a logger outage is unknown; how much time that leaves out is reported. The intervals
+// wait for the typical one in a sketch of bounded size (IntervalSketch), so a log of any length
+// is binned in the same memory.
 
 #include "model/flow_log.h"
 #include "model/project_record.h"

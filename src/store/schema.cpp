@@ -10,10 +10,9 @@ namespace zorvane::schema {
 
 QStringList officeColumns()
 {
-    return {
-        QStringLiteral("Country"),   QStringLiteral("Company Name"), QStringLiteral("Address 1"),
-        QStringLiteral("Address 2"), QStringLiteral("Address 3"),    QStringLiteral("Phone"),
-        QStringLiteral("Fax"),       QStringLiteral("E-Mail"),       QStringLiteral("Web Address")};
+    return {kCountryColumn,     kCompanyNameColumn, kAddressColumns[0],
+            kAddressColumns[1], kAddressColumns[2], kPhoneColumn,
+            kFaxColumn,         kEMailColumn,       kWebAddressColumn};
 }
 
 QList<RequiredTable> requiredTables()

@@ -23,6 +23,14 @@ inline const QString kUserSettingsTable = QStringLiteral("User_Settings");
 inline const QString kValueColumn = QStringLiteral("Value");
 inline const QString kFlowDataTable = QStringLiteral("Flow_Data_Table");
 inline const QString kOfficesTable = QStringLiteral("Tarvo_Addresses_Table");
+inline const QString kCountryColumn = QStringLiteral("Country");
+inline const QString kCompanyNameColumn = QStringLiteral("Company Name");
+inline const QString kAddressColumns[]
+    = {QStringLiteral("Address 1"), QStringLiteral("Address 2"), QStringLiteral("Address 3")};
+inline const QString kPhoneColumn = QStringLiteral("Phone");
+inline const QString kFaxColumn = QStringLiteral("Fax");
+inline const QString kEMailColumn = QStringLiteral("E-Mail");
+inline const QString kWebAddressColumn = QStringLiteral("Web Address");
 
 // The columns of the office table, in the order of an office's fields.
 QStringList officeColumns();

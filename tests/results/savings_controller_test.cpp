@@ -6,12 +6,12 @@
 // 140.88 kWh and 214.8 kWh (32-bit sum) a day give $ 14.09, $ 21.48, $ 5,142.12, $ 7,840.20,
 // $ 7.39, $ 2,698.08, 271 days and 0.74 years.
 
-#include "results/frm_results.h"
-#include "results/savings_controller.h"
 #include "common/shared_state.h"
 #include "entry/curve_reader.h"
-#include "model/flow_control_method.h"
 #include "entry/frm_data_input.h"
+#include "model/flow_control_method.h"
+#include "results/frm_results.h"
+#include "results/savings_controller.h"
 #include "store/database.h"
 #include "support/example_projects.h"
 #include "support/fake_dialogs.h"

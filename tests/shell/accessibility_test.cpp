@@ -7,10 +7,10 @@
 
 #include "analysis/frm_analysis.h"
 
-#include "results/frm_results.h"
 #include "common/hyperlink_label.h"
 #include "directory/frm_tarvo_addresses.h"
 #include "entry/frm_data_input.h"
+#include "results/frm_results.h"
 #include "shell/frm_title.h"
 
 #include "support/fake_dialogs.h"
