@@ -640,87 +640,87 @@ INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", 
   'Cosa sposta il risultato',
   'Wat het resultaat beïnvloedt',
   'O que move o resultado');
--- row 122: FactorEnergyRate
+-- row 122: FactorYearlySaving
 INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", "Italiano", "Nederlands", "Português") VALUES (
-  'Energy rate',
-  'Energiepreis',
-  'Prix de l''énergie',
-  'Tarifa de energía',
-  'Tariffa dell''energia',
-  'Energietarief',
-  'Tarifa de energia');
--- row 123: FactorLoadPower
+  'Yearly saving ±%1 %',
+  'Jährliche Einsparung ±%1 %',
+  'Économie annuelle ±%1 %',
+  'Ahorro anual ±%1 %',
+  'Risparmio annuo ±%1 %',
+  'Jaarlijkse besparing ±%1 %',
+  'Economia anual ±%1 %');
+-- row 123: FactorServiceLife
 INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", "Italiano", "Nederlands", "Português") VALUES (
-  'Rated load power',
-  'Nennleistung der Last',
-  'Puissance nominale',
-  'Potencia nominal',
-  'Potenza nominale',
-  'Nominaal vermogen',
-  'Potência nominal');
--- row 124: FactorOperatingDays
+  'Service life %1 to %2 years',
+  'Nutzungsdauer %1 bis %2 Jahre',
+  'Durée de vie de %1 à %2 ans',
+  'Vida útil de %1 a %2 años',
+  'Vita utile da %1 a %2 anni',
+  'Levensduur %1 tot %2 jaar',
+  'Vida útil de %1 a %2 anos');
+-- row 124: FactorDutyCycle
 INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", "Italiano", "Nederlands", "Português") VALUES (
-  'Operating days',
-  'Betriebstage',
-  'Jours de service',
-  'Días de servicio',
-  'Giorni di esercizio',
-  'Bedrijfsdagen',
-  'Dias de operação');
+  'Duty cycle ±1 flow step',
+  'Lastprofil ±1 Förderstufe',
+  'Cycle ±1 palier de débit',
+  'Ciclo ±1 paso de caudal',
+  'Ciclo ±1 gradino di portata',
+  'Bedrijfscyclus ±1 debietstap',
+  'Ciclo ±1 degrau de vazão');
 -- row 125: FactorNetInvestment
 INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", "Italiano", "Nederlands", "Português") VALUES (
-  'Net investment',
-  'Nettoinvestition',
-  'Investissement net',
-  'Inversión neta',
-  'Investimento netto',
-  'Netto-investering',
-  'Investimento líquido');
+  'Net investment ±%1 %',
+  'Nettoinvestition ±%1 %',
+  'Investissement net ±%1 %',
+  'Inversión neta ±%1 %',
+  'Investimento netto ±%1 %',
+  'Netto-investering ±%1 %',
+  'Investimento líquido ±%1 %');
 -- row 126: FactorDiscountRate
 INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", "Italiano", "Nederlands", "Português") VALUES (
-  'Discount rate',
-  'Kalkulationszins',
-  'Taux d''actualisation',
-  'Tasa de descuento',
-  'Tasso di sconto',
-  'Disconteringsvoet',
-  'Taxa de desconto');
+  'Discount rate %1 to %2 %',
+  'Kalkulationszins %1 bis %2 %',
+  'Taux d''actualisation de %1 à %2 %',
+  'Tasa de descuento de %1 a %2 %',
+  'Tasso di sconto da %1 a %2 %',
+  'Disconteringsvoet %1 tot %2 %',
+  'Taxa de desconto de %1 a %2 %');
 -- row 127: FactorEscalation
 INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", "Italiano", "Nederlands", "Português") VALUES (
-  'Price escalation',
-  'Preissteigerung',
-  'Hausse des prix',
-  'Aumento de precios',
-  'Aumento dei prezzi',
-  'Prijsstijging',
-  'Aumento de preços');
+  'Price escalation %1 to %2 %',
+  'Preissteigerung %1 bis %2 %',
+  'Hausse des prix de %1 à %2 %',
+  'Aumento de precios de %1 a %2 %',
+  'Aumento dei prezzi da %1 a %2 %',
+  'Prijsstijging %1 tot %2 %',
+  'Aumento de preços de %1 a %2 %');
 -- row 128: FactorDown
 INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", "Italiano", "Nederlands", "Português") VALUES (
-  '-20 %',
-  '-20 %',
-  '-20 %',
-  '-20 %',
-  '-20 %',
-  '-20 %',
-  '-20 %');
+  'Low value',
+  'Niedriger Wert',
+  'Valeur basse',
+  'Valor bajo',
+  'Valore basso',
+  'Lage waarde',
+  'Valor baixo');
 -- row 129: FactorUp
 INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", "Italiano", "Nederlands", "Português") VALUES (
-  '+20 %',
-  '+20 %',
-  '+20 %',
-  '+20 %',
-  '+20 %',
-  '+20 %',
-  '+20 %');
+  'High value',
+  'Hoher Wert',
+  'Valeur haute',
+  'Valor alto',
+  'Valore alto',
+  'Hoge waarde',
+  'Valor alto');
 -- row 130: NpvChangeAxis
 INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", "Italiano", "Nederlands", "Português") VALUES (
-  'Change from the base NPV of %1',
-  'Änderung zum Kapitalwert %1',
-  'Écart à la VAN de base %1',
-  'Cambio respecto al VAN base de %1',
-  'Scarto dal VAN di base %1',
-  'Verschil met de basis-NCW van %1',
-  'Variação sobre o VPL base %1');
+  'Change from the base NPV',
+  'Änderung zum Basis-Kapitalwert',
+  'Écart à la VAN de base',
+  'Cambio respecto al VAN base',
+  'Scarto dal VAN di base',
+  'Verschil met de basis-NCW',
+  'Variação sobre o VPL base');
 -- row 131: PrintAnalysis
 INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", "Italiano", "Nederlands", "Português") VALUES (
   '&Print',
@@ -766,7 +766,61 @@ INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", 
   'Il file PDF "%1" non può essere salvato: %2.',
   'Het PDF-bestand "%1" kan niet worden opgeslagen: %2.',
   'O arquivo PDF "%1" não pode ser salvo: %2.');
--- row 136: NoPrinter
+-- row 136: DiscountedBreakEven
+INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", "Italiano", "Nederlands", "Português") VALUES (
+  'Discounted break-even',
+  'Dynamische Gewinnschwelle',
+  'Seuil de rentabilité actualisé',
+  'Punto de equilibrio descontado',
+  'Pareggio attualizzato',
+  'Verdisconteerd break-evenpunt',
+  'Ponto de equilíbrio descontado');
+-- row 137: SensitivityNote
+INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", "Italiano", "Nederlands", "Português") VALUES (
+  'Each bar: the NPV with one factor set low and high, all else as it is. Energy rate, load power and operating days scale the yearly saving alike, so its bar stands for all three. The duty cycle moves every step''s hours one flow step down (low) and up (high).',
+  'Jeder Balken: der Kapitalwert mit einem Faktor niedrig und hoch, alles andere unverändert. Energiepreis, Nennleistung und Betriebstage ändern die jährliche Einsparung gleich, daher steht ihr Balken für alle drei. Das Lastprofil verschiebt die Stunden jeder Stufe um eine Förderstufe nach unten (niedrig) und oben (hoch).',
+  'Chaque barre : la VAN avec un facteur bas puis haut, le reste inchangé. Le prix de l''énergie, la puissance et les jours de service font varier l''économie annuelle de la même façon ; sa barre vaut pour les trois. Le cycle déplace les heures de chaque palier d''un palier de débit vers le bas (bas) et vers le haut (haut).',
+  'Cada barra: el VAN con un factor bajo y alto, lo demás igual. La tarifa de energía, la potencia y los días de servicio cambian el ahorro anual por igual; su barra vale por los tres. El ciclo mueve las horas de cada paso un paso de caudal abajo (bajo) y arriba (alto).',
+  'Ogni barra: il VAN con un fattore basso e alto, il resto invariato. Tariffa dell''energia, potenza e giorni di esercizio variano il risparmio annuo allo stesso modo; la sua barra vale per tutti e tre. Il ciclo sposta le ore di ogni gradino di un gradino di portata in giù (basso) e in su (alto).',
+  'Elke balk: de NCW met één factor laag en hoog, de rest gelijk. Energietarief, vermogen en bedrijfsdagen veranderen de jaarlijkse besparing gelijk; haar balk geldt voor alle drie. De bedrijfscyclus schuift de uren van elke stap één debietstap omlaag (laag) en omhoog (hoog).',
+  'Cada barra: o VPL com um fator baixo e alto, o resto igual. Tarifa de energia, potência e dias de operação mudam a economia anual por igual; a sua barra vale pelos três. O ciclo move as horas de cada degrau um degrau de vazão abaixo (baixo) e acima (alto).');
+-- row 138: AssumptionsNote
+INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", "Italiano", "Nederlands", "Português") VALUES (
+  'The net investment is paid at year 0 and each saving at the end of its year; the price escalation starts in year 2. The default grid factor of %1 kg CO2e/kWh lies between the US grid average (EPA eGRID2022) and the world average (Ember 2024).',
+  'Die Nettoinvestition fällt im Jahr 0 an, jede Einsparung am Ende ihres Jahres; die Preissteigerung beginnt im Jahr 2. Der vorgegebene CO2-Emissionsfaktor von %1 kg CO2e/kWh liegt zwischen dem Mittel des US-Netzes (EPA eGRID2022) und dem Weltmittel (Ember 2024).',
+  'L''investissement net est payé à l''année 0 et chaque économie en fin d''année ; la hausse des prix commence à l''année 2. Le facteur réseau par défaut de %1 kg CO2e/kWh se situe entre la moyenne du réseau américain (EPA eGRID2022) et la moyenne mondiale (Ember 2024).',
+  'La inversión neta se paga en el año 0 y cada ahorro al final de su año; el aumento de precios empieza en el año 2. El factor de red por defecto de %1 kg CO2e/kWh está entre la media de la red de EE. UU. (EPA eGRID2022) y la media mundial (Ember 2024).',
+  'L''investimento netto è pagato all''anno 0 e ogni risparmio alla fine del suo anno; l''aumento dei prezzi parte dall''anno 2. Il fattore di rete predefinito di %1 kg CO2e/kWh sta tra la media della rete USA (EPA eGRID2022) e la media mondiale (Ember 2024).',
+  'De netto-investering valt in jaar 0 en elke besparing aan het eind van haar jaar; de prijsstijging begint in jaar 2. De standaard netfactor van %1 kg CO2e/kWh ligt tussen het gemiddelde van het Amerikaanse net (EPA eGRID2022) en het wereldgemiddelde (Ember 2024).',
+  'O investimento líquido é pago no ano 0 e cada economia no fim do seu ano; o aumento de preços começa no ano 2. O fator de rede padrão de %1 kg CO2e/kWh fica entre a média da rede dos EUA (EPA eGRID2022) e a média mundial (Ember 2024).');
+-- row 139: ChartLeftOut
+INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", "Italiano", "Nederlands", "Português") VALUES (
+  'Not drawn: %1',
+  'Nicht gezeichnet: %1',
+  'Non tracé : %1',
+  'No dibujado: %1',
+  'Non disegnato: %1',
+  'Niet getekend: %1',
+  'Não desenhado: %1');
+-- row 140: IncludeReport
+INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", "Italiano", "Nederlands", "Português") VALUES (
+  'Printed &report as the first page',
+  'Gedruckter &Bericht als erste Seite',
+  '&Rapport imprimé en première page',
+  'Informe impreso como &primera página',
+  '&Rapporto stampato come prima pagina',
+  'Afgedrukt &rapport als eerste pagina',
+  '&Relatório impresso como primeira página');
+-- row 141: AnalysisFileName
+INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", "Italiano", "Nederlands", "Português") VALUES (
+  '%1 analysis',
+  '%1 Analyse',
+  '%1 analyse',
+  '%1 análisis',
+  '%1 analisi',
+  '%1 analyse',
+  '%1 análise');
+-- row 142: NoPrinter
 INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", "Italiano", "Nederlands", "Português") VALUES (
   'No printer is available.',
   'Es ist kein Drucker verfügbar.',
@@ -779,7 +833,7 @@ INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", 
 -- ---------------------------------------------------------------------------
 -- The user's settings file
 -- ---------------------------------------------------------------------------
--- row 137: SettingsFileNotStored
+-- row 143: SettingsFileNotStored
 INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", "Italiano", "Nederlands", "Português") VALUES (
   'The settings could not be stored in the file "%1".',
   'Die Einstellungen konnten nicht in der Datei "%1" gespeichert werden.',
@@ -788,7 +842,7 @@ INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", 
   'Non è stato possibile salvare le impostazioni nel file "%1".',
   'De instellingen konden niet in het bestand "%1" worden opgeslagen.',
   'Não foi possível guardar as configurações no arquivo "%1".');
--- row 138: SettingsFileSetAside
+-- row 144: SettingsFileSetAside
 INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", "Italiano", "Nederlands", "Português") VALUES (
   'The settings file "%1" could not be read, so this run started from the default settings. The file is kept as "%2".',
   'Die Einstellungsdatei "%1" konnte nicht gelesen werden, daher begann dieser Lauf mit den Standardeinstellungen. Sie wird als "%2" aufbewahrt.',

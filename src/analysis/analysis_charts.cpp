@@ -9,15 +9,18 @@
 #include <QBarCategoryAxis>
 #include <QBarSet>
 #include <QChart>
+#include <QFontMetricsF>
 #include <QGraphicsItem>
 #include <QHorizontalBarSeries>
 #include <QHorizontalStackedBarSeries>
 #include <QLegend>
+#include <QLegendMarker>
 #include <QLineSeries>
 #include <QScatterSeries>
 #include <QValueAxis>
 
 #include <algorithm>
+#include <cmath>
 
 namespace zorvane {
 
@@ -34,6 +37,9 @@ const QColor kHighColour(0, 160, 0);
 
 constexpr double kChartFontPoints = 7.5;
 constexpr double kTitleFontPoints = 8.25;
+// The plot width of the narrowest chart with a horizontal money axis (the methods chart on the
+// printed page), in pixels.
+constexpr double kNarrowestPlotPixels = 110.0;
 
 // Qt Charts takes every text (title, axis titles and labels, legend names) as markup. Ours come
 // from the database and the project, so they go in escaped and show as they are.
@@ -42,17 +48,12 @@ QString chartText(const QString &text)
     return text.toHtmlEscaped();
 }
 
-QStringList chartTexts(const QStringList &texts)
-{
-    QStringList escaped;
-    for (const QString &text : texts)
-        escaped << chartText(text);
-    return escaped;
-}
-
-QChart *newChart(const QString &title)
+QChart *newChart(const QString &title, const QLocale &locale)
 {
     auto *chart = new QChart;
+    // Axis labels in the user's number format, grouping included.
+    chart->setLocale(locale);
+    chart->setLocalizeNumbers(true);
     chart->setTitle(chartText(title));
     QFont titleFont = arialFont(kTitleFontPoints, true);
     chart->setTitleFont(titleFont);
@@ -77,14 +78,23 @@ QValueAxis *valueAxis(const QString &title, const QString &labelFormat)
     axis->setTitleFont(arialFont(kChartFontPoints));
     axis->setLabelsFont(arialFont(kChartFontPoints));
     axis->setLabelFormat(labelFormat);
+    // A cut label ("1,250,00…") would show a wrong number; the plot gives way instead.
+    axis->setTruncateLabels(false);
     return axis;
 }
+
+// A bar's caption as the axis draws it (the axis takes markup): a long caption on two lines, so
+// that the plot keeps its width.
+constexpr qsizetype kCaptionLineChars = 20;
 
 QBarCategoryAxis *categoryAxis(const QStringList &categories)
 {
     auto *axis = new QBarCategoryAxis;
-    axis->append(chartTexts(categories));
+    for (const QString &caption : categories)
+        axis->append(onTwoLines(chartText(caption), kCaptionLineChars, u"<br>"));
     axis->setLabelsFont(arialFont(kChartFontPoints));
+    // Each caption says what its bar varied; the plot gives way rather than a caption is cut.
+    axis->setTruncateLabels(false);
     return axis;
 }
 
@@ -97,6 +107,109 @@ void setPaddedRange(QValueAxis *axis, double lowest, double highest)
     const double pad = highest > lowest ? (highest - lowest) * 0.05 : std::max(1.0, highest * 0.1);
     axis->setRange(lowest < 0.0 ? lowest - pad : lowest, highest > 0.0 ? highest + pad : highest);
     axis->applyNiceNumbers();
+}
+
+// The smallest step of 1, 2 or 5 times a power of ten that is at least `step`.
+double niceStep(double step)
+{
+    const double power = std::pow(10.0, std::floor(std::log10(step)));
+    for (const double mantissa : {1.0, 2.0, 5.0, 10.0}) {
+        if (mantissa * power >= step)
+            return mantissa * power;
+    }
+    return 10.0 * power;
+}
+
+// A horizontal money axis whose labels stand side by side without touching: ticks so far apart
+// that the longest label fits between two of them in the narrowest chart that shows such an
+// axis, at a nice step from 0.
+void setSpacedRange(QValueAxis *axis, double lowest, double highest, const QLocale &locale)
+{
+    setPaddedRange(axis, lowest, highest);
+    double low = axis->min();
+    double high = axis->max();
+    const QFontMetricsF metrics(axis->labelsFont());
+    const auto widestLabel = [&](double from, double to) {
+        return std::max(metrics.horizontalAdvance(locale.toString(from, 'f', 0)),
+                        metrics.horizontalAdvance(locale.toString(to, 'f', 0)))
+            + metrics.horizontalAdvance(QStringLiteral("00"));
+    };
+    // A range on both sides of 0 has a label at 0 and one on each side at least.
+    const int fewestTicks = low < 0.0 && high > 0.0 ? 3 : 2;
+    const auto ticksThatFit = [&](double from, double to) {
+        return std::clamp(static_cast<int>(kNarrowestPlotPixels / widestLabel(from, to)) + 1,
+                          fewestTicks, 6);
+    };
+    double step = niceStep((high - low) / (ticksThatFit(low, high) - 1));
+    // Rounding the ends out to the step can lengthen the labels and add a tick: then the next
+    // nice step, once.
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        const double from = std::floor(low / step) * step;
+        const double to = std::ceil(high / step) * step;
+        const int labels = static_cast<int>(std::lround((to - from) / step)) + 1;
+        if (labels <= ticksThatFit(from, to) || attempt == 1) {
+            low = from;
+            high = to;
+            break;
+        }
+        step = niceStep(step * 1.01);
+    }
+    axis->setRange(low, high);
+    axis->setTickType(QValueAxis::TicksDynamic);
+    axis->setTickAnchor(0.0);
+    axis->setTickInterval(step);
+}
+
+// A whole number in superscript digits, for a power of ten in a title.
+QString superscript(long number)
+{
+    static const QString kDigits = QStringLiteral("⁰¹²³⁴⁵⁶⁷⁸⁹");
+    QString text;
+    for (const QChar digit : QString::number(number))
+        text += kDigits.at(digit.digitValue());
+    return text;
+}
+
+// Bars of ten million and more are drawn in thousands, millions, ... so that a horizontal axis
+// keeps a few short labels; the axis title names the unit ("$ (× 10⁶)") in any language.
+void scaleBars(const QList<QBarSet *> &sets, QValueAxis *axis, double &lowest, double &highest)
+{
+    constexpr double kLargestUnscaled = 1e7;
+    const double largest = std::max(std::fabs(lowest), std::fabs(highest));
+    if (largest < kLargestUnscaled)
+        return;
+    const double scale = std::pow(1000.0, std::floor(std::log10(largest) / 3.0) - 1.0);
+    for (QBarSet *set : sets) {
+        for (qsizetype i = 0; i < set->count(); ++i)
+            set->replace(i, set->at(i) / scale);
+    }
+    lowest /= scale;
+    highest /= scale;
+    axis->setTitleText(axis->titleText() + QStringLiteral(" (× 10")
+                       + superscript(std::lround(std::log10(scale))) + u')');
+}
+
+// A figure that a chart cannot draw, as its caption says it: the name and why ("Inlet Vane (ERR)").
+QString leftOutName(const QString &name, const AnalysisFigure &figure, const QLocale &locale)
+{
+    return QStringLiteral("%1 (%2)").arg(name, analysisFigureText(figure, 0, locale));
+}
+
+// A chart's note on what it leaves out, after its title: the names, or only the reason when
+// nothing at all is drawn ("Not drawn: ERR"); the empty chart's value axis shows no numbers.
+void noteLeftOut(QChart *chart, const QStringList &leftOut, qsizetype drawn,
+                 const AnalysisFigure &reason, const ProgramTexts &texts, QValueAxis *valueAxis)
+{
+    if (leftOut.isEmpty())
+        return;
+    if (drawn == 0)
+        valueAxis->setLabelsVisible(false);
+    const QString what = drawn == 0 ? analysisFigureText(reason, 0, QLocale::c())
+                                    : leftOut.join(QStringLiteral(", "));
+    const QString note = texts(ProgramText::ChartLeftOut).arg(what);
+    const QString shown = chartText(note);
+    chart->setTitle(chart->title().isEmpty() ? shown
+                                             : chart->title() + QStringLiteral(" – ") + shown);
 }
 
 // A method's name without its "Fan - " or "Pump - " part: the bar's colour says the group, and
@@ -113,7 +226,7 @@ QChart *cashFlowChart(const AnalysisView &view, const ProgramTexts &texts)
 {
     using enum ProgramText;
     const LifetimeAnalysis &lifetime = view.result.lifetime;
-    QChart *chart = newChart(texts(CumulativeCashFlow));
+    QChart *chart = newChart(texts(CumulativeCashFlow), view.locale);
 
     auto *undiscounted = new QLineSeries;
     undiscounted->setName(chartText(texts(Undiscounted)));
@@ -129,18 +242,38 @@ QChart *cashFlowChart(const AnalysisView &view, const ProgramTexts &texts)
         lowest = std::min({lowest, point.cumulative, point.cumulativeDiscounted});
         highest = std::max({highest, point.cumulative, point.cumulativeDiscounted});
     }
+    // Each break-even on its own curve's colour and in its own shape, a ring around a square, so
+    // that both stay visible when the two years are close or equal.
     auto *breakEven = new QScatterSeries;
     breakEven->setName(chartText(texts(BreakEven)));
-    breakEven->setColor(kBreakEvenColour);
-    breakEven->setBorderColor(kBreakEvenColour);
-    breakEven->setMarkerSize(8);
-    for (const AnalysisFigure *years : {&lifetime.paybackYears, &lifetime.discountedPaybackYears}) {
-        if (years->isNumber() && !lifetime.cashFlow.empty())
-            breakEven->append(years->value, 0.0);
+    breakEven->setMarkerShape(QScatterSeries::MarkerShapeCircle);
+    breakEven->setMarkerSize(13);
+    breakEven->setColor(Qt::transparent);
+    breakEven->setBorderColor(kUndiscountedColour);
+    breakEven->setPen(QPen(kUndiscountedColour, 2.0));
+    auto *discountedBreakEven = new QScatterSeries;
+    discountedBreakEven->setName(chartText(texts(DiscountedBreakEven)));
+    discountedBreakEven->setMarkerShape(QScatterSeries::MarkerShapeRectangle);
+    discountedBreakEven->setMarkerSize(7);
+    discountedBreakEven->setColor(kDiscountedColour);
+    discountedBreakEven->setBorderColor(kDiscountedColour);
+    if (!lifetime.cashFlow.empty()) {
+        if (lifetime.paybackYears.isNumber())
+            breakEven->append(lifetime.paybackYears.value, 0.0);
+        if (lifetime.discountedPaybackYears.isNumber())
+            discountedBreakEven->append(lifetime.discountedPaybackYears.value, 0.0);
     }
     chart->addSeries(undiscounted);
     chart->addSeries(discounted);
     chart->addSeries(breakEven);
+    chart->addSeries(discountedBreakEven);
+    // The legend has room for the two curves in every language; the markers are explained by
+    // the key under the chart (breakEvenKey()).
+    for (QAbstractSeries *marker : {static_cast<QAbstractSeries *>(breakEven),
+                                    static_cast<QAbstractSeries *>(discountedBreakEven)}) {
+        for (QLegendMarker *legendMarker : chart->legend()->markers(marker))
+            legendMarker->setVisible(false);
+    }
 
     QValueAxis *yearAxis = valueAxis(texts(YearAxis), QStringLiteral("%d"));
     yearAxis->setRange(0, view.settings.serviceLifeYears);
@@ -149,6 +282,8 @@ QChart *cashFlowChart(const AnalysisView &view, const ProgramTexts &texts)
     yearAxis->setTickInterval(view.settings.serviceLifeYears > 20 ? 5 : 1);
     QValueAxis *moneyAxis = valueAxis(view.currency, QStringLiteral("%.0f"));
     setPaddedRange(moneyAxis, lowest, highest);
+    if (lifetime.cashFlow.empty())
+        noteLeftOut(chart, {texts(CumulativeCashFlow)}, 0, lifetime.npv, texts, moneyAxis);
     chart->addAxis(yearAxis, Qt::AlignBottom);
     chart->addAxis(moneyAxis, Qt::AlignLeft);
     for (QAbstractSeries *series : chart->series()) {
@@ -158,44 +293,64 @@ QChart *cashFlowChart(const AnalysisView &view, const ProgramTexts &texts)
     return chart;
 }
 
+QString breakEvenKey(const ProgramTexts &texts)
+{
+    using enum ProgramText;
+    return QStringLiteral("\u25EF %1    \u25A0 %2")
+        .arg(texts(BreakEven), texts(DiscountedBreakEven));
+}
+
 QChart *methodsChart(const AnalysisView &view, const ProgramTexts &texts)
 {
     using enum ProgramText;
     // The frame's table heading says what the bars are; the chart spends its height on them.
-    QChart *chart = newChart(QString());
-    // One bar per method: each category has its value in exactly one of the three sets, so the
-    // stacking only serves to colour the bars by group.
-    auto *fans = new QBarSet(chartText(texts(FanMethods)));
-    fans->setColor(kFanColour);
-    auto *pumps = new QBarSet(chartText(texts(PumpMethods)));
-    pumps->setColor(kPumpColour);
+    QChart *chart = newChart(QString(), view.locale);
+    // Fans and pumps are different machines: the bars compare the methods of the project's own
+    // kind only (the table lists all seven). Each category has its value in exactly one of the
+    // two sets, so the stacking only serves to colour the project's own bar apart.
+    const std::vector<MethodAnalysis> &methods = view.result.methods;
+    const auto own = std::find_if(methods.begin(), methods.end(),
+                                  [](const MethodAnalysis &m) { return m.projectMethod; });
+    const bool fanProject = own == methods.end() || own->fan;
+    auto *others = new QBarSet(chartText(texts(fanProject ? FanMethods : PumpMethods)));
+    others->setColor(fanProject ? kFanColour : kPumpColour);
     auto *project = new QBarSet(chartText(texts(ProjectMethod)));
     project->setColor(kProjectColour);
 
-    // Horizontal bars are drawn from the bottom up: the list's first method goes last.
+    // Horizontal bars are drawn from the bottom up: the list's first method goes last. A saving
+    // that is no number is a gap (no bar in either set) with its reason beside the name.
     QStringList categories;
+    QStringList leftOut;
+    AnalysisFigure reason;
     double lowest = 0.0;
     double highest = 0.0;
-    const std::vector<MethodAnalysis> &methods = view.result.methods;
     for (auto method = methods.rbegin(); method != methods.rend(); ++method) {
+        if (method->fan != fanProject)
+            continue;
+        QString name = withoutGroup(view.methodNames.value(method->listIndex - 1, method->column));
         const double saving = method->yearlySaving.isNumber() ? method->yearlySaving.value : 0.0;
-        fans->append(!method->projectMethod && method->fan ? saving : 0.0);
-        pumps->append(!method->projectMethod && !method->fan ? saving : 0.0);
+        if (!method->yearlySaving.isNumber()) {
+            name = leftOutName(name, method->yearlySaving, view.locale);
+            leftOut.prepend(name);
+            reason = method->yearlySaving;
+        }
+        others->append(method->projectMethod ? 0.0 : saving);
         project->append(method->projectMethod ? saving : 0.0);
-        categories << withoutGroup(view.methodNames.value(method->listIndex - 1, method->column));
+        categories << name;
         lowest = std::min(lowest, saving);
         highest = std::max(highest, saving);
     }
     auto *series = new QHorizontalStackedBarSeries;
-    series->append(fans);
-    series->append(pumps);
+    series->append(others);
     series->append(project);
     series->setBarWidth(0.7);
     chart->addSeries(series);
 
     QBarCategoryAxis *methodAxis = categoryAxis(categories);
     QValueAxis *moneyAxis = valueAxis(view.currency, QStringLiteral("%.0f"));
-    setPaddedRange(moneyAxis, lowest, highest);
+    scaleBars({others, project}, moneyAxis, lowest, highest);
+    setSpacedRange(moneyAxis, lowest, highest, view.locale);
+    noteLeftOut(chart, leftOut, categories.size() - leftOut.size(), reason, texts, moneyAxis);
     chart->legend()->setAlignment(Qt::AlignTop);
     chart->addAxis(methodAxis, Qt::AlignLeft);
     chart->addAxis(moneyAxis, Qt::AlignBottom);
@@ -208,26 +363,38 @@ QChart *sensitivityChart(const AnalysisView &view, const ProgramTexts &texts)
 {
     using enum ProgramText;
     const AnalysisFigure &base = view.result.lifetime.npv;
-    QChart *chart = newChart(QString()); // the frame's caption names it
+    QChart *chart = newChart(QString(), view.locale); // the frame's caption names it
     auto *low = new QBarSet(chartText(texts(FactorDown)));
     low->setColor(kLowColour);
     auto *high = new QBarSet(chartText(texts(FactorUp)));
     high->setColor(kHighColour);
 
     QStringList categories;
+    QStringList leftOut;
+    AnalysisFigure reason;
     double lowest = 0.0;
     double highest = 0.0;
     const std::vector<SensitivityAnalysis> &rows = view.result.sensitivity;
-    // Largest swing on top: the bars are drawn from the bottom up.
+    // Largest swing on top: the bars are drawn from the bottom up. A factor whose NPV is no
+    // number is a gap with its reason beside the name.
     for (auto row = rows.rbegin(); row != rows.rend(); ++row) {
-        const auto change = [&base](const AnalysisFigure &npv) {
-            return npv.isNumber() && base.isNumber() ? npv.value - base.value : 0.0;
-        };
-        low->append(change(row->npvLow));
-        high->append(change(row->npvHigh));
-        categories << sensitivityFactorName(row->factor, texts);
-        lowest = std::min({lowest, change(row->npvLow), change(row->npvHigh)});
-        highest = std::max({highest, change(row->npvLow), change(row->npvHigh)});
+        QString name = sensitivityFactorName(*row, texts, view.locale);
+        const bool drawn = base.isNumber() && row->npvLow.isNumber() && row->npvHigh.isNumber();
+        if (!drawn) {
+            const AnalysisFigure &why = !base.isNumber() ? base
+                : !row->npvLow.isNumber()                ? row->npvLow
+                                                         : row->npvHigh;
+            name = leftOutName(name, why, view.locale);
+            leftOut.prepend(name);
+            reason = why;
+        }
+        const double lowChange = drawn ? row->npvLow.value - base.value : 0.0;
+        const double highChange = drawn ? row->npvHigh.value - base.value : 0.0;
+        low->append(lowChange);
+        high->append(highChange);
+        categories << name;
+        lowest = std::min({lowest, lowChange, highChange});
+        highest = std::max({highest, lowChange, highChange});
     }
     auto *series = new QHorizontalBarSeries;
     series->append(low);
@@ -235,10 +402,11 @@ QChart *sensitivityChart(const AnalysisView &view, const ProgramTexts &texts)
     series->setBarWidth(0.8);
     chart->addSeries(series);
 
-    const QString baseText = analysisMoneyText(base, view.currency, view.locale);
     QBarCategoryAxis *factorAxis = categoryAxis(categories);
-    QValueAxis *changeAxis = valueAxis(texts(NpvChangeAxis).arg(baseText), QStringLiteral("%+.0f"));
-    setPaddedRange(changeAxis, lowest, highest);
+    QValueAxis *changeAxis = valueAxis(texts(NpvChangeAxis), QStringLiteral("%.0f"));
+    scaleBars({low, high}, changeAxis, lowest, highest);
+    setSpacedRange(changeAxis, lowest, highest, view.locale);
+    noteLeftOut(chart, leftOut, categories.size() - leftOut.size(), reason, texts, changeAxis);
     chart->addAxis(factorAxis, Qt::AlignLeft);
     chart->addAxis(changeAxis, Qt::AlignBottom);
     series->attachAxis(factorAxis);
@@ -246,7 +414,8 @@ QChart *sensitivityChart(const AnalysisView &view, const ProgramTexts &texts)
 
     // The base NPV: a line at zero change across every factor.
     auto *baseLine = new QLineSeries;
-    baseLine->setName(chartText(baseText));
+    // Named only: its value stands in the NPV box, and a long sum would not fit the legend.
+    baseLine->setName(chartText(texts(NpvHeading)));
     QPen pen(Qt::black);
     pen.setWidthF(1.5);
     baseLine->setPen(pen);

@@ -1,6 +1,7 @@
 #include "analysis_controller.h"
 
 #include "analysis_page.h"
+#include "analysis_texts.h"
 #include "frm_analysis.h"
 
 #include "common/captions.h"
@@ -86,9 +87,10 @@ void AnalysisController::recompute()
     view.currency = project.currencyUnits;
     view.locale = m_input->savings.locale;
     view.methodNames = m_dataInput.methodNames();
+    view.projectName = project.projectName;
     view.header = analysisHeader(
         project, [this](const QString &label) { return captionOf(&m_dataInput, label); },
-        m_dataInput.currencySymbol(), m_dataInput.powerSymbol());
+        m_dataInput.currencySymbol(), m_dataInput.powerSymbol(), view.locale);
     m_view = std::move(view);
     screen().showAnalysis(*m_view);
 }
@@ -127,13 +129,21 @@ void AnalysisController::savePdf()
 {
     if (!m_view)
         return;
+    const QString folder = m_pdfSupport.startFolder
+        ? m_pdfSupport.startFolder()
+        : QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     const QString path = m_dialogs.saveFileName(
         &screen(), m_texts(ProgramText::PdfFileFilter),
-        QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
+        QDir(folder).filePath(analysisPdfFileName(m_view->projectName, m_texts)));
     if (path.isEmpty())
         return;
+    if (m_pdfSupport.rememberFolder)
+        m_pdfSupport.rememberFolder(path);
     page().fill(*m_view, m_texts);
-    if (const std::optional<QString> failure = writeAnalysisPdf(page(), path, m_texts))
+    QWidget *report = screen().includesReport() && m_pdfSupport.filledReport
+        ? &m_pdfSupport.filledReport()
+        : nullptr;
+    if (const std::optional<QString> failure = writeAnalysisPdf(page(), path, m_texts, report))
         m_dialogs.warning(
             &screen(),
             m_texts(ProgramText::PdfNotSaved).arg(QDir::toNativeSeparators(path), *failure));

@@ -21,6 +21,7 @@
 #include <vector>
 
 class QPrinter;
+class QWidget;
 
 namespace zorvane {
 
@@ -32,6 +33,16 @@ class FrmResults;
 class PrintDialogs;
 class ProgramTexts;
 class RecordSet;
+
+// What "Save as PDF" shares with the rest of the program: the folder the file dialogs used last
+// (read and remembered), and the printed report, filled from the live screens, for the PDF's
+// first page when the user asks for it.
+struct AnalysisPdfSupport
+{
+    std::function<QString()> startFolder;
+    std::function<void(const QString &)> rememberFolder;
+    std::function<QWidget &()> filledReport;
+};
 
 class AnalysisController : public QObject
 {
@@ -45,6 +56,10 @@ public:
                        AnalysisSettings &settings, const ProgramTexts &texts, Dialogs &dialogs,
                        PrintDialogs &printDialogs, QObject *parent = nullptr);
     ~AnalysisController() override;
+
+    // Without it, "Save as PDF" starts in the user's documents folder and writes the analysis
+    // alone.
+    void setPdfSupport(AnalysisPdfSupport support) { m_pdfSupport = std::move(support); }
 
     void open();
     void close();
@@ -72,6 +87,7 @@ private:
     std::optional<AnalysisView> m_view;
     std::unique_ptr<AnalysisPage> m_page;
     std::unique_ptr<QPrinter> m_printer;
+    AnalysisPdfSupport m_pdfSupport;
 };
 
 } // namespace zorvane

@@ -24,6 +24,7 @@ constexpr int kPageWidthPixels = 794;
 constexpr int kPageHeightPixels = 1123;
 constexpr int kPdfDotsPerInch = 1200;
 constexpr int kPdfMarginMillimetres = 10;
+constexpr int kPageTornadoMinimumHeight = 260;
 
 } // namespace
 
@@ -66,11 +67,21 @@ AnalysisPage::AnalysisPage() : m_panels(this)
     column->addLayout(top, 3);
     column->addWidget(m_panels.lifetimeFrame(), 3);
     column->addWidget(m_panels.methodsFrame(), 3);
+    // The page is narrower than the screen: the tornado needs its height for six captions, and
+    // the methods table the frame's width for whole method names.
+    if (auto *tornado
+        = m_panels.sensitivityFrame()->findChild<QWidget *>(QStringLiteral("ChtSensitivity")))
+        tornado->setMinimumHeight(kPageTornadoMinimumHeight);
+    if (auto *methods = qobject_cast<QBoxLayout *>(m_panels.methodsFrame()->layout()))
+        methods->setStretch(0, 2);
+    if (auto *methods = qobject_cast<QBoxLayout *>(m_panels.methodsFrame()->layout()))
+        methods->setStretch(1, 1);
 }
 
 void AnalysisPage::fill(const AnalysisView &view, const ProgramTexts &texts)
 {
-    m_title->setText(texts(ProgramText::AnalysisTitle));
+    m_title->setText(analysisTitle(view.projectName, texts));
+    m_title->setTextFormat(Qt::PlainText);
     // Two fields a line, caption in bold; the texts are the user's, so they are escaped.
     QString header = QStringLiteral("<table width=\"100%\" cellspacing=\"0\" cellpadding=\"1\">");
     for (qsizetype i = 0; i < view.header.size(); i += 2) {
@@ -106,8 +117,15 @@ std::optional<QString> printAnalysisPage(QWidget &page, QPrinter &printer,
     return printOnePage(page, printer, texts);
 }
 
+QString analysisTitle(const QString &projectName, const ProgramTexts &texts)
+{
+    const QString name = projectName.trimmed();
+    const QString title = texts(ProgramText::AnalysisTitle);
+    return name.isEmpty() ? title : title + QStringLiteral(" – ") + name;
+}
+
 std::optional<QString> writeAnalysisPdf(QWidget &page, const QString &path,
-                                        const ProgramTexts &texts)
+                                        const ProgramTexts &texts, QWidget *report)
 {
     PdfPageSetUp setUp;
     setUp.dotsPerInch = kPdfDotsPerInch;
@@ -116,6 +134,8 @@ std::optional<QString> writeAnalysisPdf(QWidget &page, const QString &path,
                                          kPdfMarginMillimetres, kPdfMarginMillimetres),
                                QPageLayout::Millimeter);
     setUp.creator = QStringLiteral("Zorvane Calculator");
+    if (report)
+        return writePdfPages(path, setUp, {report, &page}, texts);
     return writePdfPages(path, setUp, {&page}, texts);
 }
 

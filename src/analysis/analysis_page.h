@@ -36,15 +36,19 @@ private:
     QLabel *m_settings = nullptr;
 };
 
+// The title of the analysis of a project: "Savings Analysis – <project name>", or the plain title
+// for a project without a name.
+QString analysisTitle(const QString &projectName, const ProgramTexts &texts);
+
 // The page on a printer chosen by the user, as one print job (a printer that writes a PDF file
 // gets it complete or not at all). A description of the failure, worded in texts, or nothing.
 std::optional<QString> printAnalysisPage(QWidget &page, QPrinter &printer,
                                          const ProgramTexts &texts);
 
-// The page as a one-page A4 PDF file. The file is written under a temporary name and takes its
-// name only when complete, so a failure leaves an existing file as it was. A description of the
-// failure, or nothing.
+// The page as an A4 PDF file, after the printed report's page when report is given. The file is
+// written under a temporary name and takes its name only when complete, so a failure leaves an
+// existing file as it was. A description of the failure, or nothing.
 std::optional<QString> writeAnalysisPdf(QWidget &page, const QString &path,
-                                        const ProgramTexts &texts);
+                                        const ProgramTexts &texts, QWidget *report = nullptr);
 
 } // namespace zorvane

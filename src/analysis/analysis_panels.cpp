@@ -8,12 +8,15 @@
 
 #include <QChart>
 #include <QChartView>
+#include <QFontMetricsF>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
 #include <QTableWidget>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace zorvane {
 
@@ -33,6 +36,14 @@ constexpr int kYearlyKWhDecimals = 0;
 constexpr int kPercentDecimals = 1;
 constexpr int kTonnesDecimals = 2;
 constexpr int kYearsDecimals = 2;
+constexpr double kNotePoints = 7.5;
+constexpr qsizetype kHeadingLineChars = 12;
+constexpr double kSmallestValuePoints = 5.0;
+constexpr int kValueMinimumWidth = 100;
+constexpr int kValuePadding = 6;
+// Rates of return above this are shown as "> 10,000": the exact figure says nothing more.
+constexpr double kLargestShownIrrPercent = 10000.0;
+const QColor kOtherKindText(128, 128, 128);
 
 // Which caption label shows which text.
 struct CaptionPlace
@@ -94,16 +105,74 @@ QLabel *addCaption(const char *name, Qt::Alignment alignment = Qt::AlignLeft | Q
     return label;
 }
 
+// A figure's box. Its text is always shown whole: when the layout cannot give it the room the text
+// asks for (a lifetime sum of 17 digits), the type gets smaller rather than the text cut.
+class ValueLabel final : public QLabel
+{
+public:
+    ValueLabel()
+    {
+        setFont(arialFont(kValuePoints, true));
+        setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        setFrameShape(QFrame::Box);
+        setTextFormat(Qt::PlainText);
+        setTextInteractionFlags(Qt::TextSelectableByMouse);
+        setMinimumWidth(kValueMinimumWidth);
+    }
+
+    void setFittedText(const QString &text)
+    {
+        setText(text);
+        fitText();
+        updateGeometry();
+    }
+
+    QSize sizeHint() const override
+    {
+        // The room the text asks for at full size, whatever size it is shown at.
+        const QFontMetrics full(arialFont(kValuePoints, true));
+        const int width = full.horizontalAdvance(text()) + 2 * frameWidth() + kValuePadding;
+        return {std::max(width, kValueMinimumWidth), QLabel::sizeHint().height()};
+    }
+    QSize minimumSizeHint() const override
+    {
+        return {kValueMinimumWidth, QLabel::minimumSizeHint().height()};
+    }
+
+protected:
+    void resizeEvent(QResizeEvent *event) override
+    {
+        QLabel::resizeEvent(event);
+        fitText();
+    }
+
+private:
+    void fitText()
+    {
+        const double room = contentsRect().width() - kValuePadding;
+        QFont fitted = arialFont(kValuePoints, true);
+        while (fitted.pointSizeF() > kSmallestValuePoints
+               && QFontMetricsF(fitted).horizontalAdvance(text()) > room)
+            fitted.setPointSizeF(fitted.pointSizeF() - 0.25);
+        if (fitted != font())
+            setFont(fitted);
+    }
+};
+
 QLabel *addValue(const char *name)
+{
+    auto *label = new ValueLabel;
+    label->setObjectName(QLatin1String(name));
+    return label;
+}
+
+QLabel *addNote(const char *name)
 {
     auto *label = new QLabel;
     label->setObjectName(QLatin1String(name));
+    label->setFont(arialFont(kNotePoints));
     label->setTextFormat(Qt::PlainText);
-    label->setFont(arialFont(kValuePoints, true));
-    label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    label->setFrameShape(QFrame::Box);
-    label->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    label->setMinimumWidth(90);
+    label->setWordWrap(true);
     return label;
 }
 
@@ -127,7 +196,10 @@ void replaceChart(QChartView *view, QChart *chart)
 
 void setValue(QWidget *root, const char *name, const QString &text)
 {
-    if (auto *label = root->findChild<QLabel *>(QLatin1String(name)))
+    QLabel *label = root->findChild<QLabel *>(QLatin1String(name));
+    if (auto *value = dynamic_cast<ValueLabel *>(label))
+        value->setFittedText(text);
+    else if (label)
         label->setText(text);
 }
 
@@ -193,6 +265,8 @@ void AnalysisPanels::buildLifetime()
     column->addLayout(grid);
     m_cashFlowChart = addChartView("ChtCashFlow");
     column->addWidget(m_cashFlowChart, 1);
+    column->addWidget(addNote("LblBreakEvenKey"));
+    column->addWidget(addNote("LblAssumptions"));
 }
 
 void AnalysisPanels::buildMethods()
@@ -211,19 +285,24 @@ void AnalysisPanels::buildMethods()
     m_methodsTable->verticalHeader()->setSectionResizeMode(QHeaderView::Stretch);
     m_methodsTable->horizontalHeader()->setDefaultAlignment(Qt::AlignCenter);
     m_methodsTable->horizontalHeader()->setTextElideMode(Qt::ElideNone);
+    // A method's name breaks onto a second line rather than being cut.
+    m_methodsTable->setTextElideMode(Qt::ElideNone);
+    m_methodsTable->setWordWrap(true);
     m_methodsTable->setFocusPolicy(Qt::NoFocus);
-    row->addWidget(m_methodsTable, 1);
+    // The table's money columns grow with the figures; the chart makes do with less.
+    row->addWidget(m_methodsTable, 3);
     m_methodsChart = addChartView("ChtMethods");
     // Seven bars with their names need this much height to show every name.
     m_methodsChart->setMinimumHeight(kMethodsChartMinimumHeight);
-    row->addWidget(m_methodsChart, 1);
+    row->addWidget(m_methodsChart, 2);
 }
 
 void AnalysisPanels::buildSensitivity()
 {
     auto *column = new QVBoxLayout(m_sensitivityFrame);
     m_sensitivityChart = addChartView("ChtSensitivity");
-    column->addWidget(m_sensitivityChart);
+    column->addWidget(m_sensitivityChart, 1);
+    column->addWidget(addNote("LblSensitivityNote"));
 }
 
 void AnalysisPanels::setTexts(const ProgramTexts &texts)
@@ -254,8 +333,13 @@ void AnalysisPanels::setTexts(const ProgramTexts &texts)
             }
         }
     }
-    m_methodsTable->setHorizontalHeaderLabels({texts(MethodHeading), texts(YearlySavingHeading),
-                                               texts(PaybackYearsHeading), texts(NpvHeading)});
+    // Headings on two lines where they are long, so that the columns stay as narrow as their
+    // figures and the method names keep their room.
+    QStringList headings;
+    for (const ProgramText heading :
+         {MethodHeading, YearlySavingHeading, PaybackYearsHeading, NpvHeading})
+        headings << onTwoLines(texts(heading), kHeadingLineChars, u"\n");
+    m_methodsTable->setHorizontalHeaderLabels(headings);
     m_methodsTable->setAccessibleName(texts(MethodsFrame));
     m_cashFlowChart->setAccessibleName(texts(CumulativeCashFlow));
     m_methodsChart->setAccessibleName(texts(YearlySavingHeading));
@@ -289,13 +373,27 @@ void AnalysisPanels::show(const AnalysisView &view, const ProgramTexts &texts)
     const LifetimeAnalysis &lifetime = result.lifetime;
     frame = m_lifetimeFrame;
     setValue(frame, "LblNetPresentValueValue", money(lifetime.npv));
-    setValue(frame, "LblInternalRateOfReturnValue", figure(lifetime.irrPercent, kPercentDecimals));
+    const AnalysisFigure &irr = lifetime.irrPercent;
+    setValue(frame, "LblInternalRateOfReturnValue",
+             irr.isNumber() && irr.value > kLargestShownIrrPercent
+                 ? QStringLiteral("> ") + locale.toString(kLargestShownIrrPercent, 'f', 0)
+                 : figure(irr, kPercentDecimals));
+    // What the figures assume, with the default grid factor in the user's format.
+    setValue(
+        frame, "LblAssumptions",
+        texts(AssumptionsNote).arg(settingText(AnalysisSettings {}.gridFactorKgPerKWh, locale)));
+    setValue(m_sensitivityFrame, "LblSensitivityNote", texts(SensitivityNote));
+    setValue(frame, "LblBreakEvenKey", breakEvenKey(texts));
     setValue(frame, "LblDiscountedPaybackValue",
              figure(lifetime.discountedPaybackYears, kYearsDecimals));
     setValue(frame, "LblLifetimeNetSavingValue", money(lifetime.lifetimeNetSaving));
 
-    // Fans first, then pumps, as the method list has them; the project's method in bold.
+    // Fans first, then pumps, as the method list has them; the project's method in bold, the
+    // methods of the other kind (another machine, not an alternative) in grey.
+    const auto own = std::find_if(result.methods.begin(), result.methods.end(),
+                                  [](const MethodAnalysis &m) { return m.projectMethod; });
     for (const MethodAnalysis &method : result.methods) {
+        const bool otherKind = own != result.methods.end() && method.fan != own->fan;
         const int row = method.listIndex - 1;
         const QStringList cells {view.methodNames.value(row, method.column).trimmed(),
                                  money(method.yearlySaving),
@@ -310,6 +408,8 @@ void AnalysisPanels::show(const AnalysisView &view, const ProgramTexts &texts)
                 item->setBackground(QColor(255, 224, 192));
                 item->setForeground(QColor(Qt::black)); // light orange under any theme's text
             }
+            if (otherKind)
+                item->setForeground(kOtherKindText);
             m_methodsTable->setItem(row, column, item);
         }
     }

@@ -1,25 +1,35 @@
 #include "analysis_texts.h"
 
 #include "localisation/program_texts.h"
+#include "model/number_text.h"
+
+#include <QRegularExpression>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
 
 namespace zorvane {
 
-QString sensitivityFactorName(SensitivityFactor factor, const ProgramTexts &texts)
+QString sensitivityFactorName(const SensitivityAnalysis &row, const ProgramTexts &texts,
+                              const QLocale &locale)
 {
     using enum ProgramText;
-    switch (factor) {
-    case SensitivityFactor::EnergyRate:
-        return texts(FactorEnergyRate);
-    case SensitivityFactor::LoadPower:
-        return texts(FactorLoadPower);
-    case SensitivityFactor::OperatingDays:
-        return texts(FactorOperatingDays);
+    const auto number = [&locale](double value) { return settingText(value, locale); };
+    const QString share = number(kSensitivityShare * 100.0);
+    switch (row.factor) {
+    case SensitivityFactor::YearlySaving:
+        return texts(FactorYearlySaving).arg(share);
     case SensitivityFactor::NetInvestment:
-        return texts(FactorNetInvestment);
+        return texts(FactorNetInvestment).arg(share);
     case SensitivityFactor::DiscountRate:
-        return texts(FactorDiscountRate);
+        return texts(FactorDiscountRate).arg(number(row.variedLow), number(row.variedHigh));
     case SensitivityFactor::Escalation:
-        return texts(FactorEscalation);
+        return texts(FactorEscalation).arg(number(row.variedLow), number(row.variedHigh));
+    case SensitivityFactor::ServiceLife:
+        return texts(FactorServiceLife).arg(number(row.variedLow), number(row.variedHigh));
+    case SensitivityFactor::DutyCycle:
+        return texts(FactorDutyCycle);
     }
     return {};
 }
@@ -56,6 +66,45 @@ QString settingText(double value, const QLocale &locale)
     QLocale plain = locale;
     plain.setNumberOptions(QLocale::OmitGroupSeparator);
     return plain.toString(value, 'g', 15);
+}
+
+QString entryNumberText(const QString &entry, int minDecimals, const QLocale &locale)
+{
+    static const QRegularExpression number(QStringLiteral("^\\s*\\d*(\\.(\\d*))?\\s*$"));
+    const QRegularExpressionMatch match = number.match(entry);
+    if (entry.trimmed().isEmpty() || !match.hasMatch())
+        return entry;
+    const int decimals = std::max(minDecimals, static_cast<int>(match.capturedLength(2)));
+    return locale.toString(leadingNumber(entry), 'f', decimals);
+}
+
+QString onTwoLines(const QString &text, qsizetype longestLine, QStringView lineBreak)
+{
+    if (text.size() <= longestLine)
+        return text;
+    const qsizetype middle = text.size() / 2;
+    qsizetype best = -1;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text.at(i) == u' ' && (best < 0 || std::abs(i - middle) < std::abs(best - middle)))
+            best = i;
+    }
+    if (best < 0)
+        return text;
+    return text.left(best) + lineBreak.toString() + text.mid(best + 1);
+}
+
+QString analysisPdfFileName(const QString &projectName, const ProgramTexts &texts)
+{
+    // No folder separators, no NUL, no leading dot: the name stays one file in the chosen folder.
+    QString name = projectName.trimmed();
+    name.replace(u'/', u'-');
+    name.replace(u'\\', u'-');
+    name.remove(QChar(u'\0'));
+    while (name.startsWith(u'.'))
+        name.remove(0, 1);
+    const QString base = name.isEmpty() ? texts(ProgramText::AnalysisTitle)
+                                        : texts(ProgramText::AnalysisFileName).arg(name);
+    return base + QStringLiteral(".pdf");
 }
 
 } // namespace zorvane

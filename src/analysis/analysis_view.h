@@ -29,14 +29,17 @@ struct AnalysisView
     QString currency; // the project's currency symbol
     QLocale locale; // the user's number format
     QStringList methodNames; // the seven methods as the method list shows them, list order
+    QString projectName; // as entered; names the screen and the page
     QList<HeaderField> header; // project name, engineer, date, method, ...
 };
 
 // The page's heading for a project, the same on screen, on paper and from zorvane-calc: each
-// data-entry caption (by its label's name) beside the project's text, sums of money after the
-// currency symbol and the load before the power symbol.
+// data-entry caption (by its label's name) beside the project's text, numbers in the user's format
+// (grouped, with the decimals typed, money with two at least), sums of money after the currency
+// symbol and the load before the power symbol.
 QList<HeaderField> analysisHeader(const ProjectRecord &project,
                                   const std::function<QString(const QString &label)> &caption,
-                                  const QString &currencySymbol, const QString &powerSymbol);
+                                  const QString &currencySymbol, const QString &powerSymbol,
+                                  const QLocale &locale);
 
 } // namespace zorvane

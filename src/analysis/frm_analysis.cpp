@@ -1,5 +1,6 @@
 #include "frm_analysis.h"
 
+#include "analysis_page.h"
 #include "analysis_texts.h"
 
 #include "common/artwork.h"
@@ -8,6 +9,7 @@
 #include "common/twips.h"
 #include "localisation/program_texts.h"
 
+#include <QCheckBox>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -99,13 +101,9 @@ FrmAnalysis::FrmAnalysis()
     grid->setColumnMinimumWidth(0, 330);
 
     // Keyboard order: the settings, then the buttons.
-    const QList<QWidget *> keyboardOrder {m_settingBoxes[0],
-                                          m_settingBoxes[1],
-                                          m_settingBoxes[2],
-                                          m_settingBoxes[3],
-                                          m_print,
-                                          m_savePdf,
-                                          m_close};
+    const QList<QWidget *> keyboardOrder {
+        m_settingBoxes[0], m_settingBoxes[1], m_settingBoxes[2], m_settingBoxes[3],
+        m_print,           m_savePdf,         m_includeReport,   m_close};
     for (qsizetype i = 1; i < keyboardOrder.size(); ++i)
         setTabOrder(keyboardOrder.at(i - 1), keyboardOrder.at(i));
 }
@@ -163,8 +161,14 @@ QWidget *FrmAnalysis::buildSettings()
 QWidget *FrmAnalysis::buildButtons()
 {
     auto *row = new QWidget(this);
-    auto *layout = new QHBoxLayout(row);
-    layout->setContentsMargins(0, 0, 0, 0);
+    auto *column = new QVBoxLayout(row);
+    column->setContentsMargins(0, 0, 0, 0);
+    m_includeReport = new QCheckBox(row);
+    m_includeReport->setObjectName(QStringLiteral("ChkIncludeReport"));
+    m_includeReport->setFont(arialFont(kCaptionPoints));
+    column->addWidget(m_includeReport);
+    auto *layout = new QHBoxLayout;
+    column->addLayout(layout);
     const auto addButton
         = [row, layout](const char *name, void (FrmAnalysis::*signal)(), FrmAnalysis *screen) {
               auto *button = new QPushButton(row);
@@ -205,12 +209,21 @@ void FrmAnalysis::setTexts(const ProgramTexts &texts)
         button->setText(texts(text));
         button->setAccessibleName(QString(texts(text)).remove(u'&'));
     }
+    m_includeReport->setText(texts(IncludeReport));
+    m_includeReport->setAccessibleName(QString(texts(IncludeReport)).remove(u'&'));
+}
+
+bool FrmAnalysis::includesReport() const
+{
+    return m_includeReport->isChecked();
 }
 
 void FrmAnalysis::showAnalysis(const AnalysisView &view)
 {
-    if (m_texts)
-        m_panels.show(view, *m_texts);
+    if (!m_texts)
+        return;
+    setWindowTitle(analysisTitle(view.projectName, *m_texts));
+    m_panels.show(view, *m_texts);
 }
 
 void FrmAnalysis::setSettings(const AnalysisSettings &settings, const QLocale &locale)

@@ -16,6 +16,7 @@
 #include <array>
 #include <memory>
 
+class QCheckBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -39,6 +40,8 @@ public:
     // The settings the boxes show; the user's accepted changes update them.
     void setSettings(const AnalysisSettings &settings, const QLocale &locale);
     const AnalysisSettings &settings() const { return m_settings; }
+    // Whether a saved PDF begins with the printed report (ChkIncludeReport).
+    bool includesReport() const;
 
 Q_SIGNALS:
     void settingsChanged(const zorvane::AnalysisSettings &settings);
@@ -69,6 +72,7 @@ private:
     QPushButton *m_print = nullptr;
     QPushButton *m_savePdf = nullptr;
     QPushButton *m_close = nullptr;
+    QCheckBox *m_includeReport = nullptr;
 };
 
 } // namespace zorvane

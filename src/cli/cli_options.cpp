@@ -493,7 +493,14 @@ Formats:
                           co2SavedTonnesPerYear, npv, irrPercent, discountedPaybackYears,
                           lifetimeNetSaving (money to the cent), "methods" [{"method",
                           "yearlySaving", "paybackYears", "npv"}] and "sensitivity"
-                          [{"factor", "npvLow", "npvHigh"}], largest swing first
+                          [{"factor", "low", "high", "npvLow", "npvHigh"}], largest
+                          swing first; "factor" is "yearlySaving" (low and high are
+                          0.8 and 1.2 of it: energy rate, load power and days scale it
+                          alike), "netInvestment" (0.8, 1.2), "discountRate" and
+                          "escalation" (the rates in % used, 2 points down and up),
+                          "serviceLife" (the years, 5 down and up) or "dutyCycle" (-1,
+                          +1: every step's hours one flow step down, up); the limits of
+                          the settings hold. IRR has no upper limit
         The summary is one last object {"summary": {"evaluated", "refused", "currencies":
         [{"currency", "evaluated", "leftOut", "dailySaving", "yearlySaving",
         "netInvestment" (numbers, null when beyond every number), "paybackDays",

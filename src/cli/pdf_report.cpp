@@ -8,6 +8,7 @@
 #include "report/report_contents.h"
 
 #include "analysis/analysis_page.h"
+#include "analysis/analysis_texts.h"
 #include "analysis/analysis_view.h"
 #include "localisation/program_texts.h"
 #include "model/flow_control_method.h"
@@ -30,10 +31,11 @@ AnalysisView analysisView(const ProjectRecord &project, const AnalysisPageSource
     view.locale = context.locale();
     for (int listIndex = 1; listIndex <= kPresentMethodCount; ++listIndex)
         view.methodNames << context.methodName(listIndex);
+    view.projectName = project.projectName;
     view.header = analysisHeader(
         project,
         [&context](const QString &label) { return context.screenText(ScreenId::DataInput, label); },
-        project.currencyUnits, project.powerUnits);
+        project.currencyUnits, project.powerUnits, view.locale);
     return view;
 }
 

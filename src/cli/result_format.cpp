@@ -139,8 +139,10 @@ QString jsonAnalysis(const std::optional<AnalysisResult> &analysis)
     for (const SensitivityAnalysis &factor : analysis->sensitivity) {
         if (out.back() != u'[')
             out += u',';
-        out += QStringLiteral("{\"factor\":%1,\"npvLow\":%2,\"npvHigh\":%3}")
+        out += QStringLiteral("{\"factor\":%1,\"low\":%2,\"high\":%3,\"npvLow\":%4,"
+                              "\"npvHigh\":%5}")
                    .arg(jsonString(sensitivityFactorKey(factor.factor)),
+                        numberText(factor.variedLow), numberText(factor.variedHigh),
                         jsonAnalysisFigure(factor.npvLow, true),
                         jsonAnalysisFigure(factor.npvHigh, true));
     }
@@ -247,10 +249,32 @@ private:
                          analysisFigureText(method.paybackYears, 2, m_locale), money(method.npv)));
         for (const SensitivityAnalysis &factor : analysis.sensitivity)
             out += line(QStringLiteral("sensitivity"),
-                        QStringLiteral("%1: NPV %2 at -20 %, %3 at +20 %")
+                        QStringLiteral("%1: NPV %2 at %3, %4 at %5")
                             .arg(sensitivityFactorKey(factor.factor), money(factor.npvLow),
-                                 money(factor.npvHigh)));
+                                 variedText(factor.factor, factor.variedLow), money(factor.npvHigh),
+                                 variedText(factor.factor, factor.variedHigh)));
         return out;
+    }
+
+    // What a sensitivity factor was set to, for people: "80 %" of the saving, "3 %" a year,
+    // "10 years", "1 flow step down".
+    QString variedText(SensitivityFactor factor, double varied) const
+    {
+        const QString number = m_locale.toString(varied, 'g', 15);
+        switch (factor) {
+        case SensitivityFactor::YearlySaving:
+        case SensitivityFactor::NetInvestment:
+            return m_locale.toString(varied * 100.0, 'g', 15) + QStringLiteral(" %");
+        case SensitivityFactor::DiscountRate:
+        case SensitivityFactor::Escalation:
+            return number + QStringLiteral(" %");
+        case SensitivityFactor::ServiceLife:
+            return number + QStringLiteral(" years");
+        case SensitivityFactor::DutyCycle:
+            return varied < 0 ? QStringLiteral("1 flow step down")
+                              : QStringLiteral("1 flow step up");
+        }
+        return number;
     }
 
     QString line(const QString &name, const QString &value) const

@@ -103,12 +103,12 @@ enum class ProgramText {
     PumpMethods,
     ProjectMethod,
     SensitivityFrame,
-    FactorEnergyRate,
-    FactorLoadPower,
-    FactorOperatingDays,
-    FactorNetInvestment,
-    FactorDiscountRate,
-    FactorEscalation,
+    FactorYearlySaving, // %1 the share in %
+    FactorServiceLife, // %1, %2 the years
+    FactorDutyCycle,
+    FactorNetInvestment, // %1 the share in %
+    FactorDiscountRate, // %1, %2 the rates in %
+    FactorEscalation, // %1, %2 the rates in %
     FactorDown,
     FactorUp,
     NpvChangeAxis,
@@ -117,6 +117,12 @@ enum class ProgramText {
     CloseAnalysis,
     PdfFileFilter,
     PdfNotSaved,
+    DiscountedBreakEven,
+    SensitivityNote,
+    AssumptionsNote, // %1 the default grid factor
+    ChartLeftOut, // %1 what is left out
+    IncludeReport,
+    AnalysisFileName, // %1 the project name
     NoPrinter,
 
     // The user's settings file

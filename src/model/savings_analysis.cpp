@@ -6,6 +6,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <tuple>
+#include <utility>
 
 namespace zorvane {
 
@@ -15,13 +17,17 @@ constexpr double kPercent = 100.0;
 constexpr double kKgPerTonne = 1000.0;
 constexpr int kLastFanMethod = 4;
 
-// The range in which an internal rate of return is looked for, and how closely it is pinned
-// down. Bisection: the NPV falls steadily with the rate whenever every year's saving has the same
-// sign, which holds for any escalation above -100 %.
+// Where the internal rate of return is looked for, and how closely it is pinned down. With one
+// outlay at year 0 and savings of one sign after it (any escalation above -100 % keeps the sign),
+// the NPV falls steadily with the rate towards -I, so a positive saving has exactly one root above
+// -100 %. The search starts on [-99 %, 1000 %] and doubles the upper end until the NPV there is
+// below zero; bisection then narrows the bracket to kIrrTolerance (relative to the first upper
+// end, so that rates below 1000 % are pinned down exactly as closely as ever).
 constexpr double kIrrLowest = -0.99;
-constexpr double kIrrHighest = 10.0;
+constexpr double kIrrFirstHighest = 10.0;
 constexpr double kIrrTolerance = 1e-12;
-constexpr int kIrrMaxSteps = 200;
+constexpr int kIrrMaxSteps = 400;
+constexpr int kIrrMaxDoublings = 1000;
 
 // The discounted cash flow of one case.
 struct CashFlowCase
@@ -57,24 +63,34 @@ AnalysisFigure internalRateOfReturnPercent(const CashFlowCase &c)
     if (c.netInvestment <= 0.0)
         return AnalysisFigure::notApplicable();
     double low = kIrrLowest;
-    double high = kIrrHighest;
     const double valueLow = presentValueAt(c, low);
-    const double valueHigh = presentValueAt(c, high);
-    if (!std::isfinite(valueLow) || !std::isfinite(valueHigh))
+    if (!std::isfinite(valueLow))
         return AnalysisFigure::error();
     if (valueLow == 0.0)
         return AnalysisFigure::of(low * kPercent);
+    if (valueLow < 0.0)
+        return AnalysisFigure::notApplicable(); // a loss, or not paid back even at -99 %
+    double high = kIrrFirstHighest;
+    double valueHigh = presentValueAt(c, high);
+    for (int doubling = 0; valueHigh > 0.0; ++doubling) {
+        if (doubling == kIrrMaxDoublings || !std::isfinite(high * 2.0))
+            return AnalysisFigure::error();
+        low = high;
+        high *= 2.0;
+        valueHigh = presentValueAt(c, high);
+    }
+    if (!std::isfinite(valueHigh))
+        return AnalysisFigure::error();
     if (valueHigh == 0.0)
         return AnalysisFigure::of(high * kPercent);
-    if ((valueLow > 0.0) == (valueHigh > 0.0))
-        return AnalysisFigure::notApplicable();
-    const bool fallsWithRate = valueLow > 0.0;
-    for (int step = 0; step < kIrrMaxSteps && high - low > kIrrTolerance; ++step) {
+    for (int step = 0;
+         step < kIrrMaxSteps && high - low > kIrrTolerance * std::max(1.0, high / kIrrFirstHighest);
+         ++step) {
         const double middle = (low + high) / 2.0;
         const double value = presentValueAt(c, middle);
         if (!std::isfinite(value))
             return AnalysisFigure::error();
-        if ((value > 0.0) == fallsWithRate)
+        if (value > 0.0)
             low = middle;
         else
             high = middle;
@@ -99,23 +115,30 @@ std::vector<CashFlowPoint> cashFlow(const CashFlowCase &c)
     return points;
 }
 
-// Where a cumulative flow first reaches zero, linear inside that year. 0 when nothing is to be
-// paid back; N/A when the flow stays below zero for the whole life.
+// Where a cumulative flow reaches zero for good: after its last year below zero, linear inside
+// the year that follows. 0 when it never is below zero; N/A when it ends the life below zero, so
+// that a payback is shown exactly when the flow's final value (NPV, lifetime net saving) is not
+// negative. A loss that starts from a rebate above the cost is no payback at year 0.
 AnalysisFigure breakEvenYears(const std::vector<CashFlowPoint> &points, double CashFlowPoint::*flow)
 {
     if (points.empty())
         return AnalysisFigure::error();
-    if (points.front().*flow >= 0.0)
-        return AnalysisFigure::of(0.0);
-    for (std::size_t i = 1; i < points.size(); ++i) {
-        const double before = points[i - 1].*flow;
-        const double after = points[i].*flow;
-        if (!std::isfinite(after))
-            return AnalysisFigure::error();
-        if (after >= 0.0)
-            return AnalysisFigure::of(points[i - 1].year + (-before) / (after - before));
+    std::size_t lastBelow = points.size();
+    for (std::size_t i = points.size(); i-- > 0;) {
+        if (points[i].*flow < 0.0) {
+            lastBelow = i;
+            break;
+        }
     }
-    return AnalysisFigure::notApplicable();
+    if (lastBelow == points.size())
+        return AnalysisFigure::of(0.0);
+    if (lastBelow + 1 == points.size())
+        return AnalysisFigure::notApplicable();
+    const double before = points[lastBelow].*flow;
+    const double after = points[lastBelow + 1].*flow;
+    if (!std::isfinite(before) || !std::isfinite(after))
+        return AnalysisFigure::error();
+    return AnalysisFigure::of(points[lastBelow].year + (-before) / (after - before));
 }
 
 CashFlowCase cashFlowCase(double yearlySaving, double netInvestment,
@@ -130,29 +153,64 @@ AnalysisFigure figureOf(std::optional<double> value)
     return value ? AnalysisFigure::of(*value) : AnalysisFigure::error();
 }
 
-// The NPV of a project whose yearly saving is that of input's calculation.
-AnalysisFigure npvOfProject(const SavingsInput &input, const AnalysisSettings &settings)
+// A sum of money of the calculation as the analysis takes it: an error wherever the results
+// screen shows "ERR" for it (overflowed, or too long for the label).
+std::optional<double> moneyOnResults(std::optional<double> value, MoneyLabel label,
+                                     const SavingsInput &input)
 {
-    const std::optional<SavingsFigures> figures = savingsFigures(input);
-    if (!figures || !figures->yearlySaving)
-        return AnalysisFigure::error();
-    return netPresentValue(cashFlowCase(*figures->yearlySaving, figures->netInvestment, settings));
+    if (!moneyFitsLabel(value, label, input.project.currencyUnits, input.locale))
+        return std::nullopt;
+    return value;
 }
 
-EnergyAnalysis energyAnalysis(const SavingsFigures &figures, double operatingDays)
+// An energy as the analysis shows it: an error beyond the widest figure the results screen shows
+// (14 characters, "99,999,999,999"), far above any real plant (250 kW all year is 2.2 GWh).
+AnalysisFigure energyFigure(double kWh)
+{
+    constexpr double kLargestShownKWh = 1e11;
+    return std::fabs(kWh) < kLargestShownKWh ? AnalysisFigure::of(kWh) : AnalysisFigure::error();
+}
+
+// The yearly saving and the net investment of a calculation, as far as the results screen shows
+// them; the net investment is held to the yearly label's width as well.
+struct ShownEconomics
+{
+    std::optional<double> yearlySaving;
+    std::optional<double> netInvestment;
+};
+
+ShownEconomics shownEconomics(const SavingsFigures &figures, const SavingsInput &input)
+{
+    return {moneyOnResults(figures.yearlySaving, MoneyLabel::Yearly, input),
+            moneyOnResults(figures.netInvestment, MoneyLabel::Yearly, input)};
+}
+
+AnalysisFigure npvOf(std::optional<double> yearlySaving, std::optional<double> netInvestment,
+                     const AnalysisSettings &settings)
+{
+    if (!yearlySaving || !netInvestment)
+        return AnalysisFigure::error();
+    return netPresentValue(cashFlowCase(*yearlySaving, *netInvestment, settings));
+}
+
+EnergyAnalysis energyAnalysis(const SavingsFigures &figures, const SavingsInput &input)
 {
     const double present = figures.presentDailyEnergyKWh;
     const double drive = figures.driveDailyEnergyKWh;
+    const double operatingDays = leadingNumber(input.project.operation);
     EnergyAnalysis energy;
-    energy.presentDailyKWh = AnalysisFigure::of(present);
-    energy.driveDailyKWh = AnalysisFigure::of(drive);
-    energy.presentYearlyKWh = AnalysisFigure::of(present * operatingDays);
-    energy.driveYearlyKWh = AnalysisFigure::of(drive * operatingDays);
-    energy.savedYearlyKWh = AnalysisFigure::of(present * operatingDays - drive * operatingDays);
+    energy.presentDailyKWh = energyFigure(present);
+    energy.driveDailyKWh = energyFigure(drive);
+    energy.presentYearlyKWh = energyFigure(present * operatingDays);
+    energy.driveYearlyKWh = energyFigure(drive * operatingDays);
+    energy.savedYearlyKWh = energyFigure(present * operatingDays - drive * operatingDays);
     // Taken per day, so that it stays defined when the days read as zero.
-    energy.savedPercent = present == 0.0
-        ? AnalysisFigure::notApplicable()
-        : AnalysisFigure::of((present - drive) / present * kPercent);
+    if (!energy.presentDailyKWh.isNumber() || !energy.driveDailyKWh.isNumber())
+        energy.savedPercent = AnalysisFigure::error();
+    else if (present == 0.0)
+        energy.savedPercent = AnalysisFigure::notApplicable();
+    else
+        energy.savedPercent = AnalysisFigure::of((present - drive) / present * kPercent);
     return energy;
 }
 
@@ -171,71 +229,114 @@ std::vector<MethodAnalysis> methodComparison(const AnalysisInput &input)
         row.fan = listIndex <= kLastFanMethod;
         row.projectMethod = listIndex == input.savings.project.flowControlIndex;
         if (const std::optional<SavingsFigures> figures = savingsFigures(method)) {
-            row.yearlySaving = figureOf(figures->yearlySaving);
-            row.paybackYears = paybackYearsFigure(figures->netInvestment, figures->yearlySaving);
-            if (figures->yearlySaving)
-                row.npv = netPresentValue(
-                    cashFlowCase(*figures->yearlySaving, figures->netInvestment, input.settings));
+            const ShownEconomics shown = shownEconomics(*figures, method);
+            row.yearlySaving = figureOf(shown.yearlySaving);
+            row.paybackYears = shown.yearlySaving
+                ? paybackYearsFigure(figures->netInvestment, figures->yearlySaving)
+                : AnalysisFigure::error();
+            row.npv = npvOf(shown.yearlySaving, shown.netInvestment, input.settings);
         }
         methods.push_back(row);
     }
     return methods;
 }
 
-// The entry text moved by a factor, as the user would type it. Nothing when it overflows.
-std::optional<QString> scaledText(const QString &text, double factor)
+// The project with every step's hours moved `steps` flow steps (-1 down, +1 up); hours that
+// would leave 0..100 % flow stay at the end step. The day total stays as it was.
+ProjectRecord withDutyCycleShifted(const ProjectRecord &project, int steps)
 {
-    const double value = leadingNumber(text) * factor;
-    if (!std::isfinite(value))
-        return std::nullopt;
-    return numberText(value);
+    std::array<double, kFlowLevels> hours {};
+    for (int level = 0; level < kFlowLevels; ++level) {
+        const int target = std::clamp(level + steps, 0, kFlowLevels - 1);
+        hours[static_cast<std::size_t>(target)]
+            += leadingNumber(project.hourEntries[static_cast<std::size_t>(level)]);
+    }
+    ProjectRecord shifted = project;
+    for (int level = 0; level < kFlowLevels; ++level)
+        shifted.hourEntries[static_cast<std::size_t>(level)]
+            = numberText(hours[static_cast<std::size_t>(level)]);
+    return shifted;
 }
 
-// The NPV with one factor at `scale` times its value, everything else as it is.
-AnalysisFigure npvWith(const AnalysisInput &input, const SavingsFigures &base,
-                       SensitivityFactor factor, double scale)
+double clampedSetting(AnalysisSetting setting, double value)
+{
+    const AnalysisSettingLimits limits = analysisSettingLimits(setting);
+    return std::clamp(value, limits.lowest, limits.highest);
+}
+
+// The NPV with one factor set to `varied` (see SensitivityAnalysis), everything else as it is.
+AnalysisFigure npvWith(const AnalysisInput &input, const ShownEconomics &base,
+                       SensitivityFactor factor, double varied)
 {
     AnalysisSettings settings = input.settings;
-    const auto withEntry = [&](QString ProjectRecord::*entry) {
-        SavingsInput changed = input.savings;
-        const std::optional<QString> text = scaledText(changed.project.*entry, scale);
-        if (!text)
-            return AnalysisFigure::error();
-        changed.project.*entry = *text;
-        return npvOfProject(changed, settings);
-    };
-    const auto withBase = [&](double netInvestment) {
-        if (!base.yearlySaving)
-            return AnalysisFigure::error();
-        return netPresentValue(cashFlowCase(*base.yearlySaving, netInvestment, settings));
+    const auto scaled = [varied](std::optional<double> value) -> std::optional<double> {
+        if (!value)
+            return std::nullopt;
+        return *value * varied;
     };
     switch (factor) {
-    case SensitivityFactor::EnergyRate:
-        return withEntry(&ProjectRecord::energyRate);
-    case SensitivityFactor::LoadPower:
-        return withEntry(&ProjectRecord::loadPower);
-    case SensitivityFactor::OperatingDays:
-        return withEntry(&ProjectRecord::operation);
+    case SensitivityFactor::YearlySaving:
+        return npvOf(scaled(base.yearlySaving), base.netInvestment, settings);
     case SensitivityFactor::NetInvestment:
-        return withBase(base.netInvestment * scale);
+        return npvOf(base.yearlySaving, scaled(base.netInvestment), settings);
     case SensitivityFactor::DiscountRate:
-        settings.discountRatePercent *= scale;
-        return withBase(base.netInvestment);
+        settings.discountRatePercent = varied;
+        return npvOf(base.yearlySaving, base.netInvestment, settings);
     case SensitivityFactor::Escalation:
-        settings.escalationPercent *= scale;
-        return withBase(base.netInvestment);
+        settings.escalationPercent = varied;
+        return npvOf(base.yearlySaving, base.netInvestment, settings);
+    case SensitivityFactor::ServiceLife:
+        settings.serviceLifeYears = static_cast<int>(varied);
+        return npvOf(base.yearlySaving, base.netInvestment, settings);
+    case SensitivityFactor::DutyCycle: {
+        SavingsInput shifted = input.savings;
+        shifted.project = withDutyCycleShifted(input.savings.project, static_cast<int>(varied));
+        const std::optional<SavingsFigures> figures = savingsFigures(shifted);
+        if (!figures)
+            return AnalysisFigure::error();
+        return npvOf(shownEconomics(*figures, shifted).yearlySaving, base.netInvestment, settings);
+    }
     }
     return AnalysisFigure::error();
 }
 
-std::vector<SensitivityAnalysis> sensitivity(const AnalysisInput &input, const SavingsFigures &base)
+// The two values a factor takes: below and above the project's own.
+std::pair<double, double> variedValues(SensitivityFactor factor, const AnalysisSettings &settings)
+{
+    switch (factor) {
+    case SensitivityFactor::YearlySaving:
+    case SensitivityFactor::NetInvestment:
+        return {1.0 - kSensitivityShare, 1.0 + kSensitivityShare};
+    case SensitivityFactor::DiscountRate:
+        return {clampedSetting(AnalysisSetting::DiscountRate,
+                               settings.discountRatePercent - kSensitivityRatePoints),
+                clampedSetting(AnalysisSetting::DiscountRate,
+                               settings.discountRatePercent + kSensitivityRatePoints)};
+    case SensitivityFactor::Escalation:
+        return {clampedSetting(AnalysisSetting::Escalation,
+                               settings.escalationPercent - kSensitivityRatePoints),
+                clampedSetting(AnalysisSetting::Escalation,
+                               settings.escalationPercent + kSensitivityRatePoints)};
+    case SensitivityFactor::ServiceLife:
+        return {clampedSetting(AnalysisSetting::ServiceLife,
+                               settings.serviceLifeYears - kSensitivityLifeYears),
+                clampedSetting(AnalysisSetting::ServiceLife,
+                               settings.serviceLifeYears + kSensitivityLifeYears)};
+    case SensitivityFactor::DutyCycle:
+        return {-1.0, 1.0};
+    }
+    return {};
+}
+
+std::vector<SensitivityAnalysis> sensitivity(const AnalysisInput &input, const ShownEconomics &base)
 {
     std::vector<SensitivityAnalysis> rows;
     for (int i = 0; i < kSensitivityFactorCount; ++i) {
         SensitivityAnalysis row;
         row.factor = static_cast<SensitivityFactor>(i);
-        row.npvLow = npvWith(input, base, row.factor, 1.0 - kSensitivityStep);
-        row.npvHigh = npvWith(input, base, row.factor, 1.0 + kSensitivityStep);
+        std::tie(row.variedLow, row.variedHigh) = variedValues(row.factor, input.settings);
+        row.npvLow = npvWith(input, base, row.factor, row.variedLow);
+        row.npvHigh = npvWith(input, base, row.factor, row.variedHigh);
         if (row.npvLow.isNumber() && row.npvHigh.isNumber())
             row.swing = AnalysisFigure::of(std::fabs(row.npvHigh.value - row.npvLow.value));
         rows.push_back(row);
@@ -350,18 +451,18 @@ AnalysisSettings analysisSettingsFromStored(const std::array<QString, kAnalysisS
 QString sensitivityFactorKey(SensitivityFactor factor)
 {
     switch (factor) {
-    case SensitivityFactor::EnergyRate:
-        return QStringLiteral("energyRate");
-    case SensitivityFactor::LoadPower:
-        return QStringLiteral("loadPower");
-    case SensitivityFactor::OperatingDays:
-        return QStringLiteral("operatingDays");
+    case SensitivityFactor::YearlySaving:
+        return QStringLiteral("yearlySaving");
     case SensitivityFactor::NetInvestment:
         return QStringLiteral("netInvestment");
     case SensitivityFactor::DiscountRate:
         return QStringLiteral("discountRate");
     case SensitivityFactor::Escalation:
         return QStringLiteral("escalation");
+    case SensitivityFactor::ServiceLife:
+        return QStringLiteral("serviceLife");
+    case SensitivityFactor::DutyCycle:
+        return QStringLiteral("dutyCycle");
     }
     return {};
 }
@@ -398,15 +499,22 @@ std::optional<AnalysisResult> analyseSavings(const AnalysisInput &input)
     if (!figures)
         return std::nullopt;
     AnalysisResult result;
-    result.energy = energyAnalysis(*figures, leadingNumber(input.savings.project.operation));
+    result.energy = energyAnalysis(*figures, input.savings);
     const AnalysisFigure &saved = result.energy.savedYearlyKWh;
     result.co2SavedTonnesPerYear = saved.isNumber()
         ? AnalysisFigure::of(saved.value * input.settings.gridFactorKgPerKWh / kKgPerTonne)
         : AnalysisFigure::error();
-    result.lifetime
-        = lifetimeEconomics(figures->yearlySaving, figures->netInvestment, input.settings);
+    const ShownEconomics shown = shownEconomics(*figures, input.savings);
+    if (shown.netInvestment) {
+        result.lifetime
+            = lifetimeEconomics(shown.yearlySaving, *shown.netInvestment, input.settings);
+    } else {
+        result.lifetime = lifetimeEconomics(std::nullopt, 0.0, input.settings);
+        result.lifetime.yearlySaving = figureOf(shown.yearlySaving);
+        result.lifetime.netInvestment = AnalysisFigure::error();
+    }
     result.methods = methodComparison(input);
-    result.sensitivity = sensitivity(input, *figures);
+    result.sensitivity = sensitivity(input, shown);
     return result;
 }
 

@@ -15,8 +15,15 @@
 //   S_t = S1 * (1 + e)^(t - 1)                     saving in year t = 1..L
 //   NPV = -I + sum S_t / (1 + d)^t
 //   IRR = the r with -I + sum S_t / (1 + r)^t = 0
-//   discounted payback: where -I + sum_{k<=t} S_k / (1 + d)^k first reaches 0, linear inside the
-//   year; lifetime net saving = sum S_t - I.
+//   discounted payback: where -I + sum_{k<=t} S_k / (1 + d)^k reaches 0 for good (it stays at or
+//   above 0 to the end of the life), linear inside the year; so it exists exactly when NPV >= 0.
+//   lifetime net saving = sum S_t - I.
+// The investment falls at year 0, each year's saving at the end of its year, and the escalation
+// first raises the saving of year 2.
+//
+// A figure that the results screen would show as "ERR" (a money text longer than its label) is an
+// error here too, and so is every figure built on it: the analysis never shows a number the
+// results screen refuses.
 
 #include "model/figure.h"
 #include "model/flow_control_method.h"
@@ -35,7 +42,11 @@ namespace zorvane {
 // The four settings of the analysis, as the user sets them.
 struct AnalysisSettings
 {
-    double gridFactorKgPerKWh = 0.4; // kg CO2e per kWh of grid electricity
+    // kg CO2e per kWh of grid electricity. A round figure between the US grid average (EPA
+    // eGRID2022, about 0.37 kg CO2e/kWh) and the world's generation average (Ember, Global
+    // Electricity Review 2024: about 0.48 kg CO2/kWh in 2023); the user sets the local grid's own
+    // factor.
+    double gridFactorKgPerKWh = 0.4;
     int serviceLifeYears = 15;
     double discountRatePercent = 5.0;
     double escalationPercent = 2.0; // yearly rise of the energy price
@@ -103,8 +114,8 @@ struct LifetimeAnalysis
     AnalysisFigure yearlySaving; // S1
     AnalysisFigure netInvestment; // I
     AnalysisFigure npv;
-    AnalysisFigure irrPercent; // N/A when I <= 0 or no rate between -99 % and 1000 % fits
-    AnalysisFigure discountedPaybackYears; // 0 when I <= 0; N/A when not reached within L
+    AnalysisFigure irrPercent; // N/A when I <= 0 or no rate above -99 % fits; no upper limit
+    AnalysisFigure discountedPaybackYears; // 0 when never below 0; N/A when NPV < 0
     AnalysisFigure paybackYears; // the same without discounting: the plain break-even
     AnalysisFigure lifetimeNetSaving;
     std::vector<CashFlowPoint> cashFlow; // years 0..L; empty when S1 or I is no number
@@ -123,25 +134,33 @@ struct MethodAnalysis
     AnalysisFigure npv;
 };
 
+// What the sensitivity varies, each in its own way. Energy rate, load power and operating days
+// all scale the yearly saving alike, so they are one factor.
 enum class SensitivityFactor {
-    EnergyRate,
-    LoadPower,
-    OperatingDays,
-    NetInvestment,
-    DiscountRate,
-    Escalation,
+    YearlySaving, // S1 at -20 % and +20 %
+    NetInvestment, // I at -20 % and +20 %
+    DiscountRate, // d 2 points down and up, kept inside the setting's limits
+    Escalation, // e 2 points down and up, kept inside the setting's limits
+    ServiceLife, // L 5 years shorter and longer, kept inside the setting's limits
+    DutyCycle, // every step's hours moved one flow step down and up, the ends kept at 0 and 100 %
 };
 inline constexpr int kSensitivityFactorCount = 6;
-inline constexpr double kSensitivityStep = 0.2; // each factor moves by -20 % and +20 % of itself
+inline constexpr double kSensitivityShare = 0.2; // of the yearly saving and the net investment
+inline constexpr double kSensitivityRatePoints = 2.0; // of the discount rate and the escalation
+inline constexpr int kSensitivityLifeYears = 5;
 
-// A stable name of the factor for machine-readable output ("energyRate", "loadPower", ...).
+// A stable name of the factor for machine-readable output ("yearlySaving", "netInvestment", ...).
 QString sensitivityFactorKey(SensitivityFactor factor);
 
 struct SensitivityAnalysis
 {
-    SensitivityFactor factor = SensitivityFactor::EnergyRate;
-    AnalysisFigure npvLow; // the NPV with the factor at 80 % of its value
-    AnalysisFigure npvHigh; // at 120 %
+    SensitivityFactor factor = SensitivityFactor::YearlySaving;
+    // What the factor was set to for the low and the high NPV: the share of its value (0.8, 1.2),
+    // the rate in %, the life in years, or the flow steps moved (-1, +1).
+    double variedLow = 0.0;
+    double variedHigh = 0.0;
+    AnalysisFigure npvLow; // the NPV with the factor at variedLow
+    AnalysisFigure npvHigh; // at variedHigh
     AnalysisFigure swing; // |npvHigh - npvLow|
 };
 

@@ -198,6 +198,14 @@ Figure paybackYearsFigure(double netInvestment, std::optional<double> yearlySavi
         .figure;
 }
 
+bool moneyFitsLabel(std::optional<double> figure, MoneyLabel label, const QString &currency,
+                    const QLocale &locale)
+{
+    const qsizetype maxChars
+        = label == MoneyLabel::Daily ? kDailyCostMaxChars : kYearlyMoneyMaxChars;
+    return figure && shownMoney(Figure::of(*figure), currency, locale, maxChars).figure.isNumber();
+}
+
 SavingsOutcome calculateSavings(const SavingsInput &input)
 {
     SavingsOutcome outcome {SavingsWarning {}, closingSteps(input)};

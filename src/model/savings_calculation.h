@@ -150,6 +150,12 @@ std::optional<SavingsFigures> savingsFigures(const SavingsInput &input);
 // two decimals, "N/A" when negative or when the saving is zero, "ERR" when it does not fit.
 Figure paybackYearsFigure(double netInvestment, std::optional<double> yearlySaving);
 
+// Whether a sum of money shows as a number in a label of the results screen: it did not overflow
+// and its text, currency included, fits the daily costs' or the yearly figures' label.
+enum class MoneyLabel { Daily, Yearly };
+bool moneyFitsLabel(std::optional<double> figure, MoneyLabel label, const QString &currency,
+                    const QLocale &locale);
+
 // The warning for a curve table too short to cover the duty cycle.
 QString shortCurveTableWarning();
 

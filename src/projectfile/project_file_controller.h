@@ -59,6 +59,8 @@ public:
 
     // Where the file dialogs start: the folder used last, else the user's documents folder.
     QString startFolder() const;
+    // Remembers the folder of a file the user chose, here or in another file dialog.
+    void rememberFolderOf(const QString &path);
 
 public Q_SLOTS:
     // Writes the screen's project to a file the user names. A text that a project file cannot
@@ -69,7 +71,6 @@ public Q_SLOTS:
     void loadProject();
 
 private:
-    void rememberFolderOf(const QString &path);
     QString proposedFileName() const;
 
     // The caption of the field's label on the screen, in the language of the moment.

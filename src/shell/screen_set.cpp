@@ -13,6 +13,7 @@
 #include "projectfile/project_file_controller.h"
 #include "report/frm_print.h"
 #include "report/print_request.h"
+#include "report/report_contents.h"
 #include "results/frm_results.h"
 #include "results/savings_controller.h"
 #include "shell/frm_title.h"
@@ -183,6 +184,17 @@ std::optional<QString> ScreenSet::start()
         *m_dataInput, *m_results, [this]() -> FrmAnalysis & { return analysis(); },
         curveTable ? readMethodCurves(*curveTable) : MethodCurves {}, m_analysisSettings, m_texts,
         m_dialogs, m_printDialogs);
+    // "Save as PDF" starts where the project files were saved or loaded last, and can begin with
+    // the printed report, filled as "Print Report" fills it.
+    m_actions->analysis->setPdfSupport({
+        [this] { return m_actions->projectFiles->startFolder(); },
+        [this](const QString &path) { m_actions->projectFiles->rememberFolderOf(path); },
+        [this]() -> QWidget & {
+            FrmPrint &layout = printLayout();
+            layout.fill(composeReport(reportSources(*m_title, *m_dataInput, *m_results)));
+            return layout;
+        },
+    });
 
     // 4: the language list, in table order, duplicates kept.
     for (; !m_languageRows->atEnd(); m_languageRows->moveNext())

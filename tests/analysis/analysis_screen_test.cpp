@@ -234,6 +234,41 @@ private Q_SLOTS:
         QCOMPARE(QDir(folder.path()).entryList(QDir::Files), QStringList {"analysis.pdf"});
     }
 
+    void shouldProposeTheProjectsPdfInTheFolderUsedLastWithTheReportFirstOnRequest()
+    {
+        test::TestDatabase copy;
+        QTemporaryDir folder;
+        Program program(copy);
+        QVERIFY(!program.screens.start().has_value());
+        ScreenSet &screens = program.screens;
+        screens.title().hide();
+        screens.dataInput().show();
+        screens.dataInput().applyLoadedProject(test::pumpStationProject());
+        // The project is saved into the folder first: the file dialogs remember it.
+        program.dialogs.saveAnswers.push_back(folder.filePath(QStringLiteral("station.QRX")));
+        click(&screens.dataInput(), QStringLiteral("CmdSave"));
+        click(&screens.dataInput(), QStringLiteral("CmdCalculate"));
+        click(&screens.results(), QStringLiteral("CmdAnalysis"));
+        FrmAnalysis &analysis = screens.analysis();
+        QCOMPARE(analysis.windowTitle(), QStringLiteral("Savings Analysis – Pump station 3"));
+
+        const QString path = folder.filePath(QStringLiteral("Pump station 3 analysis.pdf"));
+        program.dialogs.saveAnswers.push_back(path);
+        click(&analysis, QStringLiteral("CmdSavePdf"));
+        QCOMPARE(program.dialogs.startPaths.last(), path);
+        QCOMPARE(fileBytes(path).count("/Type /Page\n"), 1);
+
+        // With the report first: two pages, the report's heading on the first.
+        auto *withReport
+            = analysis.findChild<QAbstractButton *>(QStringLiteral("ChkIncludeReport"));
+        QVERIFY(withReport);
+        withReport->setChecked(true);
+        program.dialogs.saveAnswers.push_back(path);
+        click(&analysis, QStringLiteral("CmdSavePdf"));
+        QVERIFY(program.dialogs.warnings.isEmpty());
+        QCOMPARE(fileBytes(path).count("/Type /Page\n"), 2);
+    }
+
     void shouldWarnAndLeaveNoFileWhenThePdfCannotBeWritten()
     {
         test::TestDatabase copy;

@@ -14,6 +14,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QMap>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
@@ -21,6 +22,7 @@
 #include <QTest>
 
 #include <sys/stat.h>
+#include <tuple>
 #include <utility>
 
 namespace {
@@ -614,7 +616,31 @@ private Q_SLOTS:
         QCOMPARE(methods.at(3).toObject().value(QStringLiteral("method")).toString(),
                  QStringLiteral("Fan - Outlet Damper"));
         QCOMPARE(methods.at(3).toObject().value(QStringLiteral("npv")).toDouble(), 26314.93);
-        QCOMPARE(first.value(QStringLiteral("sensitivity")).toArray().size(), 6);
+        // Each factor once, with what it was set to: the rates 2 points and the life 5 years
+        // either side of 5 %, 2 % and 15 years. The saving at 80 %: the savings' present value
+        // (NPV + I = 28,314.93) times 0.8, less I: 20,651.94.
+        const QJsonArray sensitivity = first.value(QStringLiteral("sensitivity")).toArray();
+        QMap<QString, QJsonObject> factors;
+        for (const QJsonValue &factor : sensitivity)
+            factors.insert(factor.toObject().value(QStringLiteral("factor")).toString(),
+                           factor.toObject());
+        QCOMPARE(factors.keys(),
+                 (QStringList {QStringLiteral("discountRate"), QStringLiteral("dutyCycle"),
+                               QStringLiteral("escalation"), QStringLiteral("netInvestment"),
+                               QStringLiteral("serviceLife"), QStringLiteral("yearlySaving")}));
+        const QList<std::tuple<const char *, double, double>> varied {
+            {"discountRate", 3, 7},     {"escalation", 0, 4},        {"serviceLife", 10, 20},
+            {"yearlySaving", 0.8, 1.2}, {"netInvestment", 0.8, 1.2}, {"dutyCycle", -1, 1}};
+        for (const auto &[name, low, high] : varied) {
+            const QJsonObject factor = factors.value(QLatin1String(name));
+            QCOMPARE(factor.value(QStringLiteral("low")).toDouble(), low);
+            QCOMPARE(factor.value(QStringLiteral("high")).toDouble(), high);
+        }
+        QVERIFY(qAbs(factors.value(QStringLiteral("yearlySaving"))
+                         .value(QStringLiteral("npvLow"))
+                         .toDouble()
+                     - 20651.94)
+                <= 0.011);
         // A refused project has no analysis.
         QVERIFY(defaults.at(2).value(QStringLiteral("analysis")).isNull());
         // The plant totals: the example twice.

@@ -57,30 +57,49 @@ def npv(s1, i, life, d, e):
 
 
 def irr(s1, i, life, e):
+    """The one root above -99 %: bracketed by growing the upper end tenfold, then pinned down by
+    the Illinois variant of regula falsi (the C++ code doubles and bisects)."""
     if i <= 0:
         return 'N/A'
     f = lambda r: npv(s1, i, life, r, e)
-    if (f(-0.99) > 0) == (f(10.0) > 0):
+    a, b = -0.99, 10.0
+    if f(a) <= 0:
         return 'N/A'
-    a, b = 0.0, 0.1
-    for _ in range(100):
-        fa, fb = f(a), f(b)
-        if fb == fa:
+    while f(b) > 0:
+        a, b = b, b * 10
+    fa, fb = f(a), f(b)
+    side = 0
+    for _ in range(500):
+        c = (a * fb - b * fa) / (fb - fa)
+        fc = f(c)
+        if fc == 0 or abs(b - a) <= 1e-15 * abs(c):
             break
-        a, b = b, b - fb * (b - a) / (fb - fa)
-    return b * 100
+        if (fc > 0) == (fa > 0):
+            a, fa = c, fc
+            if side == -1:
+                fb /= 2
+            side = -1
+        else:
+            b, fb = c, fc
+            if side == 1:
+                fa /= 2
+            side = 1
+    return c * 100
 
 
 def discounted_payback(s1, i, life, d, e):
-    if i <= 0:
-        return 0.0
-    total = 0.0
+    """After the last year that ends below zero, linear inside the next; N/A when the life ends
+    below zero."""
+    cumulative = [-i]
     for t, s in enumerate(flows(s1, i, life, d, e), 1):
-        step = s / (1 + d) ** t
-        if total + step >= i:
-            return t - 1 + (i - total) / step
-        total += step
-    return 'N/A'
+        cumulative.append(cumulative[-1] + s / (1 + d) ** t)
+    below = [t for t, c in enumerate(cumulative) if c < 0]
+    if not below:
+        return 0.0
+    t = below[-1]
+    if t == life:
+        return 'N/A'
+    return t + -cumulative[t] / (cumulative[t + 1] - cumulative[t])
 
 
 def payback_years(i, s1):
@@ -90,8 +109,12 @@ def payback_years(i, s1):
     return 'N/A' if v < 0 else v
 
 
-def scaled(text, k):
-    return raw(num(text) * k)
+def shifted(hours, steps):
+    """Every step's hours moved `steps` flow steps, the ends kept at 0 and 100 %."""
+    out = [0.0] * 11
+    for level, h in enumerate(hours):
+        out[min(max(level + steps, 0), 10)] += num(h)
+    return [raw(h) for h in out]
 
 
 def analyse(p, method, grid=0.4, life=15, d_pct=5.0, e_pct=2.0):
@@ -113,17 +136,18 @@ def analyse(p, method, grid=0.4, life=15, d_pct=5.0, e_pct=2.0):
         _, _, s, mi = figures(p, m)
         print('  method %d saving %r payback %r npv %r' % (
             m, s, payback_years(mi, s), npv(s, mi, life, d, e)))
+    clamp = lambda v, lo, hi: min(max(v, lo), hi)
     sens = []
     for name, low, high in [
-        ('energyRate',) + tuple(npv(figures(dict(p, rate=scaled(p['rate'], k)), method)[2], i,
-                                    life, d, e) for k in (0.8, 1.2)),
-        ('loadPower',) + tuple(npv(figures(dict(p, load=scaled(p['load'], k)), method)[2], i,
-                                   life, d, e) for k in (0.8, 1.2)),
-        ('operatingDays',) + tuple(npv(figures(dict(p, days=scaled(p['days'], k)), method)[2],
-                                       i, life, d, e) for k in (0.8, 1.2)),
+        ('yearlySaving',) + tuple(npv(s1 * k, i, life, d, e) for k in (0.8, 1.2)),
         ('netInvestment',) + tuple(npv(s1, i * k, life, d, e) for k in (0.8, 1.2)),
-        ('discountRate',) + tuple(npv(s1, i, life, d * k, e) for k in (0.8, 1.2)),
-        ('escalation',) + tuple(npv(s1, i, life, d, e * k) for k in (0.8, 1.2)),
+        ('discountRate',) + tuple(npv(s1, i, life, clamp(d_pct + k, 0, 50) / 100, e)
+                                  for k in (-2, 2)),
+        ('escalation',) + tuple(npv(s1, i, life, d, clamp(e_pct + k, -20, 50) / 100)
+                                for k in (-2, 2)),
+        ('serviceLife',) + tuple(npv(s1, i, clamp(life + k, 1, 50), d, e) for k in (-5, 5)),
+        ('dutyCycle',) + tuple(npv(figures(dict(p, hours=shifted(p['hours'], k)), method)[2], i,
+                                   life, d, e) for k in (-1, 1)),
     ]:
         sens.append((abs(high - low), name, low, high))
     for swing, name, low, high in sorted(sens, key=lambda x: -x[0]):
@@ -154,3 +178,16 @@ if __name__ == '__main__':
     print('annuity irr', irr(500.0, 1000.0, 3, 0.0))
     print('not reached: npv', npv(100.0, 2000.0, 15, 0.05, 0.02),
           'irr', irr(100.0, 2000.0, 15, 0.02))
+    # Rates of return above 1000 %: one year pays S / I - 1 exactly; two years solve
+    # S (1 + e) x^2 + S x - I = 0 for x = 1 / (1 + r).
+    print('one year 5000 on 100: irr %', irr(5000.0, 100.0, 1, 0.0), 'by hand', (5000 / 100 - 1) * 100)
+    x = (-5000 + (5000 ** 2 + 4 * 5000 * 10) ** 0.5) / (2 * 5000)
+    print('two years 5000 on 10: irr %', irr(5000.0, 10.0, 2, 0.0), 'by hand', (1 / x - 1) * 100)
+    print('15 years 1e6 on 1, d 5 e 2: irr %', irr(1e6, 1.0, 15, 0.02))
+    # A rebate above the cost (I = -1000) and a loss of 1000 a year.
+    print('rebate and loss: npv', npv(-1000.0, -1000.0, 15, 0.05, 0.02),
+          'disc payback', discounted_payback(-1000.0, -1000.0, 15, 0.05, 0.02),
+          'payback', discounted_payback(-1000.0, -1000.0, 15, 0.0, 0.02),
+          'lifetime net', sum(flows(-1000.0, -1000.0, 15, 0.05, 0.02)) + 1000)
+    # Below zero, above, below again and back above: paid back after the last dip.
+    print('dip: payback', discounted_payback(100.0, 50.0, 3, 0.0, -150.0))

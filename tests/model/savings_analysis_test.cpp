@@ -14,6 +14,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <map>
 #include <ostream>
@@ -66,6 +67,7 @@ struct ProjectCase
     double yearlySaving, netInvestment, npv, irrPercent, discountedPayback, payback, lifetimeNet;
     MethodExpectation methods[kPresentMethodCount];
     std::map<SensitivityFactor, SensitivityExpectation> sensitivity;
+    SensitivityFactor order[kSensitivityFactorCount]; // largest swing first, as the script sorts
 };
 
 ProjectRecord pumpStationInHorsepower()
@@ -108,12 +110,13 @@ const ProjectCase kProjects[] = {
         {.yearlySaving = 1064.34, .paybackYears = 1.88, .npv = 10510.050755797074},
         {.yearlySaving = 2071.74022277833, .paybackYears = 0.97, .npv = 22350.842155498474},
         {.yearlySaving = 3254.34, .paybackYears = 0.61, .npv = 36250.89593233426}},
-     .sensitivity = {{LoadPower, {.npvLow = 23370.175434898694, .npvHigh = 36055.269698583244}},
-                     {OperatingDays, {.npvLow = 23370.178053392745, .npvHigh = 36055.26708008918}},
-                     {EnergyRate, {.npvLow = 23370.178053392625, .npvHigh = 36055.26708008895}},
-                     {DiscountRate, {.npvLow = 32088.50011142844, .npvHigh = 27572.048454431082}},
-                     {Escalation, {.npvLow = 28922.220878258333, .npvHigh = 30529.450245146538}},
-                     {NetInvestment, {.npvLow = 30112.72256674102, .npvHigh = 29312.72256674102}}}},
+     .sensitivity = {{ServiceLife, {.npvLow = 20631.781033060346, .npvHigh = 37568.42895387955}},
+                     {DutyCycle, {.npvLow = 42994.99605933981, .npvHigh = 26984.194287275164}},
+                     {YearlySaving, {.npvLow = 23370.178053392818, .npvHigh = 36055.26708008922}},
+                     {DiscountRate, {.npvLow = 34731.211361964415, .npvHigh = 25638.88324038647}},
+                     {Escalation, {.npvLow = 26005.148915835773, .npvHigh = 34077.48104818939}},
+                     {NetInvestment, {.npvLow = 30112.72256674102, .npvHigh = 29312.72256674102}}},
+     .order = {ServiceLife, DutyCycle, YearlySaving, DiscountRate, Escalation, NetInvestment}},
     {.name = "pump station in hp with a rebate and its own settings",
      .project = pumpStationInHorsepower(),
      .settings = AnalysisSettings {.gridFactorKgPerKWh = 0.5,
@@ -143,12 +146,13 @@ const ProjectCase kProjects[] = {
         {.yearlySaving = 14741.2358030319, .paybackYears = 0.27, .npv = 107298.30108564481},
         {.yearlySaving = 21474.0114377975, .paybackYears = 0.19, .npv = 158131.6572406365}},
      .sensitivity
-     = {{LoadPower, {.npvLow = 85038.63423265565, .npvHigh = 129557.96793863398}},
-        {EnergyRate, {.npvLow = 85038.6408685157, .npvHigh = 129557.96130277318}},
-        {OperatingDays, {.npvLow = 85038.6408685157, .npvHigh = 129557.96130277318}},
-        {DiscountRate, {.npvLow = 116229.29087208626, .npvHigh = 99331.21725125535}},
-        {Escalation, {.npvLow = 104672.5211177834, .npvHigh = 110003.17967687345}},
-        {NetInvestment, {.npvLow = 108098.30108564481, .npvHigh = 106498.30108564481}}}},
+     = {{ServiceLife, {.npvLow = 58213.18757456062, .npvHigh = 146025.59448318192}},
+        {YearlySaving, {.npvLow = 85038.64086851584, .npvHigh = 129557.9613027738}},
+        {DutyCycle, {.npvLow = 121812.58048837363, .npvHigh = 84155.7608218863}},
+        {DiscountRate, {.npvLow = 118629.44800395529, .npvHigh = 97474.88896075814}},
+        {Escalation, {.npvLow = 98840.38360068777, .npvHigh = 116635.69730475773}},
+        {NetInvestment, {.npvLow = 108098.30108564481, .npvHigh = 106498.30108564481}}},
+     .order = {ServiceLife, YearlySaving, DutyCycle, DiscountRate, Escalation, NetInvestment}},
 };
 
 void PrintTo(const ProjectCase &c, std::ostream *os)
@@ -203,20 +207,15 @@ TEST_P(ProjectAnalysis, agreesWithTheIndependentComputation)
     }
 
     ASSERT_EQ(result->sensitivity.size(), static_cast<std::size_t>(kSensitivityFactorCount));
-    double previousSwing = INFINITY;
-    for (const SensitivityAnalysis &row : result->sensitivity) {
+    for (std::size_t i = 0; i < result->sensitivity.size(); ++i) {
+        const SensitivityAnalysis &row = result->sensitivity[i];
         SCOPED_TRACE(sensitivityFactorKey(row.factor).toStdString());
+        EXPECT_EQ(row.factor, c.order[i]) << "largest swing first";
         const SensitivityExpectation &expected = c.sensitivity.at(row.factor);
         expectClose(row.npvLow, expected.npvLow, "low");
         expectClose(row.npvHigh, expected.npvHigh, "high");
-        ASSERT_TRUE(row.swing.isNumber());
-        EXPECT_LE(row.swing.value, previousSwing) << "sorted by swing, largest first";
-        previousSwing = row.swing.value;
+        expectClose(row.swing, std::fabs(expected.npvHigh - expected.npvLow), "swing");
     }
-    // The three factors that scale the saving swing alike; the others are well apart.
-    EXPECT_EQ(result->sensitivity[3].factor, DiscountRate);
-    EXPECT_EQ(result->sensitivity[4].factor, Escalation);
-    EXPECT_EQ(result->sensitivity[5].factor, NetInvestment);
 }
 
 INSTANTIATE_TEST_SUITE_P(Projects, ProjectAnalysis, ::testing::ValuesIn(kProjects),
@@ -286,6 +285,178 @@ TEST(ProjectAnalysisTest, anOverflowedSavingIsAnErrorThroughout)
     EXPECT_TRUE(result->energy.savedYearlyKWh.isNumber()) << "the energy does not overflow";
     for (const SensitivityAnalysis &row : result->sensitivity)
         EXPECT_EQ(row.swing.state, FigureState::Error);
+}
+
+TEST(ProjectAnalysisTest, aSavingTheResultsScreenShowsAsErrIsAnErrorHere)
+{
+    // 250 kW for 24 h at 50 % flow on the outlet damper (79 %) against the fan inverter (14.2 %)
+    // at 10 a kWh: 250 * 0.648 * 24 * 10 = 38,880 a day. 365 days make 14,191,200.00, whose
+    // "$ 14,191,200.00" is 15 characters: "ERR" on the results screen; 200 days make
+    // 7,776,000.00, which fits.
+    ProjectRecord project = test::workedExampleProject();
+    project.energyRate = QStringLiteral("10");
+    project.loadPower = QStringLiteral("250");
+    project.hourEntries.fill(QStringLiteral("0"));
+    project.hourEntries[5] = QStringLiteral("24");
+    project.currencyUnits = QStringLiteral("$");
+    for (const auto &[days, shown] : {std::pair {"365", false}, std::pair {"200", true}}) {
+        SCOPED_TRACE(days);
+        project.operation = QString::fromLatin1(days);
+        const AnalysisInput input = inputFor(project, AnalysisSettings {0.4, 50, 5, 50});
+        const SavingsOutcome onScreen = calculateSavings(input.savings);
+        ASSERT_TRUE(onScreen.result());
+        EXPECT_EQ(onScreen.result()->lblYearlySavingValue == QLatin1String("ERR"), !shown);
+        const std::optional<AnalysisResult> result = analyseSavings(input);
+        ASSERT_TRUE(result);
+        EXPECT_EQ(result->lifetime.yearlySaving.isNumber(), shown);
+        EXPECT_EQ(result->lifetime.npv.isNumber(), shown);
+        EXPECT_EQ(result->lifetime.cashFlow.empty(), !shown);
+        EXPECT_EQ(result->methods[3].yearlySaving.isNumber(), shown);
+        EXPECT_EQ(result->methods[3].npv.isNumber(), shown);
+        EXPECT_EQ(result->methods[3].paybackYears.isNumber(), shown);
+        if (shown)
+            expectClose(result->lifetime.yearlySaving, 7776000.0, "S1");
+        EXPECT_TRUE(result->energy.savedYearlyKWh.isNumber()) << "the energy fits";
+    }
+}
+
+TEST(ProjectAnalysisTest, hugeEntriesGiveErrorsNotHundredDigitNumbers)
+{
+    // A project file can carry any number; 10^200 kW makes every energy and sum of money far too
+    // long for the screen.
+    ProjectRecord project = test::workedExampleProject();
+    project.loadPower = QStringLiteral("1e200");
+    const std::optional<AnalysisResult> result
+        = analyseSavings(inputFor(project, AnalysisSettings {}));
+    ASSERT_TRUE(result);
+    for (const AnalysisFigure *figure :
+         {&result->energy.presentDailyKWh, &result->energy.driveYearlyKWh,
+          &result->energy.savedYearlyKWh, &result->co2SavedTonnesPerYear,
+          &result->lifetime.yearlySaving, &result->lifetime.npv, &result->lifetime.irrPercent})
+        EXPECT_EQ(figure->state, FigureState::Error);
+    for (const MethodAnalysis &method : result->methods)
+        EXPECT_EQ(method.npv.state, FigureState::Error);
+    for (const SensitivityAnalysis &row : result->sensitivity)
+        EXPECT_EQ(row.swing.state, FigureState::Error);
+
+    // An inverter cost of 10^200 is no number the results screen would show either.
+    project = test::workedExampleProject();
+    project.inverterCost = QStringLiteral("1e200");
+    const std::optional<AnalysisResult> costly
+        = analyseSavings(inputFor(project, AnalysisSettings {}));
+    ASSERT_TRUE(costly);
+    EXPECT_EQ(costly->lifetime.netInvestment.state, FigureState::Error);
+    EXPECT_EQ(costly->lifetime.npv.state, FigureState::Error);
+    EXPECT_TRUE(costly->lifetime.yearlySaving.isNumber());
+}
+
+struct VariedCase
+{
+    const char *name;
+    AnalysisSettings settings;
+    SensitivityFactor factor;
+    double low;
+    double high;
+};
+
+// Rates move 2 points and the life 5 years, held inside the settings' limits (rate 0..50 %,
+// escalation -20..50 %, life 1..50 years); the saving and the investment by 20 %.
+const VariedCase kVariedCases[] = {
+    {.name = "rate",
+     .settings = {.discountRatePercent = 5.0},
+     .factor = DiscountRate,
+     .low = 3.0,
+     .high = 7.0},
+    {.name = "rate 0",
+     .settings = {.discountRatePercent = 0.0},
+     .factor = DiscountRate,
+     .low = 0.0,
+     .high = 2.0},
+    {.name = "rate 49",
+     .settings = {.discountRatePercent = 49.0},
+     .factor = DiscountRate,
+     .low = 47.0,
+     .high = 50.0},
+    {.name = "escalation -19",
+     .settings = {.escalationPercent = -19.0},
+     .factor = Escalation,
+     .low = -20.0,
+     .high = -17.0},
+    {.name = "escalation 50",
+     .settings = {.escalationPercent = 50.0},
+     .factor = Escalation,
+     .low = 48.0,
+     .high = 50.0},
+    {.name = "life 15",
+     .settings = {.serviceLifeYears = 15},
+     .factor = ServiceLife,
+     .low = 10.0,
+     .high = 20.0},
+    {.name = "life 3",
+     .settings = {.serviceLifeYears = 3},
+     .factor = ServiceLife,
+     .low = 1.0,
+     .high = 8.0},
+    {.name = "life 48",
+     .settings = {.serviceLifeYears = 48},
+     .factor = ServiceLife,
+     .low = 43.0,
+     .high = 50.0},
+    {.name = "saving", .settings = {}, .factor = YearlySaving, .low = 0.8, .high = 1.2},
+    {.name = "investment", .settings = {}, .factor = NetInvestment, .low = 0.8, .high = 1.2},
+    {.name = "duty cycle", .settings = {}, .factor = DutyCycle, .low = -1.0, .high = 1.0},
+};
+
+TEST(SensitivityTest, eachFactorSaysWhatItWasSetTo)
+{
+    for (const VariedCase &c : kVariedCases) {
+        SCOPED_TRACE(c.name);
+        const std::optional<AnalysisResult> result
+            = analyseSavings(inputFor(test::workedExampleProject(), c.settings));
+        ASSERT_TRUE(result);
+        const auto row = std::find_if(result->sensitivity.begin(), result->sensitivity.end(),
+                                      [&c](const auto &r) { return r.factor == c.factor; });
+        ASSERT_NE(row, result->sensitivity.end());
+        EXPECT_EQ(row->variedLow, c.low);
+        EXPECT_EQ(row->variedHigh, c.high);
+        ASSERT_TRUE(row->npvLow.isNumber() && row->npvHigh.isNumber());
+        // The NPV with the factor set by hand agrees with the bar's.
+        if (c.factor == DiscountRate || c.factor == Escalation || c.factor == ServiceLife) {
+            AnalysisSettings changed = c.settings;
+            const auto npvAt = [&](double value) {
+                if (c.factor == DiscountRate)
+                    changed.discountRatePercent = value;
+                else if (c.factor == Escalation)
+                    changed.escalationPercent = value;
+                else
+                    changed.serviceLifeYears = static_cast<int>(value);
+                return lifetimeEconomics(result->lifetime.yearlySaving.value,
+                                         result->lifetime.netInvestment.value, changed)
+                    .npv;
+            };
+            EXPECT_EQ(row->npvLow, npvAt(c.low));
+            EXPECT_EQ(row->npvHigh, npvAt(c.high));
+        }
+    }
+}
+
+TEST(SensitivityTest, theDutyCycleKeepsItsHoursAtTheEnds)
+{
+    // All hours at 100 % flow cannot move up, all at 0 % cannot move down: that side's NPV is the
+    // project's own.
+    for (const auto &[level, side] : {std::pair {10, 1}, std::pair {0, -1}}) {
+        ProjectRecord project = test::workedExampleProject();
+        project.hourEntries.fill(QStringLiteral("0"));
+        project.hourEntries[static_cast<std::size_t>(level)] = QStringLiteral("24");
+        const std::optional<AnalysisResult> result
+            = analyseSavings(inputFor(project, AnalysisSettings {}));
+        ASSERT_TRUE(result);
+        const auto row = std::find_if(result->sensitivity.begin(), result->sensitivity.end(),
+                                      [](const auto &r) { return r.factor == DutyCycle; });
+        ASSERT_NE(row, result->sensitivity.end());
+        EXPECT_EQ(side > 0 ? row->npvHigh : row->npvLow, result->lifetime.npv) << level;
+        EXPECT_NE(side > 0 ? row->npvLow : row->npvHigh, result->lifetime.npv) << level;
+    }
 }
 
 // The economics alone, on cases small enough to check on paper.
@@ -378,6 +549,35 @@ const LifetimeCase kLifetimeCases[] = {
      .irrPercent = n(-1.6907757567582906),
      .discountedPayback = kNa,
      .lifetimeNet = n(100 * (std::pow(1.02, 15) - 1) / 0.02 - 2000)},
+    // One year: -100 + 5000 / (1 + r) = 0 gives r = 49, 4900 %; paid back after 100 / 5000 of it.
+    {.name = "a rate of return above 1000 %",
+     .yearlySaving = 5000.0,
+     .netInvestment = 100.0,
+     .settings = life(1, 0, 0),
+     .npv = n(4900),
+     .irrPercent = n(4900),
+     .discountedPayback = n(0.02),
+     .lifetimeNet = n(4900)},
+    // Two years: with x = 1 / (1 + r), 5000 x^2 + 5000 x - 10 = 0, x = (-5000 + sqrt(5000^2 +
+    // 4 * 5000 * 10)) / 10000, r = 1 / x - 1 = 499.998... (script: 49999.80079602 %).
+    {.name = "far above 1000 % over two years",
+     .yearlySaving = 5000.0,
+     .netInvestment = 10.0,
+     .settings = life(2, 0, 0),
+     .npv = n(9990),
+     .irrPercent = n(49999.80079602123),
+     .discountedPayback = n(0.002),
+     .lifetimeNet = n(9990)},
+    // A rebate 1000 above the cost and a loss of 1000 a year: the cash flow starts above zero but
+    // ends far below it; no payback beside the negative NPV (NPV and net from the script).
+    {.name = "rebate above the cost and a loss",
+     .yearlySaving = -1000.0,
+     .netInvestment = -1000.0,
+     .settings = life(15, 5, 2),
+     .npv = n(-10753.810582893697),
+     .irrPercent = kNa,
+     .discountedPayback = kNa,
+     .lifetimeNet = n(-16293.416916206479)},
     {.name = "overflowed saving",
      .yearlySaving = std::nullopt,
      .netInvestment = 1000.0,
@@ -427,6 +627,42 @@ TEST_P(LifetimeEconomics, followsTheDefinitions)
 
 INSTANTIATE_TEST_SUITE_P(Cases, LifetimeEconomics, ::testing::ValuesIn(kLifetimeCases),
                          [](const auto &info) { return std::to_string(info.index); });
+
+TEST(LifetimeEconomicsTest, paybackComesAfterTheLastYearBelowZero)
+{
+    // Escalation -300 %: savings 100, -200, 400 against 50. Cumulative -50, 50, -150, 250: the
+    // first crossing (0.5 years) does not last; the flow stays above zero from 2 + 150 / 400.
+    const LifetimeAnalysis lifetime = lifetimeEconomics(100.0, 50.0, life(3, 0, -300));
+    expectFigure(lifetime.paybackYears, n(2.375), "payback");
+    expectFigure(lifetime.discountedPaybackYears, n(2.375), "discounted payback");
+}
+
+TEST(LifetimeEconomicsTest, aPaybackIsShownExactlyWhenTheNpvIsNotNegative)
+{
+    for (const double saving : {-1000.0, -10.0, 0.0, 10.0, 150.0, 1000.0}) {
+        for (const double investment : {-2000.0, -10.0, 0.0, 10.0, 1000.0, 20000.0}) {
+            for (const AnalysisSettings &settings :
+                 {life(1, 0, 0), life(15, 5, 2), life(50, 50, -20), life(10, 0, 50)}) {
+                const LifetimeAnalysis lifetime = lifetimeEconomics(saving, investment, settings);
+                SCOPED_TRACE(testing::Message() << "S1 " << saving << ", I " << investment << ", L "
+                                                << settings.serviceLifeYears);
+                ASSERT_TRUE(lifetime.npv.isNumber() && lifetime.lifetimeNetSaving.isNumber());
+                EXPECT_EQ(lifetime.discountedPaybackYears.isNumber(), lifetime.npv.value >= 0.0);
+                EXPECT_EQ(lifetime.paybackYears.isNumber(),
+                          lifetime.lifetimeNetSaving.value >= 0.0);
+            }
+        }
+    }
+}
+
+TEST(LifetimeEconomicsTest, findsVeryLargeRatesOfReturn)
+{
+    // 1,000,000 a year on 1: year 1 alone nearly gives 1 + r = 10^6; the script's regula falsi
+    // finds 100,000,002 %.
+    const LifetimeAnalysis lifetime = lifetimeEconomics(1e6, 1.0, life(15, 5, 2));
+    ASSERT_TRUE(lifetime.irrPercent.isNumber());
+    EXPECT_NEAR(lifetime.irrPercent.value, 100000002.0, 1e-3);
+}
 
 TEST(AnalysisTextTest, showsNumbersInTheUsersFormatAndTheReasonsOtherwise)
 {
