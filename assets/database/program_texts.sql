@@ -766,3 +766,16 @@ INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", 
   'Il file PDF "%1" non può essere salvato: %2.',
   'Het PDF-bestand "%1" kan niet worden opgeslagen: %2.',
   'O arquivo PDF "%1" não pode ser salvo: %2.');
+
+-- ---------------------------------------------------------------------------
+-- Plant model
+-- ---------------------------------------------------------------------------
+-- row 136: PlantLineNotTaken
+INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", "Italiano", "Nederlands", "Português") VALUES (
+  'The project file "%1" was loaded with the database curves: line %2 holds plant model figures that cannot be used.',
+  'Die Projektdatei "%1" wurde mit den Kurven der Datenbank geladen: Zeile %2 enthält Werte des Anlagenmodells, die nicht verwendet werden können.',
+  'Le fichier de projet "%1" a été chargé avec les courbes de la base de données : la ligne %2 contient des valeurs du modèle d''installation inutilisables.',
+  'El archivo de proyecto "%1" se cargó con las curvas de la base de datos: la línea %2 contiene valores del modelo de instalación que no se pueden usar.',
+  'Il file di progetto "%1" è stato caricato con le curve del database: la riga %2 contiene valori del modello d''impianto non utilizzabili.',
+  'Het projectbestand "%1" is geladen met de curven uit de database: regel %2 bevat waarden van het installatiemodel die niet bruikbaar zijn.',
+  'O arquivo de projeto "%1" foi carregado com as curvas do banco de dados: a linha %2 contém valores do modelo da instalação que não podem ser usados.');

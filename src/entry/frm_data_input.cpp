@@ -153,7 +153,16 @@ ProjectRecord FrmDataInput::project() const
     for (int i = 0; i < kFlowLevels; ++i)
         p.hourEntries[std::size_t(i)] = c.txtHourEntry[std::size_t(i)]->text();
     p.totalHours = c.txtTotalHours->text();
+    p.plant = m_plant;
     return p;
+}
+
+void FrmDataInput::setPlant(const std::optional<PlantParameters> &plant)
+{
+    if (plant == m_plant)
+        return;
+    m_plant = plant;
+    Q_EMIT plantChanged();
 }
 
 void FrmDataInput::applyLoadedProject(const ProjectRecord &project)
@@ -189,6 +198,7 @@ void FrmDataInput::applyLoadedProject(const ProjectRecord &project)
     }
     // From the stored total, not from the hours.
     colourTotal(isFullDay(project.totalHours));
+    setPlant(project.plant);
 }
 
 bool FrmDataInput::setPowerUnitsText(const QString &text)

@@ -111,6 +111,11 @@ constexpr std::array<ProgramTextEntry, kProgramTextCount> kProgramTexts {{
     {CloseAnalysis, u"&Close"},
     {PdfFileFilter, u"PDF file (*.pdf)"},
     {PdfNotSaved, u"The PDF file \"%1\" cannot be saved: %2."},
+
+    // Plant model
+    {PlantLineNotTaken,
+     u"The project file \"%1\" was loaded with the database curves: line %2 holds plant model "
+     u"figures that cannot be used."},
 }};
 
 constexpr bool inRowOrder()

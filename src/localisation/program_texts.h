@@ -118,6 +118,9 @@ enum class ProgramText {
     PdfFileFilter,
     PdfNotSaved,
 
+    // Plant model
+    PlantLineNotTaken, // %1 file, %2 line number
+
     Count
 };
 
