@@ -16,6 +16,7 @@
 
 #include "calculation/savings_analysis.h"
 #include "cli/flow_log.h"
+#include "model/plant_model.h"
 
 #include <QString>
 #include <QStringList>
@@ -37,6 +38,19 @@ enum class OutputFormat { Text, Json, Csv };
 // The name that stands for standard input, as a project or as the list of --files-from.
 inline constexpr QLatin1StringView kStandardInputName("-");
 
+// Figures of the plant model given on the command line, by PlantParameter (in the order of
+// kPlantParameterOrder); any of them turns the plant model on for every project of the batch.
+using PlantOverrides = std::array<std::optional<double>, kPlantParameterOrder.size()>;
+
+inline bool anyPlantOverride(const PlantOverrides &overrides)
+{
+    for (const std::optional<double> &given : overrides) {
+        if (given)
+            return true;
+    }
+    return false;
+}
+
 struct EvaluateOptions
 {
     QStringList projectFiles; // "-": one project read from standard input
@@ -55,6 +69,7 @@ struct EvaluateOptions
     // Settings of the analysis given on the command line, by AnalysisSetting; none: the
     // remembered one.
     std::array<std::optional<double>, kAnalysisSettingCount> analysisSettings;
+    PlantOverrides plant;
 };
 
 // Percent of flow is taken against this when --flow-max is not given.

@@ -157,8 +157,8 @@ ExitStatus evaluate(const EvaluateOptions &options, const CliEnvironment &enviro
         return ExitStatus::Usage;
     }
     const BatchContext &context = std::get<BatchContext>(opened);
-    const auto format
-        = makeResultFormat(options.format, resultLabelNames(), context.locale(), options.analysis);
+    const auto format = makeResultFormat(options.format, resultLabelNames(), context.locale(),
+                                         options.analysis, anyPlantOverride(options.plant));
     // The remembered settings of the analysis, with those given on the command line instead.
     std::optional<AnalysisSettings> analysisSettings;
     if (options.analysis) {
@@ -205,8 +205,8 @@ ExitStatus evaluate(const EvaluateOptions &options, const CliEnvironment &enviro
             status = ExitStatus::Refused;
             continue;
         }
-        ProjectEvaluation evaluation
-            = evaluateProjectFile(std::get<QString>(*next), context, analysisSettings);
+        ProjectEvaluation evaluation = evaluateProjectFile(std::get<QString>(*next), context,
+                                                           analysisSettings, options.plant);
         const ProjectOutcome &outcome = evaluation.outcome;
         if (!outcome.evaluated())
             status = ExitStatus::Refused;

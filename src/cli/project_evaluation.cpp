@@ -1,5 +1,7 @@
 #include "project_evaluation.h"
 
+#include "calculation/plant_analysis.h"
+#include "calculation/plant_curve_rows.h"
 #include "cli/batch_context.h"
 #include "cli/cli_options.h"
 #include "cli/file_names.h"
@@ -98,8 +100,24 @@ ProjectRecord asLoaded(ProjectRecord project, const BatchContext &context)
     return project;
 }
 
+std::optional<PlantParameters> plantOf(const ProjectRecord &project,
+                                       const PlantOverrides &overrides)
+{
+    std::optional<PlantParameters> plant = project.plant;
+    if (!anyPlantOverride(overrides))
+        return plant;
+    if (!plant)
+        plant = defaultPlantParameters(machineKindOf(project.flowControlIndex));
+    for (std::size_t i = 0; i < overrides.size(); ++i) {
+        if (overrides[i])
+            setPlantValue(*plant, kPlantParameterOrder[i], *overrides[i]);
+    }
+    return plant;
+}
+
 ProjectEvaluation evaluateProjectFile(const QString &path, const BatchContext &context,
-                                      const std::optional<AnalysisSettings> &analysis)
+                                      const std::optional<AnalysisSettings> &analysis,
+                                      const PlantOverrides &plantOverrides)
 {
     ProjectEvaluation evaluation;
     ProjectOutcome &outcome = evaluation.outcome;
@@ -118,6 +136,14 @@ ProjectEvaluation evaluateProjectFile(const QString &path, const BatchContext &c
 
     SavingsInput input {project, context.captions(), context.curveRows(project.flowControlIndex),
                         context.inverterTraceName(), context.locale()};
+    // On the plant model the calculation walks the plant's curves instead of the database's.
+    const std::vector<CurveRow> databaseRows = input.curveRows;
+    const std::optional<PlantParameters> plant = plantOf(project, plantOverrides);
+    if (plant) {
+        outcome.plant = plantCurvesFor(*plant, input.curveRows);
+        if (outcome.plant)
+            input.curveRows = plantCurveRows(*outcome.plant);
+    }
     SavingsOutcome calculated = calculateSavings(input);
     if (calculated.closing.utilityRebateText)
         project.utilityRebate = *calculated.closing.utilityRebateText;
@@ -146,7 +172,14 @@ ProjectEvaluation evaluateProjectFile(const QString &path, const BatchContext &c
         for (int listIndex = 1; listIndex <= kPresentMethodCount; ++listIndex)
             analysed.methodCurves[static_cast<std::size_t>(listIndex - 1)]
                 = context.curveRows(listIndex);
-        outcome.analysis = analyseSavings(analysed);
+        if (plant) {
+            // The plant's analysis starts from the database's rows and puts them through the plant.
+            analysed.savings.curveRows = databaseRows;
+            if (std::optional<PlantAnalysis> onPlant = analysePlant(analysed, *plant))
+                outcome.analysis = std::move(onPlant->result);
+        } else {
+            outcome.analysis = analyseSavings(analysed);
+        }
     }
     return evaluation;
 }

@@ -5,6 +5,7 @@
 // project_evaluation, read by the result formats and the summary.
 
 #include "calculation/savings_analysis.h"
+#include "model/plant_model.h"
 
 #include <QString>
 #include <QStringList>
@@ -47,6 +48,8 @@ struct ProjectOutcome
     double netInvestment = 0;
     // Of an evaluated project when the analysis was asked for.
     std::optional<AnalysisResult> analysis;
+    // Of a loaded project whose plant model is on: the plant's curves, which the figures use.
+    std::optional<PlantCurves> plant;
 
     bool evaluated() const { return status == ProjectStatus::Evaluated; }
     bool loaded() const { return status != ProjectStatus::Unreadable; }
