@@ -779,3 +779,273 @@ INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", 
   'Il file di progetto "%1" è stato caricato con le curve del database: la riga %2 contiene valori del modello d''impianto non utilizzabili.',
   'Het projectbestand "%1" is geladen met de curven uit de database: regel %2 bevat waarden van het installatiemodel die niet bruikbaar zijn.',
   'O arquivo de projeto "%1" foi carregado com as curvas do banco de dados: a linha %2 contém valores do modelo da instalação que não podem ser usados.');
+-- row 137: PlantButton
+INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", "Italiano", "Nederlands", "Português") VALUES (
+  '&Plant Model',
+  '&Anlagenmodell',
+  'Modèle d''&installation',
+  'Modelo de la &planta',
+  'Modello dell''im&pianto',
+  'Installatie&model',
+  'Modelo da insta&lação');
+-- row 138: PlantTitle
+INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", "Italiano", "Nederlands", "Português") VALUES (
+  'Plant Model',
+  'Anlagenmodell',
+  'Modèle d''installation',
+  'Modelo de la planta',
+  'Modello dell''impianto',
+  'Installatiemodel',
+  'Modelo da instalação');
+-- row 139: PlantCurvesFrame
+INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", "Italiano", "Nederlands", "Português") VALUES (
+  'Curves of the calculation',
+  'Kurven der Berechnung',
+  'Courbes du calcul',
+  'Curvas del cálculo',
+  'Curve del calcolo',
+  'Curven van de berekening',
+  'Curvas do cálculo');
+-- row 140: PlantDatabaseCurves
+INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", "Italiano", "Nederlands", "Português") VALUES (
+  'Database curves',
+  'Kurven der Datenbank',
+  'Courbes de la base de données',
+  'Curvas de la base de datos',
+  'Curve del database',
+  'Curven uit de database',
+  'Curvas do banco de dados');
+-- row 141: PlantModelCurves
+INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", "Italiano", "Nederlands", "Português") VALUES (
+  'Plant model',
+  'Anlagenmodell',
+  'Modèle d''installation',
+  'Modelo de la planta',
+  'Modello dell''impianto',
+  'Installatiemodel',
+  'Modelo da instalação');
+-- row 142: PlantFiguresFrame
+INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", "Italiano", "Nederlands", "Português") VALUES (
+  'The plant',
+  'Die Anlage',
+  'L''installation',
+  'La planta',
+  'L''impianto',
+  'De installatie',
+  'A instalação');
+-- row 143: PlantStaticHead
+INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", "Italiano", "Nederlands", "Português") VALUES (
+  'Static head',
+  'Statische Förderhöhe',
+  'Hauteur statique',
+  'Altura estática',
+  'Prevalenza statica',
+  'Statische opvoerhoogte',
+  'Altura estática');
+-- row 144: PlantShutoffHead
+INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", "Italiano", "Nederlands", "Português") VALUES (
+  'Shut-off head',
+  'Nullförderhöhe',
+  'Hauteur à débit nul',
+  'Altura a caudal cero',
+  'Prevalenza a mandata chiusa',
+  'Opvoerhoogte bij nuldebiet',
+  'Altura no fechamento');
+-- row 145: PlantMotorEfficiency
+INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", "Italiano", "Nederlands", "Português") VALUES (
+  'Motor efficiency',
+  'Motorwirkungsgrad',
+  'Rendement du moteur',
+  'Rendimiento del motor',
+  'Rendimento del motore',
+  'Motorrendement',
+  'Rendimento do motor');
+-- row 146: PlantMotorFixedLoss
+INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", "Italiano", "Nederlands", "Português") VALUES (
+  'Motor losses with speed',
+  'Motorverluste mit der Drehzahl',
+  'Pertes du moteur avec la vitesse',
+  'Pérdidas del motor con la velocidad',
+  'Perdite del motore con la velocità',
+  'Motorverliezen met het toerental',
+  'Perdas do motor com a velocidade');
+-- row 147: PlantDriveStandbyLoss
+INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", "Italiano", "Nederlands", "Português") VALUES (
+  'Drive standby loss',
+  'Bereitschaftsverlust des Umrichters',
+  'Perte en veille du variateur',
+  'Pérdida en espera del variador',
+  'Perdita a vuoto dell''inverter',
+  'Stand-byverlies van de omvormer',
+  'Perda em espera do inversor');
+-- row 148: PlantDriveLoadLoss
+INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", "Italiano", "Nederlands", "Português") VALUES (
+  'Drive loss per torque',
+  'Umrichterverlust je Drehmoment',
+  'Perte du variateur par couple',
+  'Pérdida del variador por par',
+  'Perdita dell''inverter per coppia',
+  'Omvormerverlies per koppel',
+  'Perda do inversor por torque');
+-- row 149: PlantUnits
+INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", "Italiano", "Nederlands", "Português") VALUES (
+  'Units in parallel',
+  'Parallele Einheiten',
+  'Unités en parallèle',
+  'Unidades en paralelo',
+  'Unità in parallelo',
+  'Eenheden parallel',
+  'Unidades em paralelo');
+-- row 150: PlantRange
+INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", "Italiano", "Nederlands", "Português") VALUES (
+  '%1 to %2, default %3',
+  '%1 bis %2, Vorgabe %3',
+  '%1 à %2, par défaut %3',
+  '%1 a %2, por defecto %3',
+  'da %1 a %2, predefinito %3',
+  '%1 tot %2, standaard %3',
+  '%1 a %2, padrão %3');
+-- row 151: PlantMotorClass
+INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", "Italiano", "Nederlands", "Português") VALUES (
+  'Motor class for the load power',
+  'Motorklasse zur Lastleistung',
+  'Classe du moteur pour la puissance',
+  'Clase del motor para la potencia',
+  'Classe del motore per la potenza',
+  'Motorklasse bij het vermogen',
+  'Classe do motor para a potência');
+-- row 152: PlantReasonAtLeast
+INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", "Italiano", "Nederlands", "Português") VALUES (
+  'At least %1 is allowed here.',
+  'Hier ist mindestens %1 erlaubt.',
+  'Au moins %1 est permis ici.',
+  'Aquí se permite como mínimo %1.',
+  'Qui è ammesso almeno %1.',
+  'Hier is minstens %1 toegestaan.',
+  'Aqui é permitido no mínimo %1.');
+-- row 153: PlantChartFrame
+INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", "Italiano", "Nederlands", "Português") VALUES (
+  'Power against flow',
+  'Leistung über Durchfluss',
+  'Puissance selon le débit',
+  'Potencia según el caudal',
+  'Potenza in funzione della portata',
+  'Vermogen tegen debiet',
+  'Potência conforme a vazão');
+-- row 154: PlantInverterModel
+INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", "Italiano", "Nederlands", "Português") VALUES (
+  'Inverter, plant model',
+  'Umrichter, Anlagenmodell',
+  'Variateur, modèle d''installation',
+  'Variador, modelo de la planta',
+  'Inverter, modello dell''impianto',
+  'Omvormer, installatiemodel',
+  'Inversor, modelo da instalação');
+-- row 155: PlantPresentModel
+INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", "Italiano", "Nederlands", "Português") VALUES (
+  'Present method, plant model',
+  'Heutiges Verfahren, Anlagenmodell',
+  'Méthode actuelle, modèle d''installation',
+  'Método actual, modelo de la planta',
+  'Metodo attuale, modello dell''impianto',
+  'Huidige methode, installatiemodel',
+  'Método atual, modelo da instalação');
+-- row 156: PlantInverterDatabase
+INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", "Italiano", "Nederlands", "Português") VALUES (
+  'Inverter, database',
+  'Umrichter, Datenbank',
+  'Variateur, base de données',
+  'Variador, base de datos',
+  'Inverter, database',
+  'Omvormer, database',
+  'Inversor, banco de dados');
+-- row 157: PlantPresentDatabase
+INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", "Italiano", "Nederlands", "Português") VALUES (
+  'Present method, database',
+  'Heutiges Verfahren, Datenbank',
+  'Méthode actuelle, base de données',
+  'Método actual, base de datos',
+  'Metodo attuale, database',
+  'Huidige methode, database',
+  'Método atual, banco de dados');
+-- row 158: PlantFlowAxis
+INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", "Italiano", "Nederlands", "Português") VALUES (
+  'Flow %',
+  'Durchfluss %',
+  'Débit %',
+  'Caudal %',
+  'Portata %',
+  'Debiet %',
+  'Vazão %');
+-- row 159: PlantPowerAxis
+INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", "Italiano", "Nederlands", "Português") VALUES (
+  'Power %',
+  'Leistung %',
+  'Puissance %',
+  'Potencia %',
+  'Potenza %',
+  'Vermogen %',
+  'Potência %');
+-- row 160: PlantHighStaticHead
+INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", "Italiano", "Nederlands", "Português") VALUES (
+  'With a static head of %1 % or more, little can be saved by speed.',
+  'Bei einer statischen Förderhöhe ab %1 % lässt sich durch die Drehzahl wenig sparen.',
+  'Avec une hauteur statique de %1 % ou plus, la vitesse permet peu d''économies.',
+  'Con una altura estática del %1 % o más, la velocidad ahorra poco.',
+  'Con una prevalenza statica del %1 % o più, la velocità fa risparmiare poco.',
+  'Bij een statische opvoerhoogte van %1 % of meer bespaart het toerental weinig.',
+  'Com uma altura estática de %1 % ou mais, a velocidade economiza pouco.');
+-- row 161: PlantInverterAbove
+INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", "Italiano", "Nederlands", "Português") VALUES (
+  'At %1 % flow the inverter needs more power than the present method: little can be saved by speed.',
+  'Bei %1 % Durchfluss braucht der Umrichter mehr Leistung als das heutige Verfahren: durch die Drehzahl lässt sich wenig sparen.',
+  'À %1 % de débit, le variateur demande plus de puissance que la méthode actuelle : la vitesse permet peu d''économies.',
+  'Al %1 % de caudal el variador necesita más potencia que el método actual: la velocidad ahorra poco.',
+  'Al %1 % di portata l''inverter richiede più potenza del metodo attuale: la velocità fa risparmiare poco.',
+  'Bij %1 % debiet vraagt de omvormer meer vermogen dan de huidige methode: het toerental bespaart weinig.',
+  'A %1 % de vazão o inversor precisa de mais potência que o método atual: a velocidade economiza pouco.');
+-- row 162: PlantOk
+INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", "Italiano", "Nederlands", "Português") VALUES (
+  '&OK',
+  '&OK',
+  '&OK',
+  '&Aceptar',
+  '&OK',
+  '&OK',
+  '&OK');
+-- row 163: PlantCancel
+INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", "Italiano", "Nederlands", "Português") VALUES (
+  '&Cancel',
+  'Abb&rechen',
+  '&Annuler',
+  '&Cancelar',
+  '&Annulla',
+  '&Annuleren',
+  '&Cancelar');
+-- row 164: PlantDefaults
+INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", "Italiano", "Nederlands", "Português") VALUES (
+  '&Defaults',
+  '&Vorgaben',
+  'Valeurs par &défaut',
+  'Valores por &defecto',
+  'Valori pre&definiti',
+  '&Standaardwaarden',
+  'Valores &padrão');
+-- row 165: FactorStaticHead
+INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", "Italiano", "Nederlands", "Português") VALUES (
+  'Static head (±10 points)',
+  'Statische Förderhöhe (±10 Punkte)',
+  'Hauteur statique (±10 points)',
+  'Altura estática (±10 puntos)',
+  'Prevalenza statica (±10 punti)',
+  'Statische opvoerhoogte (±10 punten)',
+  'Altura estática (±10 pontos)');
+-- row 166: DatabaseYearlySaving
+INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", "Italiano", "Nederlands", "Português") VALUES (
+  'Yearly saving with the database curves',
+  'Jährliche Einsparung mit den Kurven der Datenbank',
+  'Économie annuelle avec les courbes de la base de données',
+  'Ahorro anual con las curvas de la base de datos',
+  'Risparmio annuo con le curve del database',
+  'Jaarlijkse besparing met de curven uit de database',
+  'Economia anual com as curvas do banco de dados');

@@ -326,6 +326,12 @@ void FrmResults::setGraphPicture(const QString &path)
     }
 }
 
+void FrmResults::setGraphImage(const QImage &image)
+{
+    m_graph->setPixmap(QPixmap::fromImage(image));
+    m_graphPicturePath.clear();
+}
+
 void FrmResults::setAnalysisCaption(const QString &caption)
 {
     m_analysisButton->setText(caption);

@@ -19,6 +19,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
+#include <QPushButton>
 #include <QSignalBlocker>
 #include <QToolButton>
 #include <QToolTip>
@@ -96,6 +97,11 @@ FrmDataInput::FrmDataInput(Dialogs &dialogs)
     connect(c.cmdLoad, &QToolButton::clicked, this, &FrmDataInput::loadRequested);
     connect(c.cmdCalculate, &QToolButton::clicked, this, &FrmDataInput::calculateRequested);
     connect(c.cmdReturn, &QToolButton::clicked, this, &FrmDataInput::returnRequested);
+    connect(c.cmdPlant, &QPushButton::clicked, this, [this] {
+        // The button shows the project's state, not its own toggling.
+        m_controls->cmdPlant->setChecked(m_plant.has_value());
+        Q_EMIT plantRequested();
+    });
 
     // Qt names a list by its value on Linux and leaves its name to the label that points at it,
     // the way screen readers there expect. The captions hold no "&", so no access key is added.
@@ -162,6 +168,7 @@ void FrmDataInput::setPlant(const std::optional<PlantParameters> &plant)
     if (plant == m_plant)
         return;
     m_plant = plant;
+    m_controls->cmdPlant->setChecked(m_plant.has_value());
     Q_EMIT plantChanged();
 }
 
@@ -248,6 +255,7 @@ void FrmDataInput::setMethodNames(const QStringList &sevenNames)
 void FrmDataInput::setTexts(const ProgramTexts &texts)
 {
     m_texts = texts;
+    m_controls->cmdPlant->setText(texts(ProgramText::PlantButton));
     nameControls();
 }
 

@@ -120,6 +120,36 @@ enum class ProgramText {
 
     // Plant model
     PlantLineNotTaken, // %1 file, %2 line number
+    PlantButton,
+    PlantTitle,
+    PlantCurvesFrame,
+    PlantDatabaseCurves,
+    PlantModelCurves,
+    PlantFiguresFrame,
+    PlantStaticHead,
+    PlantShutoffHead,
+    PlantMotorEfficiency,
+    PlantMotorFixedLoss,
+    PlantDriveStandbyLoss,
+    PlantDriveLoadLoss,
+    PlantUnits,
+    PlantRange,
+    PlantMotorClass,
+    PlantReasonAtLeast,
+    PlantChartFrame,
+    PlantInverterModel,
+    PlantPresentModel,
+    PlantInverterDatabase,
+    PlantPresentDatabase,
+    PlantFlowAxis,
+    PlantPowerAxis,
+    PlantHighStaticHead,
+    PlantInverterAbove,
+    PlantOk,
+    PlantCancel,
+    PlantDefaults,
+    FactorStaticHead,
+    DatabaseYearlySaving,
 
     Count
 };

@@ -11,6 +11,8 @@
 #include "entry/frm_data_input.h"
 #include "localisation/settings_storage.h"
 #include "localisation/translation.h"
+#include "plant/frm_plant.h"
+#include "plant/plant_controller.h"
 #include "projectfile/project_file_controller.h"
 #include "report/frm_print.h"
 #include "report/print_request.h"
@@ -96,6 +98,7 @@ struct ScreenSet::Actions
     std::unique_ptr<SavingsController> savings;
     std::unique_ptr<PrintRequest> print;
     std::unique_ptr<AnalysisController> analysis;
+    std::unique_ptr<PlantController> plant;
 };
 
 ScreenSet::ScreenSet(Dialogs &dialogs, UrlOpener &opener, PrintDialogs &printDialogs,
@@ -173,6 +176,17 @@ FrmAnalysis &ScreenSet::analysis()
     return *m_analysis;
 }
 
+FrmPlant &ScreenSet::plant()
+{
+    if (!m_plant) {
+        m_plant = std::make_unique<FrmPlant>();
+        m_plant->setCloseHandler([this] { return requestExit(); });
+        m_plant->setTexts(m_texts);
+        m_plant->hide();
+    }
+    return *m_plant;
+}
+
 std::optional<QString> ScreenSet::start()
 {
     // 1-2: the database and the title screen's three tables.
@@ -210,6 +224,9 @@ std::optional<QString> ScreenSet::start()
         *m_dataInput, *m_results, [this]() -> FrmAnalysis & { return analysis(); },
         curveTable ? readMethodCurves(*curveTable) : MethodCurves {}, m_analysisSettings, m_texts,
         m_dialogs, m_printDialogs);
+    m_actions->plant = std::make_unique<PlantController>(
+        *m_dataInput, [this]() -> FrmPlant & { return plant(); },
+        curveTable ? readMethodCurves(*curveTable) : MethodCurves {});
 
     // 4: the language list, in table order, duplicates kept.
     for (; !m_languageRows->atEnd(); m_languageRows->moveNext())
@@ -275,6 +292,8 @@ void ScreenSet::translateScreens()
     m_results->setAnalysisCaption(m_texts(ProgramText::AnalysisButton));
     if (m_analysis)
         m_analysis->setTexts(m_texts);
+    if (m_plant)
+        m_plant->setTexts(m_texts);
     setVersionCaption();
 }
 
@@ -368,7 +387,8 @@ void ScreenSet::exitSequence()
     for (QWidget *screen :
          {static_cast<QWidget *>(m_dataInput.get()), static_cast<QWidget *>(m_directory.get()),
           static_cast<QWidget *>(m_print.get()), static_cast<QWidget *>(m_analysis.get()),
-          static_cast<QWidget *>(m_results.get()), static_cast<QWidget *>(m_title.get())}) {
+          static_cast<QWidget *>(m_plant.get()), static_cast<QWidget *>(m_results.get()),
+          static_cast<QWidget *>(m_title.get())}) {
         if (screen)
             screen->close();
     }
