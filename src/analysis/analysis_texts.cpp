@@ -20,6 +20,8 @@ QString sensitivityFactorName(SensitivityFactor factor, const ProgramTexts &text
         return texts(FactorDiscountRate);
     case SensitivityFactor::Escalation:
         return texts(FactorEscalation);
+    case SensitivityFactor::StaticHead:
+        return texts(FactorStaticHead);
     }
     return {};
 }

@@ -10,6 +10,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <optional>
+
 namespace zorvane {
 
 // One line of the page's heading: a data-entry caption and the project's text beside it.
@@ -27,6 +29,9 @@ struct AnalysisView
     QLocale locale; // the user's number format
     QStringList methodNames; // the seven methods as the method list shows them, list order
     QList<HeaderField> header; // project name, engineer, date, method, ...
+    // A project on the plant model: the yearly saving the database's curves would give, shown
+    // beside the plant's. None on the database's curves.
+    std::optional<AnalysisFigure> databaseYearlySaving;
 };
 
 } // namespace zorvane

@@ -230,6 +230,8 @@ AnalysisFigure npvWith(const AnalysisInput &input, const SavingsFigures &base,
     case SensitivityFactor::Escalation:
         settings.escalationPercent *= scale;
         return withBase(base.netInvestment);
+    case SensitivityFactor::StaticHead:
+        break; // moved by points, not by a share of itself: see plant_analysis.cpp
     }
     return AnalysisFigure::error();
 }
@@ -382,6 +384,8 @@ QString sensitivityFactorKey(SensitivityFactor factor)
         return QStringLiteral("discountRate");
     case SensitivityFactor::Escalation:
         return QStringLiteral("escalation");
+    case SensitivityFactor::StaticHead:
+        return QStringLiteral("staticHead");
     }
     return {};
 }

@@ -149,7 +149,11 @@ enum class SensitivityFactor {
     NetInvestment,
     DiscountRate,
     Escalation,
+    // The plant model's static head, moved by kStaticHeadSensitivityPoints either way; only for a
+    // project on the plant model, added by analysePlant() (plant_analysis.h).
+    StaticHead,
 };
+// The factors that analyseSavings() moves, the first six of SensitivityFactor.
 inline constexpr int kSensitivityFactorCount = 6;
 inline constexpr double kSensitivityStep = 0.2; // each factor moves by -20 % and +20 % of itself
 
