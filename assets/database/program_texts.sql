@@ -848,8 +848,8 @@ INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", 
   'Nullförderhöhe',
   'Hauteur à débit nul',
   'Altura a caudal cero',
-  'Prevalenza a mandata chiusa',
-  'Opvoerhoogte bij nuldebiet',
+  'Prevalenza a bocca chiusa',
+  'Nuldebiet-opvoerhoogte',
   'Altura no fechamento');
 -- row 145: PlantMotorEfficiency
 INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", "Italiano", "Nederlands", "Português") VALUES (
@@ -862,31 +862,31 @@ INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", 
   'Rendimento do motor');
 -- row 146: PlantMotorFixedLoss
 INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", "Italiano", "Nederlands", "Português") VALUES (
-  'Motor losses with speed',
-  'Motorverluste mit der Drehzahl',
-  'Pertes du moteur avec la vitesse',
-  'Pérdidas del motor con la velocidad',
-  'Perdite del motore con la velocità',
-  'Motorverliezen met het toerental',
-  'Perdas do motor com a velocidade');
+  'Motor loss with speed',
+  'Motorverlust mit Drehzahl',
+  'Pertes moteur (vitesse)',
+  'Pérdidas motor (velocidad)',
+  'Perdite motore (velocità)',
+  'Motorverlies met toerental',
+  'Perdas motor (velocidade)');
 -- row 147: PlantDriveStandbyLoss
 INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", "Italiano", "Nederlands", "Português") VALUES (
   'Drive standby loss',
-  'Bereitschaftsverlust des Umrichters',
-  'Perte en veille du variateur',
-  'Pérdida en espera del variador',
-  'Perdita a vuoto dell''inverter',
-  'Stand-byverlies van de omvormer',
-  'Perda em espera do inversor');
+  'Umrichter-Standbyverlust',
+  'Perte variateur en veille',
+  'Pérdida variador en espera',
+  'Perdita inverter a vuoto',
+  'Stand-byverlies omvormer',
+  'Perda inversor em espera');
 -- row 148: PlantDriveLoadLoss
 INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", "Italiano", "Nederlands", "Português") VALUES (
   'Drive loss per torque',
-  'Umrichterverlust je Drehmoment',
-  'Perte du variateur par couple',
-  'Pérdida del variador por par',
-  'Perdita dell''inverter per coppia',
+  'Umrichterverlust je Moment',
+  'Perte variateur par couple',
+  'Pérdida variador por par',
+  'Perdita inverter per coppia',
   'Omvormerverlies per koppel',
-  'Perda do inversor por torque');
+  'Perda inversor por torque');
 -- row 149: PlantUnits
 INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", "Italiano", "Nederlands", "Português") VALUES (
   'Units in parallel',
@@ -1033,13 +1033,13 @@ INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", 
   'Valores &padrão');
 -- row 165: FactorStaticHead
 INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", "Italiano", "Nederlands", "Português") VALUES (
-  'Static head (±10 points)',
-  'Statische Förderhöhe (±10 Punkte)',
-  'Hauteur statique (±10 points)',
-  'Altura estática (±10 puntos)',
-  'Prevalenza statica (±10 punti)',
-  'Statische opvoerhoogte (±10 punten)',
-  'Altura estática (±10 pontos)');
+  'Static head ±10 points',
+  'Statische Höhe ±10 Pkt.',
+  'Haut. statique ±10 pts',
+  'Altura estática ±10 pts',
+  'Prev. statica ±10 punti',
+  'Stat. opvoerhoogte ±10 pt',
+  'Altura estática ±10 pts');
 -- row 166: DatabaseYearlySaving
 INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", "Italiano", "Nederlands", "Português") VALUES (
   'Yearly saving with the database curves',

@@ -125,7 +125,7 @@ constexpr std::array<ProgramTextEntry, kProgramTextCount> kProgramTexts {{
     {PlantStaticHead, u"Static head"},
     {PlantShutoffHead, u"Shut-off head"},
     {PlantMotorEfficiency, u"Motor efficiency"},
-    {PlantMotorFixedLoss, u"Motor losses with speed"},
+    {PlantMotorFixedLoss, u"Motor loss with speed"},
     {PlantDriveStandbyLoss, u"Drive standby loss"},
     {PlantDriveLoadLoss, u"Drive loss per torque"},
     {PlantUnits, u"Units in parallel"},
@@ -146,7 +146,7 @@ constexpr std::array<ProgramTextEntry, kProgramTextCount> kProgramTexts {{
     {PlantOk, u"&OK"},
     {PlantCancel, u"&Cancel"},
     {PlantDefaults, u"&Defaults"},
-    {FactorStaticHead, u"Static head (±10 points)"},
+    {FactorStaticHead, u"Static head ±10 points"},
     {DatabaseYearlySaving, u"Yearly saving with the database curves"},
 }};
 

@@ -31,22 +31,22 @@ namespace {
 // Layout, in twips.
 constexpr int kClientWidthTwips = 11400;
 constexpr int kClientHeightTwips = 7320;
-constexpr int kLeftColumnWidthTwips = 5760;
+constexpr int kLeftColumnWidthTwips = 5880;
 constexpr int kRowTopTwips = 360;
 constexpr int kRowStepTwips = 420;
-constexpr int kCaptionLeftTwips = 120;
-constexpr int kCaptionWidthTwips = 2400;
-constexpr int kBoxLeftTwips = 2580;
+constexpr int kCaptionLeftTwips = 60;
+constexpr int kCaptionWidthTwips = 2760;
+constexpr int kBoxLeftTwips = 2880;
 constexpr int kBoxWidthTwips = 855;
 constexpr int kBoxHeightTwips = 315;
-constexpr int kUnitLeftTwips = 3480;
-constexpr int kUnitWidthTwips = 300;
-constexpr int kRangeLeftTwips = 3840;
-constexpr int kRangeWidthTwips = 1860;
+constexpr int kUnitLeftTwips = 3780;
+constexpr int kUnitWidthTwips = 240;
+constexpr int kRangeLeftTwips = 4050;
+constexpr int kRangeWidthTwips = 1800;
 constexpr int kCaptionHeightTwips = 255;
 
 constexpr double kFrameCaptionPoints = 12;
-constexpr double kCaptionPoints = 9;
+constexpr double kCaptionPoints = 8.25;
 constexpr double kBoxPoints = 9;
 constexpr double kRangePoints = 7.5;
 constexpr double kChartPoints = 8;
@@ -58,6 +58,9 @@ const QColor kWarningRed(192, 0, 0);
 constexpr double kFlowAxisMaxPercent = 100.0;
 constexpr double kPowerAxisMinMaxPercent = 110.0;
 constexpr double kAxisStepPercent = 10.0;
+// Flow ticks every 20 %: at 10 % the labels do not fit the chart's width.
+constexpr double kFlowTickStepPercent = 20.0;
+constexpr int kLegendHeightPixels = 124;
 
 // A typed example of a plain number for the reason of a refused entry.
 const QString kExampleNumber = QStringLiteral("94.5");
@@ -111,6 +114,12 @@ QPushButton *newButton(QWidget *parent, const QString &name, QRect twips)
     button->setFont(arialFont(kCaptionPoints, true));
     placeTwips(button, twips.x(), twips.y(), twips.width(), twips.height());
     return button;
+}
+
+// A place in twips, left, top, width, height, as the layout gives it.
+QRect at(int left, int top, int width, int height)
+{
+    return {left, top, width, height};
 }
 
 QPointF pointAt(int step, double powerPercent)
@@ -169,7 +178,7 @@ FrmPlant::~FrmPlant() = default;
 void FrmPlant::buildControls()
 {
     m_curvesFrame = newFrame(this, QStringLiteral("FraPlantCurves"),
-                             twipsRect(120, 120, kLeftColumnWidthTwips, 1095));
+                             at(120, 120, kLeftColumnWidthTwips, 1095));
     m_database = new QRadioButton(m_curvesFrame);
     m_database->setObjectName(QStringLiteral("OptDatabaseCurves"));
     m_database->setFont(arialFont(kCaptionPoints, true));
@@ -184,14 +193,14 @@ void FrmPlant::buildControls()
     m_database->setChecked(true);
 
     m_figuresFrame = newFrame(this, QStringLiteral("FraPlantFigures"),
-                              twipsRect(120, 1320, kLeftColumnWidthTwips, 3870));
+                              at(120, 1320, kLeftColumnWidthTwips, 3870));
     for (std::size_t i = 0; i < m_boxes.size(); ++i) {
         const int top = kRowTopTwips + kRowStepTwips * int(i);
         const QString &boxName = kBoxNames[i];
-        m_captions[i] = newLabel(
-            m_figuresFrame, nameAfter(boxName, QStringLiteral("Lbl")),
-            arialFont(kCaptionPoints, true),
-            twipsRect(kCaptionLeftTwips, top + 30, kCaptionWidthTwips, kCaptionHeightTwips));
+        m_captions[i]
+            = newLabel(m_figuresFrame, nameAfter(boxName, QStringLiteral("Lbl")),
+                       arialFont(kCaptionPoints, true),
+                       at(kCaptionLeftTwips, top + 30, kCaptionWidthTwips, kCaptionHeightTwips));
         m_captions[i]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         m_boxes[i] = new QLineEdit(m_figuresFrame);
         m_boxes[i]->setObjectName(boxName);
@@ -201,19 +210,18 @@ void FrmPlant::buildControls()
         placeTwips(m_boxes[i], kBoxLeftTwips, top, kBoxWidthTwips, kBoxHeightTwips);
         m_captions[i]->setBuddy(m_boxes[i]);
         const bool percent = kPlantParameterOrder[i] != PlantParameter::Units;
-        QLabel *unit
-            = newLabel(m_figuresFrame, nameAfter(boxName, QStringLiteral("LblUnit")),
-                       arialFont(kCaptionPoints, true),
-                       twipsRect(kUnitLeftTwips, top + 30, kUnitWidthTwips, kCaptionHeightTwips));
+        QLabel *unit = newLabel(m_figuresFrame, nameAfter(boxName, QStringLiteral("LblUnit")),
+                                arialFont(kCaptionPoints, true),
+                                at(kUnitLeftTwips, top + 30, kUnitWidthTwips, kCaptionHeightTwips));
         unit->setText(percent ? QStringLiteral("%") : QString());
         m_ranges[i] = newLabel(
             m_figuresFrame, nameAfter(boxName, QStringLiteral("LblRange")), arialFont(kRangePoints),
-            twipsRect(kRangeLeftTwips, top + 30, kRangeWidthTwips, kCaptionHeightTwips));
+            at(kRangeLeftTwips, top + 30, kRangeWidthTwips, kCaptionHeightTwips));
     }
     const int classTop = kRowTopTwips + kRowStepTwips * int(m_boxes.size()) + 60;
     m_motorClassCaption
         = newLabel(m_figuresFrame, QStringLiteral("LblMotorClass"), arialFont(kCaptionPoints, true),
-                   twipsRect(kCaptionLeftTwips, classTop + 30, 3300, kCaptionHeightTwips));
+                   at(kCaptionLeftTwips, classTop + 30, 3300, kCaptionHeightTwips));
     m_motorClassCaption->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     m_motorClass = new QComboBox(m_figuresFrame);
     m_motorClass->setObjectName(QStringLiteral("CboMotorClass"));
@@ -225,26 +233,29 @@ void FrmPlant::buildControls()
     m_motorClassCaption->setBuddy(m_motorClass);
 
     m_warning = newLabel(this, QStringLiteral("LblPlantWarning"), arialFont(kCaptionPoints, true),
-                         twipsRect(120, 5280, kLeftColumnWidthTwips, 1200));
+                         at(120, 5280, kLeftColumnWidthTwips, 1200));
     m_warning->setWordWrap(true);
     m_warning->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     QPalette warningPalette = m_warning->palette();
     warningPalette.setColor(QPalette::WindowText, kWarningRed);
     m_warning->setPalette(warningPalette);
 
-    m_ok = newButton(this, QStringLiteral("CmdOk"), twipsRect(120, 6600, 1800, 495));
-    m_cancel = newButton(this, QStringLiteral("CmdCancel"), twipsRect(2100, 6600, 1800, 495));
-    m_defaults = newButton(this, QStringLiteral("CmdDefaults"), twipsRect(4080, 6600, 1800, 495));
+    m_ok = newButton(this, QStringLiteral("CmdOk"), at(120, 6600, 1800, 495));
+    m_cancel = newButton(this, QStringLiteral("CmdCancel"), at(2100, 6600, 1800, 495));
+    m_defaults = newButton(this, QStringLiteral("CmdDefaults"), at(4080, 6600, 1800, 495));
     m_ok->setDefault(true);
 
-    m_chartFrame
-        = newFrame(this, QStringLiteral("FraPlantChart"), twipsRect(6000, 120, 5280, 6975));
+    m_chartFrame = newFrame(this, QStringLiteral("FraPlantChart"), at(6060, 120, 5220, 6975));
     m_chart = new QChart;
     m_chart->setAnimationOptions(QChart::NoAnimation);
     m_chart->setBackgroundRoundness(0);
-    m_chart->setMargins(QMargins(2, 2, 2, 2));
-    m_chart->legend()->setAlignment(Qt::AlignBottom);
+    // The four names are long: the legend stands below the plot, one name a line, rather than
+    // in one elided row.
+    m_chart->setMargins(QMargins(2, 2, 12, kLegendHeightPixels));
     m_chart->legend()->setFont(arialFont(kChartPoints));
+    m_chart->legend()->detachFromChart();
+    m_chart->legend()->setAlignment(Qt::AlignLeft);
+    m_chart->legend()->setBackgroundVisible(false);
     // The database's curves first, so that the plant's are drawn over them.
     m_series[2] = newSeries(m_chart, kInverterGreen, Qt::DashLine);
     m_series[3] = newSeries(m_chart, kPresentOrange, Qt::DashLine);
@@ -252,7 +263,7 @@ void FrmPlant::buildControls()
     m_series[1] = newSeries(m_chart, kPresentOrange, Qt::SolidLine);
     auto *flowAxis = new QValueAxis(m_chart);
     flowAxis->setRange(0, kFlowAxisMaxPercent);
-    flowAxis->setTickCount(int(kFlowAxisMaxPercent / kAxisStepPercent) + 1);
+    flowAxis->setTickCount(int(kFlowAxisMaxPercent / kFlowTickStepPercent) + 1);
     flowAxis->setLabelFormat(QStringLiteral("%d"));
     flowAxis->setObjectName(QStringLiteral("AxisFlow"));
     auto *powerAxis = new QValueAxis(m_chart);
@@ -272,7 +283,9 @@ void FrmPlant::buildControls()
     m_chartView = new QChartView(m_chart, m_chartFrame);
     m_chartView->setObjectName(QStringLiteral("ChtPlantCurves"));
     m_chartView->setRenderHint(QPainter::Antialiasing);
-    placeTwips(m_chartView, 120, 330, 5040, 6525);
+    placeTwips(m_chartView, 120, 330, 4980, 6525);
+    m_chart->legend()->setGeometry(QRectF(8, m_chartView->height() - kLegendHeightPixels,
+                                          m_chartView->width() - 16, kLegendHeightPixels - 4));
 
     // Keyboard order: the choice, the figures, the picker, the buttons.
     QWidget *previous = m_database;
