@@ -215,6 +215,11 @@ ExitStatus evaluate(const EvaluateOptions &options, const CliEnvironment &enviro
             progress.clear();
             message(environment, *outcome.warning);
         }
+        // A plant line left aside: the project was evaluated on the database's curves.
+        if (outcome.note && !options.quiet) {
+            progress.clear();
+            message(environment, *outcome.note);
+        }
         summary.add(outcome);
         results.write(format->project(outcome));
         if (results.failed())

@@ -129,8 +129,10 @@ ProjectEvaluation evaluateProjectFile(const QString &path, const BatchContext &c
         outcome.warning = std::move(*warning);
         return evaluation;
     }
-    ProjectRecord project
-        = asLoaded(std::get<LoadedProjectFile>(std::move(loaded)).project, context);
+    const LoadedProjectFile &file = std::get<LoadedProjectFile>(loaded);
+    if (file.plantLineNotTaken)
+        outcome.note = plantLineWarning(outcome.file, *file.plantLineNotTaken, context.texts());
+    ProjectRecord project = asLoaded(file.project, context);
     outcome.currency = project.currencyUnits;
     outcome.powerUnits = project.powerUnits;
 

@@ -48,6 +48,9 @@ struct ProjectOutcome
     double netInvestment = 0;
     // Of an evaluated project when the analysis was asked for.
     std::optional<AnalysisResult> analysis;
+    // Of a loaded project whose plant line was not taken: the warning the program shows after
+    // loading it (the project is evaluated on the database's curves).
+    std::optional<QString> note;
     // Of a loaded project whose plant model is on: the plant's curves, which the figures use.
     std::optional<PlantCurves> plant;
 

@@ -642,6 +642,18 @@ private Q_SLOTS:
         QCOMPARE(records.at(1).at(records.at(0).indexOf(QStringLiteral("unitsRunning10"))),
                  QStringLiteral("1"));
 
+        // A damaged plant line: the project is evaluated on the database's curves (the worked
+        // example's $ 13.80) and standard error says which line was left aside.
+        const Run damaged = runCalc(json + QStringList {QStringLiteral("plant-damaged.QRX")});
+        QCOMPARE(damaged.exitCode, 0);
+        const QJsonObject onDatabase = readJsonLines(damaged.out).value(0);
+        QCOMPARE(onDatabase.value(QStringLiteral("lblDriveDailycostValue")).toString(),
+                 QStringLiteral("$ 13.80"));
+        QVERIFY(!onDatabase.contains(QStringLiteral("plant")));
+        QVERIFY2(damaged.err.contains("\"plant-damaged.QRX\" was loaded with the database curves: "
+                                      "line 14 holds plant model figures that cannot be used."),
+                 damaged.err.constData());
+
         // A figure out of its range is a wrong command line.
         for (const auto &[option, value, message] :
              {std::tuple {"--units", "9", "--units takes a whole number from 1 to 8, not \"9\""},
