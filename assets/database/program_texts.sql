@@ -768,9 +768,31 @@ INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", 
   'O arquivo PDF "%1" não pode ser salvo: %2.');
 
 -- ---------------------------------------------------------------------------
+-- The user's settings file
+-- ---------------------------------------------------------------------------
+-- row 136: SettingsFileNotStored
+INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", "Italiano", "Nederlands", "Português") VALUES (
+  'The settings could not be stored in the file "%1".',
+  'Die Einstellungen konnten nicht in der Datei "%1" gespeichert werden.',
+  'Les réglages n''ont pas pu être enregistrés dans le fichier "%1".',
+  'No se pudo guardar la configuración en el archivo "%1".',
+  'Non è stato possibile salvare le impostazioni nel file "%1".',
+  'De instellingen konden niet in het bestand "%1" worden opgeslagen.',
+  'Não foi possível guardar as configurações no arquivo "%1".');
+-- row 137: SettingsFileSetAside
+INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", "Italiano", "Nederlands", "Português") VALUES (
+  'The settings file "%1" could not be read, so this run started from the default settings. The file is kept as "%2".',
+  'Die Einstellungsdatei "%1" konnte nicht gelesen werden, daher begann dieser Lauf mit den Standardeinstellungen. Sie wird als "%2" aufbewahrt.',
+  'Le fichier de réglages "%1" n''a pas pu être lu ; cette session a donc commencé avec les réglages par défaut. Il est conservé sous le nom "%2".',
+  'No se pudo leer el archivo de configuración "%1", así que esta sesión empezó con la configuración predeterminada. Se conserva como "%2".',
+  'Non è stato possibile leggere il file delle impostazioni "%1", quindi questa sessione è partita dalle impostazioni predefinite. Viene conservato come "%2".',
+  'Het instellingenbestand "%1" kon niet worden gelezen, dus deze sessie begon met de standaardinstellingen. Het wordt bewaard als "%2".',
+  'Não foi possível ler o arquivo de configurações "%1", por isso esta sessão começou com as configurações padrão. Ele é mantido como "%2".');
+
+-- ---------------------------------------------------------------------------
 -- Plant model
 -- ---------------------------------------------------------------------------
--- row 136: PlantLineNotTaken
+-- row 138: PlantLineNotTaken
 INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", "Italiano", "Nederlands", "Português") VALUES (
   'The project file "%1" was loaded with the database curves: line %2 holds plant model figures that cannot be used.',
   'Die Projektdatei "%1" wurde mit den Kurven der Datenbank geladen: Zeile %2 enthält Werte des Anlagenmodells, die nicht verwendet werden können.',
@@ -779,7 +801,7 @@ INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", 
   'Il file di progetto "%1" è stato caricato con le curve del database: la riga %2 contiene valori del modello d''impianto non utilizzabili.',
   'Het projectbestand "%1" is geladen met de curven uit de database: regel %2 bevat waarden van het installatiemodel die niet bruikbaar zijn.',
   'O arquivo de projeto "%1" foi carregado com as curvas do banco de dados: a linha %2 contém valores do modelo da instalação que não podem ser usados.');
--- row 137: PlantButton
+-- row 139: PlantButton
 INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", "Italiano", "Nederlands", "Português") VALUES (
   '&Plant Model',
   '&Anlagenmodell',
@@ -788,7 +810,7 @@ INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", 
   'Modello dell''im&pianto',
   'Installatie&model',
   'Modelo da insta&lação');
--- row 138: PlantTitle
+-- row 140: PlantTitle
 INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", "Italiano", "Nederlands", "Português") VALUES (
   'Plant Model',
   'Anlagenmodell',
@@ -797,7 +819,7 @@ INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", 
   'Modello dell''impianto',
   'Installatiemodel',
   'Modelo da instalação');
--- row 139: PlantCurvesFrame
+-- row 141: PlantCurvesFrame
 INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", "Italiano", "Nederlands", "Português") VALUES (
   'Curves of the calculation',
   'Kurven der Berechnung',
@@ -806,7 +828,7 @@ INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", 
   'Curve del calcolo',
   'Curven van de berekening',
   'Curvas do cálculo');
--- row 140: PlantDatabaseCurves
+-- row 142: PlantDatabaseCurves
 INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", "Italiano", "Nederlands", "Português") VALUES (
   'Database curves',
   'Kurven der Datenbank',
@@ -815,7 +837,7 @@ INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", 
   'Curve del database',
   'Curven uit de database',
   'Curvas do banco de dados');
--- row 141: PlantModelCurves
+-- row 143: PlantModelCurves
 INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", "Italiano", "Nederlands", "Português") VALUES (
   'Plant model',
   'Anlagenmodell',
@@ -824,7 +846,7 @@ INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", 
   'Modello dell''impianto',
   'Installatiemodel',
   'Modelo da instalação');
--- row 142: PlantFiguresFrame
+-- row 144: PlantFiguresFrame
 INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", "Italiano", "Nederlands", "Português") VALUES (
   'The plant',
   'Die Anlage',
@@ -833,7 +855,7 @@ INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", 
   'L''impianto',
   'De installatie',
   'A instalação');
--- row 143: PlantStaticHead
+-- row 145: PlantStaticHead
 INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", "Italiano", "Nederlands", "Português") VALUES (
   'Static head',
   'Statische Förderhöhe',
@@ -842,7 +864,7 @@ INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", 
   'Prevalenza statica',
   'Statische opvoerhoogte',
   'Altura estática');
--- row 144: PlantShutoffHead
+-- row 146: PlantShutoffHead
 INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", "Italiano", "Nederlands", "Português") VALUES (
   'Shut-off head',
   'Nullförderhöhe',
@@ -851,7 +873,7 @@ INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", 
   'Prevalenza a bocca chiusa',
   'Nuldebiet-opvoerhoogte',
   'Altura no fechamento');
--- row 145: PlantMotorEfficiency
+-- row 147: PlantMotorEfficiency
 INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", "Italiano", "Nederlands", "Português") VALUES (
   'Motor efficiency',
   'Motorwirkungsgrad',
@@ -860,7 +882,7 @@ INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", 
   'Rendimento del motore',
   'Motorrendement',
   'Rendimento do motor');
--- row 146: PlantMotorFixedLoss
+-- row 148: PlantMotorFixedLoss
 INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", "Italiano", "Nederlands", "Português") VALUES (
   'Motor loss with speed',
   'Motorverlust mit Drehzahl',
@@ -869,7 +891,7 @@ INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", 
   'Perdite motore (velocità)',
   'Motorverlies met toerental',
   'Perdas motor (velocidade)');
--- row 147: PlantDriveStandbyLoss
+-- row 149: PlantDriveStandbyLoss
 INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", "Italiano", "Nederlands", "Português") VALUES (
   'Drive standby loss',
   'Umrichter-Standbyverlust',
@@ -878,7 +900,7 @@ INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", 
   'Perdita inverter a vuoto',
   'Stand-byverlies omvormer',
   'Perda inversor em espera');
--- row 148: PlantDriveLoadLoss
+-- row 150: PlantDriveLoadLoss
 INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", "Italiano", "Nederlands", "Português") VALUES (
   'Drive loss per torque',
   'Umrichterverlust je Moment',
@@ -887,7 +909,7 @@ INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", 
   'Perdita inverter per coppia',
   'Omvormerverlies per koppel',
   'Perda inversor por torque');
--- row 149: PlantUnits
+-- row 151: PlantUnits
 INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", "Italiano", "Nederlands", "Português") VALUES (
   'Units in parallel',
   'Parallele Einheiten',
@@ -896,7 +918,7 @@ INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", 
   'Unità in parallelo',
   'Eenheden parallel',
   'Unidades em paralelo');
--- row 150: PlantRange
+-- row 152: PlantRange
 INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", "Italiano", "Nederlands", "Português") VALUES (
   '%1 to %2, default %3',
   '%1 bis %2, Vorgabe %3',
@@ -905,7 +927,7 @@ INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", 
   'da %1 a %2, predefinito %3',
   '%1 tot %2, standaard %3',
   '%1 a %2, padrão %3');
--- row 151: PlantMotorClass
+-- row 153: PlantMotorClass
 INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", "Italiano", "Nederlands", "Português") VALUES (
   'Motor class for the load power',
   'Motorklasse zur Lastleistung',
@@ -914,7 +936,7 @@ INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", 
   'Classe del motore per la potenza',
   'Motorklasse bij het vermogen',
   'Classe do motor para a potência');
--- row 152: PlantReasonAtLeast
+-- row 154: PlantReasonAtLeast
 INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", "Italiano", "Nederlands", "Português") VALUES (
   'At least %1 is allowed here.',
   'Hier ist mindestens %1 erlaubt.',
@@ -923,7 +945,7 @@ INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", 
   'Qui è ammesso almeno %1.',
   'Hier is minstens %1 toegestaan.',
   'Aqui é permitido no mínimo %1.');
--- row 153: PlantChartFrame
+-- row 155: PlantChartFrame
 INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", "Italiano", "Nederlands", "Português") VALUES (
   'Power against flow',
   'Leistung über Durchfluss',
@@ -932,7 +954,7 @@ INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", 
   'Potenza in funzione della portata',
   'Vermogen tegen debiet',
   'Potência conforme a vazão');
--- row 154: PlantInverterModel
+-- row 156: PlantInverterModel
 INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", "Italiano", "Nederlands", "Português") VALUES (
   'Inverter, plant model',
   'Umrichter, Anlagenmodell',
@@ -941,7 +963,7 @@ INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", 
   'Inverter, modello dell''impianto',
   'Omvormer, installatiemodel',
   'Inversor, modelo da instalação');
--- row 155: PlantPresentModel
+-- row 157: PlantPresentModel
 INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", "Italiano", "Nederlands", "Português") VALUES (
   'Present method, plant model',
   'Heutiges Verfahren, Anlagenmodell',
@@ -950,7 +972,7 @@ INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", 
   'Metodo attuale, modello dell''impianto',
   'Huidige methode, installatiemodel',
   'Método atual, modelo da instalação');
--- row 156: PlantInverterDatabase
+-- row 158: PlantInverterDatabase
 INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", "Italiano", "Nederlands", "Português") VALUES (
   'Inverter, database',
   'Umrichter, Datenbank',
@@ -959,7 +981,7 @@ INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", 
   'Inverter, database',
   'Omvormer, database',
   'Inversor, banco de dados');
--- row 157: PlantPresentDatabase
+-- row 159: PlantPresentDatabase
 INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", "Italiano", "Nederlands", "Português") VALUES (
   'Present method, database',
   'Heutiges Verfahren, Datenbank',
@@ -968,7 +990,7 @@ INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", 
   'Metodo attuale, database',
   'Huidige methode, database',
   'Método atual, banco de dados');
--- row 158: PlantFlowAxis
+-- row 160: PlantFlowAxis
 INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", "Italiano", "Nederlands", "Português") VALUES (
   'Flow %',
   'Durchfluss %',
@@ -977,7 +999,7 @@ INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", 
   'Portata %',
   'Debiet %',
   'Vazão %');
--- row 159: PlantPowerAxis
+-- row 161: PlantPowerAxis
 INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", "Italiano", "Nederlands", "Português") VALUES (
   'Power %',
   'Leistung %',
@@ -986,7 +1008,7 @@ INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", 
   'Potenza %',
   'Vermogen %',
   'Potência %');
--- row 160: PlantHighStaticHead
+-- row 162: PlantHighStaticHead
 INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", "Italiano", "Nederlands", "Português") VALUES (
   'With a static head of %1 % or more, little can be saved by speed.',
   'Bei einer statischen Förderhöhe ab %1 % lässt sich durch die Drehzahl wenig sparen.',
@@ -995,7 +1017,7 @@ INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", 
   'Con una prevalenza statica del %1 % o più, la velocità fa risparmiare poco.',
   'Bij een statische opvoerhoogte van %1 % of meer bespaart het toerental weinig.',
   'Com uma altura estática de %1 % ou mais, a velocidade economiza pouco.');
--- row 161: PlantInverterAbove
+-- row 163: PlantInverterAbove
 INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", "Italiano", "Nederlands", "Português") VALUES (
   'At %1 % flow the inverter needs more power than the present method: little can be saved by speed.',
   'Bei %1 % Durchfluss braucht der Umrichter mehr Leistung als das heutige Verfahren: durch die Drehzahl lässt sich wenig sparen.',
@@ -1004,7 +1026,7 @@ INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", 
   'Al %1 % di portata l''inverter richiede più potenza del metodo attuale: la velocità fa risparmiare poco.',
   'Bij %1 % debiet vraagt de omvormer meer vermogen dan de huidige methode: het toerental bespaart weinig.',
   'A %1 % de vazão o inversor precisa de mais potência que o método atual: a velocidade economiza pouco.');
--- row 162: PlantOk
+-- row 164: PlantOk
 INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", "Italiano", "Nederlands", "Português") VALUES (
   '&OK',
   '&OK',
@@ -1013,7 +1035,7 @@ INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", 
   '&OK',
   '&OK',
   '&OK');
--- row 163: PlantCancel
+-- row 165: PlantCancel
 INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", "Italiano", "Nederlands", "Português") VALUES (
   '&Cancel',
   'Abb&rechen',
@@ -1022,7 +1044,7 @@ INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", 
   '&Annulla',
   '&Annuleren',
   '&Cancelar');
--- row 164: PlantDefaults
+-- row 166: PlantDefaults
 INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", "Italiano", "Nederlands", "Português") VALUES (
   '&Defaults',
   '&Vorgaben',
@@ -1031,7 +1053,7 @@ INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", 
   'Valori pre&definiti',
   '&Standaardwaarden',
   'Valores &padrão');
--- row 165: FactorStaticHead
+-- row 167: FactorStaticHead
 INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", "Italiano", "Nederlands", "Português") VALUES (
   'Static head ±10 points',
   'Statische Höhe ±10 Pkt.',
@@ -1040,7 +1062,7 @@ INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", 
   'Prev. statica ±10 punti',
   'Stat. opvoerhoogte ±10 pt',
   'Altura estática ±10 pts');
--- row 166: DatabaseYearlySaving
+-- row 168: DatabaseYearlySaving
 INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", "Italiano", "Nederlands", "Português") VALUES (
   'Yearly saving with the database curves',
   'Jährliche Einsparung mit den Kurven der Datenbank',

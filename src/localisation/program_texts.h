@@ -118,6 +118,10 @@ enum class ProgramText {
     PdfFileFilter,
     PdfNotSaved,
 
+    // The user's settings file
+    SettingsFileNotStored, // %1 file
+    SettingsFileSetAside, // %1 file, %2 the name it is kept under
+
     // Plant model
     PlantLineNotTaken, // %1 file, %2 line number
     PlantButton,
