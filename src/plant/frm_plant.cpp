@@ -4,6 +4,7 @@
 #include "common/keyboard_aids.h"
 #include "common/leave_check.h"
 #include "common/number_text.h"
+#include "common/plain_text.h"
 #include "common/twips.h"
 
 #include <QButtonGroup>
@@ -120,6 +121,12 @@ QPushButton *newButton(QWidget *parent, const QString &name, QRect twips)
 QRect at(int left, int top, int width, int height)
 {
     return {left, top, width, height};
+}
+
+// A database text as Qt Charts shows it literally: its titles and legend take markup.
+QString chartText(const QString &text)
+{
+    return text.toHtmlEscaped();
 }
 
 QPointF pointAt(int step, double powerPercent)
@@ -319,16 +326,16 @@ void FrmPlant::setTexts(const ProgramTexts &texts)
     m_motorClassCaption->setText(texts(ProgramText::PlantMotorClass));
     m_motorClass->setAccessibleName(texts(ProgramText::PlantMotorClass));
     m_chartFrame->setTitle(texts(ProgramText::PlantChartFrame));
-    m_series[0]->setName(texts(ProgramText::PlantInverterModel));
-    m_series[1]->setName(texts(ProgramText::PlantPresentModel));
-    m_series[2]->setName(texts(ProgramText::PlantInverterDatabase));
-    m_series[3]->setName(texts(ProgramText::PlantPresentDatabase));
+    m_series[0]->setName(chartText(texts(ProgramText::PlantInverterModel)));
+    m_series[1]->setName(chartText(texts(ProgramText::PlantPresentModel)));
+    m_series[2]->setName(chartText(texts(ProgramText::PlantInverterDatabase)));
+    m_series[3]->setName(chartText(texts(ProgramText::PlantPresentDatabase)));
     const QList<QAbstractAxis *> flow = m_chart->axes(Qt::Horizontal);
     const QList<QAbstractAxis *> power = m_chart->axes(Qt::Vertical);
     if (!flow.isEmpty())
-        flow.first()->setTitleText(texts(ProgramText::PlantFlowAxis));
+        flow.first()->setTitleText(chartText(texts(ProgramText::PlantFlowAxis)));
     if (!power.isEmpty())
-        power.first()->setTitleText(texts(ProgramText::PlantPowerAxis));
+        power.first()->setTitleText(chartText(texts(ProgramText::PlantPowerAxis)));
     m_ok->setText(texts(ProgramText::PlantOk));
     m_cancel->setText(texts(ProgramText::PlantCancel));
     m_defaults->setText(texts(ProgramText::PlantDefaults));
@@ -424,11 +431,11 @@ void FrmPlant::markBox(std::size_t index, const std::optional<PlantRefusal> &ref
     }
     const QString reason = reasonText(kPlantParameterOrder[index], *refusal);
     marks().setRefused(box);
-    box->setToolTip(reason);
+    box->setToolTip(plainToolTip(reason)); // worded by the database
     box->setAccessibleDescription(reason);
     // Shown at once under the box, as on the data-entry screen; the focus stays in the box.
     if (box->isVisible())
-        QToolTip::showText(box->mapToGlobal(QPoint(0, box->height())), reason, box);
+        QToolTip::showText(box->mapToGlobal(QPoint(0, box->height())), plainToolTip(reason), box);
 }
 
 void FrmPlant::pickMotorClass(int itemIndex)
