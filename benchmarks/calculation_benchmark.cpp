@@ -5,8 +5,8 @@
 // database's Fan - Outlet Damper and Fan - Inverter curves. Reported as time per iteration, which
 // is time per project.
 
-#include "calculation/savings_analysis.h"
-#include "calculation/savings_calculation.h"
+#include "model/savings_analysis.h"
+#include "model/savings_calculation.h"
 
 #include "support/database_curves.h"
 #include "support/example_projects.h"

@@ -4,12 +4,14 @@
 // the settings it was made with, and the texts of the project that head the page. Filled by the
 // analysis controller (or a batch), read by AnalysisPanels.
 
-#include "calculation/savings_analysis.h"
+#include "model/project_record.h"
+#include "model/savings_analysis.h"
 
 #include <QLocale>
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <optional>
 
 namespace zorvane {
@@ -33,5 +35,12 @@ struct AnalysisView
     // beside the plant's. None on the database's curves.
     std::optional<AnalysisFigure> databaseYearlySaving;
 };
+
+// The page's heading for a project, the same on screen, on paper and from zorvane-calc: each
+// data-entry caption (by its label's name) beside the project's text, sums of money after the
+// currency symbol and the load before the power symbol.
+QList<HeaderField> analysisHeader(const ProjectRecord &project,
+                                  const std::function<QString(const QString &label)> &caption,
+                                  const QString &currencySymbol, const QString &powerSymbol);
 
 } // namespace zorvane

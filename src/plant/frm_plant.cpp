@@ -1,11 +1,11 @@
 #include "frm_plant.h"
 
-#include "calculation/plant_curve_rows.h"
 #include "common/keyboard_aids.h"
 #include "common/leave_check.h"
-#include "common/number_text.h"
 #include "common/plain_text.h"
 #include "common/twips.h"
+#include "model/number_text.h"
+#include "model/plant_curve_rows.h"
 
 #include <QButtonGroup>
 #include <QChart>

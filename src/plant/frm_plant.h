@@ -12,10 +12,10 @@
 // the plant model's curves for the figures as they stand. OK hands the choice back (accepted());
 // the plant controller writes it into the project.
 
-#include "calculation/savings_calculation.h"
 #include "common/screen.h"
 #include "localisation/program_texts.h"
 #include "model/plant_model.h"
+#include "model/savings_calculation.h"
 
 #include <array>
 #include <optional>

@@ -1,9 +1,9 @@
 #include "plant_controller.h"
 
-#include "calculation/plant_curve_rows.h"
-#include "common/number_text.h"
 #include "entry/frm_data_input.h"
 #include "frm_plant.h"
+#include "model/number_text.h"
+#include "model/plant_curve_rows.h"
 
 namespace zorvane {
 

@@ -5,8 +5,8 @@
 // database curves and the load power; OK writes the choice into the project, and both OK and
 // Cancel go back to the data-entry screen.
 
-#include "calculation/savings_calculation.h"
-#include "entry/flow_control_method.h"
+#include "model/flow_control_method.h"
+#include "model/savings_calculation.h"
 
 #include <QObject>
 

@@ -3,10 +3,10 @@
 // speed saves little and the motor-class picker. Expected curve figures are the database's
 // columns and the plant model's references (tests/model); IE figures from IEC 60034-30-1.
 
-#include "calculation/plant_curve_rows.h"
 #include "common/keyboard_aids.h"
-#include "entry/flow_control_method.h"
 #include "entry/frm_data_input.h"
+#include "model/flow_control_method.h"
+#include "model/plant_curve_rows.h"
 #include "plant/frm_plant.h"
 #include "plant/plant_controller.h"
 #include "store/database.h"
