@@ -855,7 +855,7 @@ INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", 
 -- ---------------------------------------------------------------------------
 -- The power graph's axis captions, and the language's code for Qt's own dialogs
 -- ---------------------------------------------------------------------------
--- row 139: GraphFlowCaption
+-- row 145: GraphFlowCaption
 INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", "Italiano", "Nederlands", "Português") VALUES (
   'Flow %',
   'Durchfluss %',
@@ -864,7 +864,7 @@ INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", 
   'Portata %',
   'Debiet %',
   'Vazão %');
--- row 140: GraphPowerCaption
+-- row 146: GraphPowerCaption
 INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", "Italiano", "Nederlands", "Português") VALUES (
   'Power %',
   'Leistung %',
@@ -873,7 +873,7 @@ INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", 
   'Potenza %',
   'Vermogen %',
   'Potência %');
--- row 141: LanguageCode (ISO 639-1; names Qt's translations "qtbase_<code>")
+-- row 147: LanguageCode (ISO 639-1; names Qt's translations "qtbase_<code>")
 INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", "Italiano", "Nederlands", "Português") VALUES (
   'en',
   'de',
@@ -882,3 +882,286 @@ INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", 
   'it',
   'nl',
   'pt');
+
+-- ---------------------------------------------------------------------------
+-- Plant model
+-- ---------------------------------------------------------------------------
+-- row 148: PlantLineNotTaken
+INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", "Italiano", "Nederlands", "Português") VALUES (
+  'The project file "%1" was loaded with the database curves: line %2 holds plant model figures that cannot be used.',
+  'Die Projektdatei "%1" wurde mit den Kurven der Datenbank geladen: Zeile %2 enthält Werte des Anlagenmodells, die nicht verwendet werden können.',
+  'Le fichier de projet "%1" a été chargé avec les courbes de la base de données : la ligne %2 contient des valeurs du modèle d''installation inutilisables.',
+  'El archivo de proyecto "%1" se cargó con las curvas de la base de datos: la línea %2 contiene valores del modelo de instalación que no se pueden usar.',
+  'Il file di progetto "%1" è stato caricato con le curve del database: la riga %2 contiene valori del modello d''impianto non utilizzabili.',
+  'Het projectbestand "%1" is geladen met de curven uit de database: regel %2 bevat waarden van het installatiemodel die niet bruikbaar zijn.',
+  'O arquivo de projeto "%1" foi carregado com as curvas do banco de dados: a linha %2 contém valores do modelo da instalação que não podem ser usados.');
+-- row 149: PlantButton
+INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", "Italiano", "Nederlands", "Português") VALUES (
+  '&Plant Model',
+  '&Anlagenmodell',
+  'Modèle d''&installation',
+  'Modelo de la &planta',
+  'Modello dell''im&pianto',
+  'Installatie&model',
+  'Modelo da insta&lação');
+-- row 150: PlantTitle
+INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", "Italiano", "Nederlands", "Português") VALUES (
+  'Plant Model',
+  'Anlagenmodell',
+  'Modèle d''installation',
+  'Modelo de la planta',
+  'Modello dell''impianto',
+  'Installatiemodel',
+  'Modelo da instalação');
+-- row 151: PlantCurvesFrame
+INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", "Italiano", "Nederlands", "Português") VALUES (
+  'Curves of the calculation',
+  'Kurven der Berechnung',
+  'Courbes du calcul',
+  'Curvas del cálculo',
+  'Curve del calcolo',
+  'Curven van de berekening',
+  'Curvas do cálculo');
+-- row 152: PlantDatabaseCurves
+INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", "Italiano", "Nederlands", "Português") VALUES (
+  'Database curves',
+  'Kurven der Datenbank',
+  'Courbes de la base de données',
+  'Curvas de la base de datos',
+  'Curve del database',
+  'Curven uit de database',
+  'Curvas do banco de dados');
+-- row 153: PlantModelCurves
+INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", "Italiano", "Nederlands", "Português") VALUES (
+  'Plant model',
+  'Anlagenmodell',
+  'Modèle d''installation',
+  'Modelo de la planta',
+  'Modello dell''impianto',
+  'Installatiemodel',
+  'Modelo da instalação');
+-- row 154: PlantFiguresFrame
+INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", "Italiano", "Nederlands", "Português") VALUES (
+  'The plant',
+  'Die Anlage',
+  'L''installation',
+  'La planta',
+  'L''impianto',
+  'De installatie',
+  'A instalação');
+-- row 155: PlantStaticHead
+INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", "Italiano", "Nederlands", "Português") VALUES (
+  'Static head',
+  'Statische Förderhöhe',
+  'Hauteur statique',
+  'Altura estática',
+  'Prevalenza statica',
+  'Statische opvoerhoogte',
+  'Altura estática');
+-- row 156: PlantShutoffHead
+INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", "Italiano", "Nederlands", "Português") VALUES (
+  'Shut-off head',
+  'Nullförderhöhe',
+  'Hauteur à débit nul',
+  'Altura a caudal cero',
+  'Prevalenza a bocca chiusa',
+  'Nuldebiet-opvoerhoogte',
+  'Altura no fechamento');
+-- row 157: PlantMotorEfficiency
+INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", "Italiano", "Nederlands", "Português") VALUES (
+  'Motor efficiency',
+  'Motorwirkungsgrad',
+  'Rendement du moteur',
+  'Rendimiento del motor',
+  'Rendimento del motore',
+  'Motorrendement',
+  'Rendimento do motor');
+-- row 158: PlantMotorFixedLoss
+INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", "Italiano", "Nederlands", "Português") VALUES (
+  'Motor loss with speed',
+  'Motorverlust mit Drehzahl',
+  'Pertes moteur (vitesse)',
+  'Pérdidas motor (velocidad)',
+  'Perdite motore (velocità)',
+  'Motorverlies met toerental',
+  'Perdas motor (velocidade)');
+-- row 159: PlantDriveStandbyLoss
+INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", "Italiano", "Nederlands", "Português") VALUES (
+  'Drive standby loss',
+  'Umrichter-Standbyverlust',
+  'Perte variateur en veille',
+  'Pérdida variador en espera',
+  'Perdita inverter a vuoto',
+  'Stand-byverlies omvormer',
+  'Perda inversor em espera');
+-- row 160: PlantDriveLoadLoss
+INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", "Italiano", "Nederlands", "Português") VALUES (
+  'Drive loss per torque',
+  'Umrichterverlust je Moment',
+  'Perte variateur par couple',
+  'Pérdida variador por par',
+  'Perdita inverter per coppia',
+  'Omvormerverlies per koppel',
+  'Perda inversor por torque');
+-- row 161: PlantUnits
+INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", "Italiano", "Nederlands", "Português") VALUES (
+  'Units in parallel',
+  'Parallele Einheiten',
+  'Unités en parallèle',
+  'Unidades en paralelo',
+  'Unità in parallelo',
+  'Eenheden parallel',
+  'Unidades em paralelo');
+-- row 162: PlantRange
+INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", "Italiano", "Nederlands", "Português") VALUES (
+  '%1 to %2, default %3',
+  '%1 bis %2, Vorgabe %3',
+  '%1 à %2, par défaut %3',
+  '%1 a %2, por defecto %3',
+  'da %1 a %2, predefinito %3',
+  '%1 tot %2, standaard %3',
+  '%1 a %2, padrão %3');
+-- row 163: PlantMotorClass
+INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", "Italiano", "Nederlands", "Português") VALUES (
+  'Motor class for the load power',
+  'Motorklasse zur Lastleistung',
+  'Classe du moteur pour la puissance',
+  'Clase del motor para la potencia',
+  'Classe del motore per la potenza',
+  'Motorklasse bij het vermogen',
+  'Classe do motor para a potência');
+-- row 164: PlantReasonAtLeast
+INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", "Italiano", "Nederlands", "Português") VALUES (
+  'At least %1 is allowed here.',
+  'Hier ist mindestens %1 erlaubt.',
+  'Au moins %1 est permis ici.',
+  'Aquí se permite como mínimo %1.',
+  'Qui è ammesso almeno %1.',
+  'Hier is minstens %1 toegestaan.',
+  'Aqui é permitido no mínimo %1.');
+-- row 165: PlantChartFrame
+INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", "Italiano", "Nederlands", "Português") VALUES (
+  'Power against flow',
+  'Leistung über Durchfluss',
+  'Puissance selon le débit',
+  'Potencia según el caudal',
+  'Potenza in funzione della portata',
+  'Vermogen tegen debiet',
+  'Potência conforme a vazão');
+-- row 166: PlantInverterModel
+INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", "Italiano", "Nederlands", "Português") VALUES (
+  'Inverter, plant model',
+  'Umrichter, Anlagenmodell',
+  'Variateur, modèle d''installation',
+  'Variador, modelo de la planta',
+  'Inverter, modello dell''impianto',
+  'Omvormer, installatiemodel',
+  'Inversor, modelo da instalação');
+-- row 167: PlantPresentModel
+INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", "Italiano", "Nederlands", "Português") VALUES (
+  'Present method, plant model',
+  'Heutiges Verfahren, Anlagenmodell',
+  'Méthode actuelle, modèle d''installation',
+  'Método actual, modelo de la planta',
+  'Metodo attuale, modello dell''impianto',
+  'Huidige methode, installatiemodel',
+  'Método atual, modelo da instalação');
+-- row 168: PlantInverterDatabase
+INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", "Italiano", "Nederlands", "Português") VALUES (
+  'Inverter, database',
+  'Umrichter, Datenbank',
+  'Variateur, base de données',
+  'Variador, base de datos',
+  'Inverter, database',
+  'Omvormer, database',
+  'Inversor, banco de dados');
+-- row 169: PlantPresentDatabase
+INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", "Italiano", "Nederlands", "Português") VALUES (
+  'Present method, database',
+  'Heutiges Verfahren, Datenbank',
+  'Méthode actuelle, base de données',
+  'Método actual, base de datos',
+  'Metodo attuale, database',
+  'Huidige methode, database',
+  'Método atual, banco de dados');
+-- row 170: PlantFlowAxis
+INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", "Italiano", "Nederlands", "Português") VALUES (
+  'Flow %',
+  'Durchfluss %',
+  'Débit %',
+  'Caudal %',
+  'Portata %',
+  'Debiet %',
+  'Vazão %');
+-- row 171: PlantPowerAxis
+INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", "Italiano", "Nederlands", "Português") VALUES (
+  'Power %',
+  'Leistung %',
+  'Puissance %',
+  'Potencia %',
+  'Potenza %',
+  'Vermogen %',
+  'Potência %');
+-- row 172: PlantHighStaticHead
+INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", "Italiano", "Nederlands", "Português") VALUES (
+  'With a static head of %1 % or more, little can be saved by speed.',
+  'Bei einer statischen Förderhöhe ab %1 % lässt sich durch die Drehzahl wenig sparen.',
+  'Avec une hauteur statique de %1 % ou plus, la vitesse permet peu d''économies.',
+  'Con una altura estática del %1 % o más, la velocidad ahorra poco.',
+  'Con una prevalenza statica del %1 % o più, la velocità fa risparmiare poco.',
+  'Bij een statische opvoerhoogte van %1 % of meer bespaart het toerental weinig.',
+  'Com uma altura estática de %1 % ou mais, a velocidade economiza pouco.');
+-- row 173: PlantInverterAbove
+INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", "Italiano", "Nederlands", "Português") VALUES (
+  'At %1 % flow the inverter needs more power than the present method: little can be saved by speed.',
+  'Bei %1 % Durchfluss braucht der Umrichter mehr Leistung als das heutige Verfahren: durch die Drehzahl lässt sich wenig sparen.',
+  'À %1 % de débit, le variateur demande plus de puissance que la méthode actuelle : la vitesse permet peu d''économies.',
+  'Al %1 % de caudal el variador necesita más potencia que el método actual: la velocidad ahorra poco.',
+  'Al %1 % di portata l''inverter richiede più potenza del metodo attuale: la velocità fa risparmiare poco.',
+  'Bij %1 % debiet vraagt de omvormer meer vermogen dan de huidige methode: het toerental bespaart weinig.',
+  'A %1 % de vazão o inversor precisa de mais potência que o método atual: a velocidade economiza pouco.');
+-- row 174: PlantOk
+INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", "Italiano", "Nederlands", "Português") VALUES (
+  '&OK',
+  '&OK',
+  '&OK',
+  '&Aceptar',
+  '&OK',
+  '&OK',
+  '&OK');
+-- row 175: PlantCancel
+INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", "Italiano", "Nederlands", "Português") VALUES (
+  '&Cancel',
+  'Abb&rechen',
+  '&Annuler',
+  '&Cancelar',
+  '&Annulla',
+  '&Annuleren',
+  '&Cancelar');
+-- row 176: PlantDefaults
+INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", "Italiano", "Nederlands", "Português") VALUES (
+  '&Defaults',
+  '&Vorgaben',
+  'Valeurs par &défaut',
+  'Valores por &defecto',
+  'Valori pre&definiti',
+  '&Standaardwaarden',
+  'Valores &padrão');
+-- row 177: FactorStaticHead
+INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", "Italiano", "Nederlands", "Português") VALUES (
+  'Static head ±10 points',
+  'Statische Höhe ±10 Pkt.',
+  'Haut. statique ±10 pts',
+  'Altura estática ±10 pts',
+  'Prev. statica ±10 punti',
+  'Stat. opvoerhoogte ±10 pt',
+  'Altura estática ±10 pts');
+-- row 178: DatabaseYearlySaving
+INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", "Italiano", "Nederlands", "Português") VALUES (
+  'Yearly saving with the database curves',
+  'Jährliche Einsparung mit den Kurven der Datenbank',
+  'Économie annuelle avec les courbes de la base de données',
+  'Ahorro anual con las curvas de la base de datos',
+  'Risparmio annuo con le curve del database',
+  'Jaarlijkse besparing met de curven uit de database',
+  'Economia anual com as curvas do banco de dados');

@@ -8,6 +8,7 @@
 #include "common/dialogs.h"
 #include "entry/frm_data_input.h"
 #include "localisation/program_texts.h"
+#include "model/plant_analysis.h"
 #include "report/print_dialogs.h"
 #include "results/frm_results.h"
 
@@ -76,13 +77,21 @@ void AnalysisController::recompute()
     if (!m_input)
         return;
     m_input->settings = m_settings;
-    std::optional<AnalysisResult> result = analyseSavings(*m_input);
-    if (!result)
-        return; // a curve table too short: the calculation refused it already
-
     const ProjectRecord &project = m_input->savings.project;
     AnalysisView view;
-    view.result = std::move(*result);
+    // On the plant model the analysis uses the plant's curves, as the calculation did.
+    if (project.plant) {
+        std::optional<PlantAnalysis> plant = analysePlant(*m_input, *project.plant);
+        if (!plant)
+            return; // a curve table too short: the calculation refused it already
+        view.result = std::move(plant->result);
+        view.databaseYearlySaving = plant->databaseYearlySaving;
+    } else {
+        std::optional<AnalysisResult> result = analyseSavings(*m_input);
+        if (!result)
+            return; // a curve table too short: the calculation refused it already
+        view.result = std::move(*result);
+    }
     view.settings = m_settings;
     view.currency = project.currencyUnits;
     view.locale = m_input->savings.locale;

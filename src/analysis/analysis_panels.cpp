@@ -63,6 +63,8 @@ constexpr CaptionPlace kCaptions[] = {
     {"LblInternalRateOfReturn", InternalRateOfReturn},
     {"LblDiscountedPayback", DiscountedPayback},
     {"LblLifetimeNetSaving", LifetimeNetSaving},
+    {"LblPlantYearlySaving", YearlySavingHeading},
+    {"LblDatabaseYearlySaving", DatabaseYearlySaving},
 };
 
 // Value labels, each read aloud with the caption of its row (and column).
@@ -84,7 +86,15 @@ const ValuePlace kValues[] = {
     {"LblInternalRateOfReturnValue", InternalRateOfReturn, std::nullopt},
     {"LblDiscountedPaybackValue", DiscountedPayback, std::nullopt},
     {"LblLifetimeNetSavingValue", LifetimeNetSaving, std::nullopt},
+    {"LblPlantYearlySavingValue", YearlySavingHeading, std::nullopt},
+    {"LblDatabaseYearlySavingValue", DatabaseYearlySaving, std::nullopt},
 };
+
+// The row of a project on the plant model: its yearly saving beside the one the database's curves
+// give; hidden for a project on the database's curves.
+constexpr const char *kPlantRowLabels[]
+    = {"LblPlantYearlySaving", "LblPlantYearlySavingValue", "LblDatabaseYearlySaving",
+       "LblDatabaseYearlySavingValue"};
 
 QGroupBox *addFrame(QWidget *parent, const char *name)
 {
@@ -260,6 +270,11 @@ void AnalysisPanels::buildLifetime()
     grid->addWidget(addValue("LblDiscountedPaybackValue"), 0, 3);
     grid->addWidget(addCaption("LblLifetimeNetSaving"), 1, 2);
     grid->addWidget(addValue("LblLifetimeNetSavingValue"), 1, 3);
+    for (int i = 0; i < 4; ++i) {
+        QLabel *label = i % 2 == 0 ? addCaption(kPlantRowLabels[i]) : addValue(kPlantRowLabels[i]);
+        label->hide();
+        grid->addWidget(label, 2, i);
+    }
     grid->setColumnStretch(0, 1);
     grid->setColumnStretch(2, 1);
     column->addLayout(grid);
@@ -387,6 +402,14 @@ void AnalysisPanels::show(const AnalysisView &view, const ProgramTexts &texts)
     setValue(frame, "LblDiscountedPaybackValue",
              figure(lifetime.discountedPaybackYears, kYearsDecimals));
     setValue(frame, "LblLifetimeNetSavingValue", money(lifetime.lifetimeNetSaving));
+    for (const char *name : kPlantRowLabels) {
+        if (auto *label = frame->findChild<QLabel *>(QLatin1String(name)))
+            label->setVisible(view.databaseYearlySaving.has_value());
+    }
+    if (view.databaseYearlySaving) {
+        setValue(frame, "LblPlantYearlySavingValue", money(lifetime.yearlySaving));
+        setValue(frame, "LblDatabaseYearlySavingValue", money(*view.databaseYearlySaving));
+    }
 
     // Fans first, then pumps, as the method list has them; the project's method in bold, the
     // methods of the other kind (another machine, not an alternative) in grey.

@@ -30,6 +30,8 @@ QString sensitivityFactorName(const SensitivityAnalysis &row, const ProgramTexts
         return texts(FactorServiceLife).arg(number(row.variedLow), number(row.variedHigh));
     case SensitivityFactor::DutyCycle:
         return texts(FactorDutyCycle);
+    case SensitivityFactor::StaticHead:
+        return texts(FactorStaticHead);
     }
     return {};
 }

@@ -12,6 +12,7 @@
 #include <QStringList>
 
 #include <functional>
+#include <optional>
 
 namespace zorvane {
 
@@ -31,6 +32,9 @@ struct AnalysisView
     QStringList methodNames; // the seven methods as the method list shows them, list order
     QString projectName; // as entered; names the screen and the page
     QList<HeaderField> header; // project name, engineer, date, method, ...
+    // A project on the plant model: the yearly saving the database's curves would give, shown
+    // beside the plant's. None on the database's curves.
+    std::optional<AnalysisFigure> databaseYearlySaving;
 };
 
 // The page's heading for a project, the same on screen, on paper and from zorvane-calc: each

@@ -88,12 +88,72 @@ constexpr OptionDefinition kEvaluateOptions[] {
     {QLatin1StringView("--escalation"), 0, true,
      "      --escalation PERCENT     yearly rise of the energy price (-20 to 50)\n"
      "                         these four stand in for the settings the program remembers\n"},
+    {QLatin1StringView("--static-head"), 0, true,
+     "      --static-head PCT        the plant model: static share of the rated head (0 to 95;\n"
+     "                               default 20 for pumps, 0 for fans)\n"},
+    {QLatin1StringView("--shutoff-head"), 0, true,
+     "      --shutoff-head PCT       the pump's or fan's shut-off head over its rated head (101 "
+     "to\n"
+     "                               200; default 125)\n"},
+    {QLatin1StringView("--motor-efficiency"), 0, true,
+     "      --motor-efficiency PCT   the motor's rated efficiency (50 to 100; default 94)\n"},
+    {QLatin1StringView("--motor-fixed-loss"), 0, true,
+     "      --motor-fixed-loss PCT   share of the motor's losses that goes with speed (0 to 100;\n"
+     "                               default 35)\n"},
+    {QLatin1StringView("--drive-standby-loss"), 0, true,
+     "      --drive-standby-loss PCT the drive's standby loss, % of the load power (0 to 5;\n"
+     "                               default 0.5)\n"},
+    {QLatin1StringView("--drive-load-loss"), 0, true,
+     "      --drive-load-loss PCT    the drive's loss per unit torque, % of the load power (0 to "
+     "10;\n"
+     "                               default 2.7)\n"},
+    {QLatin1StringView("--units"), 0, true,
+     "      --units N                identical units in parallel, each with its own drive (1 to "
+     "8;\n"
+     "                               default 1)\n"
+     "                         any of these seven turns the plant model on for every project: "
+     "the\n"
+     "                         inverter's and the present method's curves then come from the "
+     "plant\n"
+     "                         (static head, pump curve, motor and drive losses, units staged for "
+     "the\n"
+     "                         least input) rather than from the database; figures not given keep "
+     "the\n"
+     "                         project's own plant line, or the defaults, with which the plant "
+     "model\n"
+     "                         gives the database's inverter curves\n"},
     {kQuietName, 'q', false,
      "  -q, --quiet            no project counter and no notes on standard error (failures are\n"
      "                         still reported)\n"},
     kVersion,
     kHelp,
 };
+
+// The options of the plant model, in the order of kPlantParameterOrder.
+const std::array<QLatin1StringView, kPlantParameterOrder.size()> kPlantOptions {
+    QLatin1StringView("--static-head"),
+    QLatin1StringView("--shutoff-head"),
+    QLatin1StringView("--motor-efficiency"),
+    QLatin1StringView("--motor-fixed-loss"),
+    QLatin1StringView("--drive-standby-loss"),
+    QLatin1StringView("--drive-load-loss"),
+    QLatin1StringView("--units")};
+
+// A figure of the plant model as given, checked as the plant screen checks it; the usage error
+// when it is refused.
+std::variant<double, UsageError> plantSetting(PlantParameter parameter, QLatin1StringView option,
+                                              const QString &value)
+{
+    const PlantTextCheck check = checkPlantText(parameter, value);
+    if (!check.refusal)
+        return check.value;
+    const PlantLimits limits = plantLimits(parameter);
+    return UsageError {
+        QStringLiteral("%1 takes a %2 from %3 to %4, not \"%5\"")
+            .arg(option)
+            .arg(limits.wholeNumber ? QStringLiteral("whole number") : QStringLiteral("number"))
+            .arg(numberText(limits.minimum), numberText(limits.maximum), value)};
+}
 
 // The options that set the analysis, by AnalysisSetting.
 const std::array<QLatin1StringView, kAnalysisSettingCount> kAnalysisSettingOptions {
@@ -353,6 +413,13 @@ Command parseEvaluate(const QStringList &arguments)
             if (auto *error = std::get_if<UsageError>(&checked))
                 return std::move(*error);
             options.analysisSettings[index] = std::get<double>(checked);
+        } else if (const auto *plant = std::find(kPlantOptions.begin(), kPlantOptions.end(), name);
+                   plant != kPlantOptions.end()) {
+            const auto index = static_cast<std::size_t>(plant - kPlantOptions.begin());
+            auto checked = plantSetting(kPlantParameterOrder[index], name, value);
+            if (auto *error = std::get_if<UsageError>(&checked))
+                return std::move(*error);
+            options.plant[index] = std::get<double>(checked);
         } else if (name == QLatin1String("--files-from")) {
             options.filesFrom = value;
         } else if (name == QLatin1String("--db")) {
@@ -499,8 +566,15 @@ Formats:
                           alike), "netInvestment" (0.8, 1.2), "discountRate" and
                           "escalation" (the rates in % used, 2 points down and up),
                           "serviceLife" (the years, 5 down and up) or "dutyCycle" (-1,
-                          +1: every step's hours one flow step down, up); the limits of
-                          the settings hold. IRR has no upper limit
+                          +1: every step's hours one flow step down, up), and on the
+                          plant model "staticHead" (the static head in %, 10 points
+                          down and up); the limits of the settings hold. IRR has no
+                          upper limit
+          "plant"         only where the project's plant model is on (its own plant line,
+                          or the options of the plant model): "inverterCurve",
+                          "presentCurve" (input in % of the load power), "speedPercent"
+                          and "unitsRunning" (of the inverter side), each 11 numbers for
+                          0 %, 10 %, ..., 100 % flow
         The summary is one last object {"summary": {"evaluated", "refused", "currencies":
         [{"currency", "evaluated", "leftOut", "dailySaving", "yearlySaving",
         "netInvestment" (numbers, null when beyond every number), "paybackDays",
@@ -512,7 +586,10 @@ Formats:
           driveDailyCost, presentDailyCost, driveYearlyCost, presentYearlyCost, dailySaving,
           yearlySaving, paybackDays, paybackYears
         the last eight plain numbers with "." as the decimal point, empty where json has null;
-        with --analysis then the nine scalar figures of json's "analysis", by the same names.
+        with --analysis then the nine scalar figures of json's "analysis", by the same names;
+        with an option of the plant model then inverterCurve0 to inverterCurve10,
+        presentCurve0 to presentCurve10, speedPercent0 to speedPercent10 and unitsRunning0 to
+        unitsRunning10, as json's "plant".
         The summary table: currency, evaluated, refused, left_out, daily_saving,
         yearly_saving, net_investment, payback_days, payback_years (with --analysis also
         npv, analysed, analysis_left_out, yearly_energy_saved_kwh,

@@ -18,6 +18,7 @@
 // Nothing here parses options in more than this one place.
 
 #include "model/flow_log.h"
+#include "model/plant_model.h"
 #include "model/savings_analysis.h"
 
 #include <QString>
@@ -40,6 +41,19 @@ enum class OutputFormat { Text, Json, Csv };
 // The name that stands for standard input, as a project or as the list of --files-from.
 inline constexpr QLatin1StringView kStandardInputName("-");
 
+// Figures of the plant model given on the command line, by PlantParameter (in the order of
+// kPlantParameterOrder); any of them turns the plant model on for every project of the batch.
+using PlantOverrides = std::array<std::optional<double>, kPlantParameterOrder.size()>;
+
+inline bool anyPlantOverride(const PlantOverrides &overrides)
+{
+    for (const std::optional<double> &given : overrides) {
+        if (given)
+            return true;
+    }
+    return false;
+}
+
 struct EvaluateOptions
 {
     QStringList projectFiles; // "-": one project read from standard input
@@ -58,6 +72,7 @@ struct EvaluateOptions
     // Settings of the analysis given on the command line, by AnalysisSetting; none: the
     // remembered one.
     std::array<std::optional<double>, kAnalysisSettingCount> analysisSettings;
+    PlantOverrides plant;
 };
 
 // Percent of flow is taken against this when --flow-max is not given.

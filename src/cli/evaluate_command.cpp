@@ -62,8 +62,8 @@ ExitStatus evaluate(const EvaluateOptions &options, const CliEnvironment &enviro
         return ExitStatus::Usage;
     }
     const BatchContext &context = std::get<BatchContext>(opened);
-    const auto format
-        = makeResultFormat(options.format, resultLabelNames(), context.locale(), options.analysis);
+    const auto format = makeResultFormat(options.format, resultLabelNames(), context.locale(),
+                                         options.analysis, anyPlantOverride(options.plant));
     // The remembered settings of the analysis, with those given on the command line instead.
     std::optional<AnalysisSettings> analysisSettings;
     if (options.analysis) {
@@ -110,8 +110,8 @@ ExitStatus evaluate(const EvaluateOptions &options, const CliEnvironment &enviro
             status = ExitStatus::Refused;
             continue;
         }
-        ProjectEvaluation evaluation
-            = evaluateProjectFile(std::get<QString>(*next), context, analysisSettings);
+        ProjectEvaluation evaluation = evaluateProjectFile(std::get<QString>(*next), context,
+                                                           analysisSettings, options.plant);
         const ProjectOutcome &outcome = evaluation.outcome;
         if (!outcome.evaluated())
             status = ExitStatus::Refused;
@@ -119,6 +119,11 @@ ExitStatus evaluate(const EvaluateOptions &options, const CliEnvironment &enviro
         if (!outcome.loaded()) {
             progress.clear();
             message(environment, *outcome.warning);
+        }
+        // A plant line left aside: the project was evaluated on the database's curves.
+        if (outcome.note && !options.quiet) {
+            progress.clear();
+            message(environment, *outcome.note);
         }
         summary.add(outcome);
         results.write(format->project(outcome));

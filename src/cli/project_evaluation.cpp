@@ -5,6 +5,8 @@
 #include "cli/file_names.h"
 #include "localisation/file_texts.h"
 #include "model/flow_control_method.h"
+#include "model/plant_analysis.h"
+#include "model/plant_curve_rows.h"
 #include "projectfile/project_file_io.h"
 
 #include <QFile>
@@ -84,8 +86,24 @@ ProjectRecord asLoaded(ProjectRecord project, const BatchContext &context)
     return project;
 }
 
+std::optional<PlantParameters> plantOf(const ProjectRecord &project,
+                                       const PlantOverrides &overrides)
+{
+    std::optional<PlantParameters> plant = project.plant;
+    if (!anyPlantOverride(overrides))
+        return plant;
+    if (!plant)
+        plant = defaultPlantParameters(machineKindOf(project.flowControlIndex));
+    for (std::size_t i = 0; i < overrides.size(); ++i) {
+        if (overrides[i])
+            setPlantValue(*plant, kPlantParameterOrder[i], *overrides[i]);
+    }
+    return plant;
+}
+
 ProjectEvaluation evaluateProjectFile(const QString &path, const BatchContext &context,
-                                      const std::optional<AnalysisSettings> &analysis)
+                                      const std::optional<AnalysisSettings> &analysis,
+                                      const PlantOverrides &plantOverrides)
 {
     ProjectEvaluation evaluation;
     ProjectOutcome &outcome = evaluation.outcome;
@@ -97,13 +115,23 @@ ProjectEvaluation evaluateProjectFile(const QString &path, const BatchContext &c
         outcome.warning = std::move(*warning);
         return evaluation;
     }
-    ProjectRecord project
-        = asLoaded(std::get<LoadedProjectFile>(std::move(loaded)).project, context);
+    const LoadedProjectFile &file = std::get<LoadedProjectFile>(loaded);
+    if (file.plantLineNotTaken)
+        outcome.note = plantLineWarning(outcome.file, *file.plantLineNotTaken, context.texts());
+    ProjectRecord project = asLoaded(file.project, context);
     outcome.currency = project.currencyUnits;
     outcome.powerUnits = project.powerUnits;
 
     SavingsInput input {project, context.captions(), context.curveRows(project.flowControlIndex),
                         context.inverterTraceName(), context.locale()};
+    // On the plant model the calculation walks the plant's curves instead of the database's.
+    const std::vector<CurveRow> databaseRows = input.curveRows;
+    const std::optional<PlantParameters> plant = plantOf(project, plantOverrides);
+    if (plant) {
+        outcome.plant = plantCurvesFor(*plant, input.curveRows);
+        if (outcome.plant)
+            input.curveRows = plantCurveRows(*outcome.plant);
+    }
     SavingsOutcome calculated = calculateSavings(input);
     if (calculated.closing.utilityRebateText)
         project.utilityRebate = *calculated.closing.utilityRebateText;
@@ -122,8 +150,15 @@ ProjectEvaluation evaluateProjectFile(const QString &path, const BatchContext &c
     outcome.netInvestment = result.netInvestment;
     evaluation.result = result;
     if (analysis) {
-        const AnalysisInput analysed {std::move(input), context.methodCurves(), *analysis};
-        outcome.analysis = analyseSavings(analysed);
+        AnalysisInput analysed {std::move(input), context.methodCurves(), *analysis};
+        if (plant) {
+            // The plant's analysis starts from the database's rows and puts them through the plant.
+            analysed.savings.curveRows = databaseRows;
+            if (std::optional<PlantAnalysis> onPlant = analysePlant(analysed, *plant))
+                outcome.analysis = std::move(onPlant->result);
+        } else {
+            outcome.analysis = analyseSavings(analysed);
+        }
     }
     return evaluation;
 }

@@ -4,6 +4,7 @@
 // cannot load gives the loader's warning), its values put through what loading does to the
 // data-entry screen, then the "Calculate Saving" checks and calculation.
 
+#include "cli/cli_options.h"
 #include "cli/project_outcome.h"
 #include "model/project_record.h"
 #include "model/savings_analysis.h"
@@ -36,9 +37,17 @@ QStringList resultLabelNames();
 // hour texts as "0"; every other text, the total included, as read.
 ProjectRecord asLoaded(ProjectRecord project, const BatchContext &context);
 
+// The plant model a project is evaluated with: its own plant line, changed by the figures given on
+// the command line; with any figure given and no plant line, the defaults for the method's
+// machine. None: the database's curves.
+std::optional<PlantParameters> plantOf(const ProjectRecord &project,
+                                       const PlantOverrides &overrides);
+
 // path: a file name as decodeFileName gives it, or "-" for a project on standard input.
 // analysis: the settings of the analysis, when an evaluated project is to be analysed too.
+// plant: the plant model's figures given for the batch.
 ProjectEvaluation evaluateProjectFile(const QString &path, const BatchContext &context,
-                                      const std::optional<AnalysisSettings> &analysis = {});
+                                      const std::optional<AnalysisSettings> &analysis = {},
+                                      const PlantOverrides &plant = {});
 
 } // namespace zorvane::cli

@@ -4,6 +4,7 @@
 // same figures as numbers for other programs, and what the summary adds up. Filled by
 // project_evaluation, read by the result formats and the summary.
 
+#include "model/plant_model.h"
 #include "model/savings_analysis.h"
 #include "model/savings_calculation.h"
 
@@ -47,6 +48,11 @@ struct ProjectOutcome
     double netInvestment = 0;
     // Of an evaluated project when the analysis was asked for.
     std::optional<AnalysisResult> analysis;
+    // Of a loaded project whose plant line was not taken: the warning the program shows after
+    // loading it (the project is evaluated on the database's curves).
+    std::optional<QString> note;
+    // Of a loaded project whose plant model is on: the plant's curves, which the figures use.
+    std::optional<PlantCurves> plant;
 
     bool evaluated() const { return status == ProjectStatus::Evaluated; }
     bool loaded() const { return status != ProjectStatus::Unreadable; }

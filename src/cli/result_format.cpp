@@ -150,6 +150,45 @@ QString jsonAnalysis(const std::optional<AnalysisResult> &analysis)
     return out;
 }
 
+// The plant's curves by their names in JSON's "plant" and the CSV columns: each eleven figures,
+// 0 %, 10 %, ..., 100 % flow. Inputs and speed are written to 0.001 %.
+constexpr int kPlantFigureDecimals = 3;
+struct PlantSeries
+{
+    QLatin1StringView name;
+    double (*figure)(const PlantStep &);
+};
+const std::array<PlantSeries, 4> kPlantSeries {{
+    {QLatin1StringView("inverterCurve"), [](const PlantStep &s) { return s.inverterInputPercent; }},
+    {QLatin1StringView("presentCurve"), [](const PlantStep &s) { return s.presentInputPercent; }},
+    {QLatin1StringView("speedPercent"), [](const PlantStep &s) { return s.speedPercent; }},
+    {QLatin1StringView("unitsRunning"), [](const PlantStep &s) { return double(s.unitsRunning); }},
+}};
+
+QString plantFigure(double value)
+{
+    return numberText(roundDecimals(value, kPlantFigureDecimals, TieRule::AwayFromZero) + 0.0);
+}
+
+// The "plant" member of a project's JSON object, with its leading comma; empty when the project's
+// plant model is off.
+QString jsonPlant(const std::optional<PlantCurves> &plant)
+{
+    if (!plant)
+        return {};
+    QString out = QStringLiteral(",\"plant\":{");
+    for (const PlantSeries &series : kPlantSeries) {
+        if (series.name != kPlantSeries.front().name)
+            out += u',';
+        out += jsonString(series.name) + QStringLiteral(":[");
+        for (std::size_t step = 0; step < plant->size(); ++step)
+            out += (step > 0 ? QStringLiteral(",") : QString())
+                + plantFigure(series.figure((*plant)[step]));
+        out += u']';
+    }
+    return out + u'}';
+}
+
 class TextFormat final : public ResultFormat
 {
 public:
@@ -267,6 +306,7 @@ private:
             return m_locale.toString(varied * 100.0, 'g', 15) + QStringLiteral(" %");
         case SensitivityFactor::DiscountRate:
         case SensitivityFactor::Escalation:
+        case SensitivityFactor::StaticHead:
             return number + QStringLiteral(" %");
         case SensitivityFactor::ServiceLife:
             return number + QStringLiteral(" years");
@@ -325,6 +365,7 @@ public:
         out += u'}';
         if (m_analysis)
             out += QStringLiteral(",\"analysis\":") + jsonAnalysis(outcome.analysis);
+        out += jsonPlant(outcome.plant);
         out += QStringLiteral("}\n");
         return out.toUtf8();
     }
@@ -377,7 +418,8 @@ private:
 class CsvFormat final : public ResultFormat
 {
 public:
-    CsvFormat(QStringList labels, bool analysis) : m_labels(std::move(labels)), m_analysis(analysis)
+    CsvFormat(QStringList labels, bool analysis, bool plantColumns)
+        : m_labels(std::move(labels)), m_analysis(analysis), m_plantColumns(plantColumns)
     { }
 
     QByteArray header() const override
@@ -390,6 +432,12 @@ public:
         if (m_analysis) {
             for (const AnalysisScalar &scalar : kAnalysisScalars)
                 names << scalar.name;
+        }
+        if (m_plantColumns) {
+            for (const PlantSeries &series : kPlantSeries) {
+                for (int step = 0; step < kPlantSteps; ++step)
+                    names << series.name + QString::number(step);
+            }
         }
         return row(names);
     }
@@ -409,6 +457,13 @@ public:
                                ? plainAnalysisFigure(scalar.figure(*outcome.analysis), scalar.money)
                                      .value_or(QString())
                                : QString());
+        }
+        if (m_plantColumns) {
+            for (const PlantSeries &series : kPlantSeries) {
+                for (std::size_t step = 0; step < std::size_t(kPlantSteps); ++step)
+                    fields << (outcome.plant ? plantFigure(series.figure((*outcome.plant)[step]))
+                                             : QString());
+            }
         }
         return row(fields);
     }
@@ -471,18 +526,19 @@ private:
 
     QStringList m_labels;
     bool m_analysis;
+    bool m_plantColumns;
 };
 
 } // namespace
 
 std::unique_ptr<ResultFormat> makeResultFormat(OutputFormat format, QStringList resultLabels,
-                                               QLocale locale, bool analysis)
+                                               QLocale locale, bool analysis, bool plantColumns)
 {
     switch (format) {
     case OutputFormat::Json:
         return std::make_unique<JsonFormat>(std::move(resultLabels), analysis);
     case OutputFormat::Csv:
-        return std::make_unique<CsvFormat>(std::move(resultLabels), analysis);
+        return std::make_unique<CsvFormat>(std::move(resultLabels), analysis, plantColumns);
     case OutputFormat::Text:
         break;
     }

@@ -30,8 +30,11 @@ public:
 // resultLabels: the names of the eight result labels, in the order of ProjectOutcome's texts.
 // locale: the number format of the summary's money texts in the text format.
 // analysis: each evaluated project's analysis and the plant totals are written too.
+// plantColumns: the CSV rows carry the plant model's curves (the plant model is on for the whole
+// batch); JSON writes a project's "plant" whenever it has one.
 std::unique_ptr<ResultFormat> makeResultFormat(OutputFormat format, QStringList resultLabels,
-                                               QLocale locale, bool analysis = false);
+                                               QLocale locale, bool analysis = false,
+                                               bool plantColumns = false);
 
 // A field as RFC 4180 writes it: quoted when it holds a comma, a quote or a line end, with its
 // quotes doubled.

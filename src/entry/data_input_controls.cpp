@@ -12,6 +12,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QToolButton>
 
 #include <algorithm>
@@ -168,6 +169,13 @@ FrmDataInput::Controls::Controls(QWidget *screen)
     txtProjectDate->setEnabled(false);
     auto *picture = new ArtworkPicture(info, QStringLiteral("Image1"), Art::Decoration);
     placeTwips(picture, 10560, 240, 1455, 1215);
+    // The plant model's button sits in the free space right of the date, in line with the name
+    // and engineer boxes' right edge, so no control of the layout moves.
+    cmdPlant = new QPushButton(QStringLiteral("&Plant Model"), info);
+    cmdPlant->setObjectName(QStringLiteral("CmdPlant"));
+    cmdPlant->setFont(arialFont(kTextBoxPoints, true));
+    cmdPlant->setCheckable(true); // shown pressed while the project is on the plant model
+    placeTwips(cmdPlant, 7455, 1050, 3000, 375);
 
     // Power costs and consumption.
     QGroupBox *costs
@@ -301,6 +309,7 @@ FrmDataInput::Controls::Controls(QWidget *screen)
         chain(hours);
     for (QWidget *w : {cmdSave, cmdLoad, cmdCalculate, cmdReturn})
         chain(w);
+    chain(cmdPlant);
 }
 
 void FrmDataInput::Controls::setBoxText(QLineEdit *box, const QString &text)

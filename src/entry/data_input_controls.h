@@ -16,6 +16,7 @@ class QComboBox;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
+class QPushButton;
 class QToolButton;
 
 namespace zorvane {
@@ -63,6 +64,7 @@ struct FrmDataInput::Controls
     QToolButton *cmdLoad;
     QToolButton *cmdCalculate;
     QToolButton *cmdReturn;
+    QPushButton *cmdPlant;
 
 private:
     std::map<QLineEdit *, int> m_typingLimits;

@@ -21,6 +21,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
+#include <QPushButton>
 #include <QSignalBlocker>
 #include <QToolButton>
 #include <QToolTip>
@@ -98,6 +99,11 @@ FrmDataInput::FrmDataInput(Dialogs &dialogs)
     connect(c.cmdLoad, &QToolButton::clicked, this, &FrmDataInput::loadRequested);
     connect(c.cmdCalculate, &QToolButton::clicked, this, &FrmDataInput::calculateRequested);
     connect(c.cmdReturn, &QToolButton::clicked, this, &FrmDataInput::returnRequested);
+    connect(c.cmdPlant, &QPushButton::clicked, this, [this] {
+        // The button shows the project's state, not its own toggling.
+        m_controls->cmdPlant->setChecked(m_plant.has_value());
+        Q_EMIT plantRequested();
+    });
 
     // Qt names a list by its value on Linux and leaves its name to the label that points at it,
     // the way screen readers there expect. The captions hold no "&", so no access key is added.
@@ -154,7 +160,17 @@ ProjectRecord FrmDataInput::project() const
     for (int i = 0; i < kFlowLevels; ++i)
         p.hourEntries[std::size_t(i)] = c.txtHourEntry[std::size_t(i)]->text();
     p.totalHours = c.txtTotalHours->text();
+    p.plant = m_plant;
     return p;
+}
+
+void FrmDataInput::setPlant(const std::optional<PlantParameters> &plant)
+{
+    if (plant == m_plant)
+        return;
+    m_plant = plant;
+    m_controls->cmdPlant->setChecked(m_plant.has_value());
+    Q_EMIT plantChanged();
 }
 
 void FrmDataInput::applyLoadedProject(const ProjectRecord &project)
@@ -190,6 +206,7 @@ void FrmDataInput::applyLoadedProject(const ProjectRecord &project)
     }
     // From the stored total, not from the hours.
     colourTotal(isFullDay(project.totalHours));
+    setPlant(project.plant);
 }
 
 bool FrmDataInput::setPowerUnitsText(const QString &text)
@@ -239,6 +256,7 @@ void FrmDataInput::setMethodNames(const QStringList &sevenNames)
 void FrmDataInput::setTexts(const ProgramTexts &texts)
 {
     m_texts = texts;
+    m_controls->cmdPlant->setText(texts(ProgramText::PlantButton));
     nameControls();
 }
 

@@ -63,6 +63,11 @@ public:
     bool setPowerUnitsText(const QString &text);
     bool setCurrencyText(const QString &text);
 
+    // The plant model's figures when the project uses the plant's curves, else none (part of the
+    // project: project() carries them, a loaded project brings its own).
+    const std::optional<PlantParameters> &plant() const { return m_plant; }
+    void setPlant(const std::optional<PlantParameters> &plant);
+
     void setProjectDate(const QString &date);
     void setUtilityRebateText(const QString &text);
 
@@ -92,6 +97,8 @@ Q_SIGNALS:
     void loadRequested(); // CmdLoad
     void calculateRequested(); // CmdCalculate
     void returnRequested(); // CmdReturn
+    void plantRequested(); // CmdPlant
+    void plantChanged(); // the plant model was turned on or off or its figures changed
 
 protected:
     // Focus entering an hour box.
@@ -129,6 +136,7 @@ private:
     // The hour box whose visit is under way (it took the focus and has not given it to another
     // control), or -1.
     int m_visitedHourBox = -1;
+    std::optional<PlantParameters> m_plant;
 };
 
 } // namespace zorvane

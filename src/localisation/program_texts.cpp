@@ -134,6 +134,43 @@ constexpr std::array<ProgramTextEntry, kProgramTextCount> kProgramTexts {{
     {GraphFlowCaption, u"Flow %"},
     {GraphPowerCaption, u"Power %"},
     {LanguageCode, u"en"},
+
+    // Plant model
+    {PlantLineNotTaken,
+     u"The project file \"%1\" was loaded with the database curves: line %2 holds plant model "
+     u"figures that cannot be used."},
+    {PlantButton, u"&Plant Model"},
+    {PlantTitle, u"Plant Model"},
+    {PlantCurvesFrame, u"Curves of the calculation"},
+    {PlantDatabaseCurves, u"Database curves"},
+    {PlantModelCurves, u"Plant model"},
+    {PlantFiguresFrame, u"The plant"},
+    {PlantStaticHead, u"Static head"},
+    {PlantShutoffHead, u"Shut-off head"},
+    {PlantMotorEfficiency, u"Motor efficiency"},
+    {PlantMotorFixedLoss, u"Motor loss with speed"},
+    {PlantDriveStandbyLoss, u"Drive standby loss"},
+    {PlantDriveLoadLoss, u"Drive loss per torque"},
+    {PlantUnits, u"Units in parallel"},
+    {PlantRange, u"%1 to %2, default %3"},
+    {PlantMotorClass, u"Motor class for the load power"},
+    {PlantReasonAtLeast, u"At least %1 is allowed here."},
+    {PlantChartFrame, u"Power against flow"},
+    {PlantInverterModel, u"Inverter, plant model"},
+    {PlantPresentModel, u"Present method, plant model"},
+    {PlantInverterDatabase, u"Inverter, database"},
+    {PlantPresentDatabase, u"Present method, database"},
+    {PlantFlowAxis, u"Flow %"},
+    {PlantPowerAxis, u"Power %"},
+    {PlantHighStaticHead, u"With a static head of %1 % or more, little can be saved by speed."},
+    {PlantInverterAbove,
+     u"At %1 % flow the inverter needs more power than the present method: little can be saved by "
+     u"speed."},
+    {PlantOk, u"&OK"},
+    {PlantCancel, u"&Cancel"},
+    {PlantDefaults, u"&Defaults"},
+    {FactorStaticHead, u"Static head ±10 points"},
+    {DatabaseYearlySaving, u"Yearly saving with the database curves"},
 }};
 
 constexpr bool inRowOrder()

@@ -135,6 +135,39 @@ enum class ProgramText {
     // dialogs)
     LanguageCode,
 
+    // Plant model
+    PlantLineNotTaken, // %1 file, %2 line number
+    PlantButton,
+    PlantTitle,
+    PlantCurvesFrame,
+    PlantDatabaseCurves,
+    PlantModelCurves,
+    PlantFiguresFrame,
+    PlantStaticHead,
+    PlantShutoffHead,
+    PlantMotorEfficiency,
+    PlantMotorFixedLoss,
+    PlantDriveStandbyLoss,
+    PlantDriveLoadLoss,
+    PlantUnits,
+    PlantRange,
+    PlantMotorClass,
+    PlantReasonAtLeast,
+    PlantChartFrame,
+    PlantInverterModel,
+    PlantPresentModel,
+    PlantInverterDatabase,
+    PlantPresentDatabase,
+    PlantFlowAxis,
+    PlantPowerAxis,
+    PlantHighStaticHead,
+    PlantInverterAbove,
+    PlantOk,
+    PlantCancel,
+    PlantDefaults,
+    FactorStaticHead,
+    DatabaseYearlySaving,
+
     Count
 };
 

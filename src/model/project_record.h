@@ -4,9 +4,12 @@
 // method list's index. The program keeps no other copy of a project; this struct is how the
 // screen's contents travel to the calculation, the project file and the printed report.
 
+#include "model/plant_model.h"
+
 #include <QString>
 
 #include <array>
+#include <optional>
 
 namespace zorvane {
 
@@ -29,6 +32,9 @@ struct ProjectRecord
     QString utilityRebate;
     std::array<QString, kFlowLevels> hourEntries; // index i: hours per day at (10 * i) % flow
     QString totalHours;
+    // The plant model's figures when the project uses the plant's curves (set on the plant
+    // screen); none while it uses the database's curves.
+    std::optional<PlantParameters> plant;
 
     bool operator==(const ProjectRecord &) const = default;
 };

@@ -296,6 +296,8 @@ AnalysisFigure npvWith(const AnalysisInput &input, const ShownEconomics &base,
             return AnalysisFigure::error();
         return npvOf(shownEconomics(*figures, shifted).yearlySaving, base.netInvestment, settings);
     }
+    case SensitivityFactor::StaticHead:
+        break; // moved by points, not by a share of itself: see plant_analysis.cpp
     }
     return AnalysisFigure::error();
 }
@@ -324,6 +326,8 @@ std::pair<double, double> variedValues(SensitivityFactor factor, const AnalysisS
                                settings.serviceLifeYears + kSensitivityLifeYears)};
     case SensitivityFactor::DutyCycle:
         return {-1.0, 1.0};
+    case SensitivityFactor::StaticHead:
+        break; // the plant's own: see plant_analysis.cpp
     }
     return {};
 }
@@ -463,6 +467,8 @@ QString sensitivityFactorKey(SensitivityFactor factor)
         return QStringLiteral("serviceLife");
     case SensitivityFactor::DutyCycle:
         return QStringLiteral("dutyCycle");
+    case SensitivityFactor::StaticHead:
+        return QStringLiteral("staticHead");
     }
     return {};
 }

@@ -143,7 +143,11 @@ enum class SensitivityFactor {
     Escalation, // e 2 points down and up, kept inside the setting's limits
     ServiceLife, // L 5 years shorter and longer, kept inside the setting's limits
     DutyCycle, // every step's hours moved one flow step down and up, the ends kept at 0 and 100 %
+    // The plant model's static head, moved by kStaticHeadSensitivityPoints either way; only for a
+    // project on the plant model, added by analysePlant() (plant_analysis.h).
+    StaticHead,
 };
+// The factors that analyseSavings() moves, the first six of SensitivityFactor.
 inline constexpr int kSensitivityFactorCount = 6;
 inline constexpr double kSensitivityShare = 0.2; // of the yearly saving and the net investment
 inline constexpr double kSensitivityRatePoints = 2.0; // of the discount rate and the escalation
@@ -156,7 +160,7 @@ struct SensitivityAnalysis
 {
     SensitivityFactor factor = SensitivityFactor::YearlySaving;
     // What the factor was set to for the low and the high NPV: the share of its value (0.8, 1.2),
-    // the rate in %, the life in years, or the flow steps moved (-1, +1).
+    // the rate in %, the life in years, the flow steps moved (-1, +1), or the static head in %.
     double variedLow = 0.0;
     double variedHigh = 0.0;
     AnalysisFigure npvLow; // the NPV with the factor at variedLow

@@ -163,6 +163,7 @@ public:
     }
 
     int fieldsRead() const { return m_fieldsRead; }
+    qsizetype position() const { return m_pos; }
 
 private:
     static bool isSeparator(char c) { return c == kSeparator || isLineEnd(c); }
@@ -237,6 +238,113 @@ QString labelNameOf(ProjectField field)
     return QStringLiteral("LblTotalHours");
 }
 
+namespace {
+
+QString plantFigureText(double value)
+{
+    // The shortest text that reads back as the same number: 0.5, 125, 2.7.
+    return QString::number(value, 'g', 15);
+}
+
+void appendPlantLine(QByteArray &out, const PlantParameters &plant)
+{
+    appendQuoted(out,
+                 QString::fromLatin1(kPlantLineKey).leftJustified(kKeyNameWidth, u' ')
+                     + QStringLiteral(": "));
+    for (const PlantParameter parameter : kPlantParameterOrder) {
+        out += kSeparator;
+        appendQuoted(out, plantFigureText(plantValue(plant, parameter)));
+    }
+    out += "\r\n";
+}
+
+// The byte offset just past the 37th field (and its line end), or nothing for a short file.
+std::optional<qsizetype> endOfProjectFields(QByteArrayView data)
+{
+    FieldReader reader(data);
+    for (int i = 0; i < kProjectFileFields; ++i) {
+        if (!reader.next())
+            return std::nullopt;
+    }
+    return reader.position();
+}
+
+// Whether a line's key names the plant line: "Plant Model" with or without the padding and the
+// colon, in any letter case, so that a hand-edited key still finds its line checked.
+bool isPlantKey(const QString &key)
+{
+    QString name = key.trimmed();
+    if (name.endsWith(u':'))
+        name.chop(1);
+    return name.trimmed().compare(QLatin1String(kPlantLineKey), Qt::CaseInsensitive) == 0;
+}
+
+std::optional<PlantParameters> plantFromFields(const QList<Field> &fields)
+{
+    if (fields.size() != kPlantLineFields)
+        return std::nullopt;
+    PlantParameters plant;
+    for (std::size_t i = 0; i < kPlantParameterOrder.size(); ++i) {
+        const PlantParameter parameter = kPlantParameterOrder[i];
+        const PlantTextCheck check
+            = checkPlantText(parameter, decodeWindows1252(fields[qsizetype(i) + 1].bytes));
+        if (check.refusal)
+            return std::nullopt;
+        setPlantValue(plant, parameter, check.value);
+    }
+    return plant;
+}
+
+} // namespace
+
+PlantLineRead readPlantLine(QByteArrayView data)
+{
+    PlantLineRead read;
+    const std::optional<qsizetype> end = endOfProjectFields(data);
+    if (!end)
+        return read;
+
+    // Line numbers count every line end before the line (CR LF, CR or LF), as the reader does.
+    int lineNumber = 1;
+    for (qsizetype i = 0; i < *end; ++i) {
+        if (data[i] == '\n' || (data[i] == '\r' && (i + 1 >= data.size() || data[i + 1] != '\n')))
+            ++lineNumber;
+    }
+
+    bool plantLineSeen = false;
+    qsizetype pos = *end;
+    while (pos < data.size()) {
+        qsizetype lineEnd = pos;
+        while (lineEnd < data.size() && !isLineEnd(data[lineEnd]))
+            ++lineEnd;
+        const QByteArrayView line = data.sliced(pos, lineEnd - pos);
+
+        FieldReader reader(line);
+        QList<Field> fields;
+        while (const std::optional<Field> field = reader.next())
+            fields.append(*field);
+        if (!fields.isEmpty() && isPlantKey(decodeWindows1252(fields.front().bytes))) {
+            std::optional<PlantParameters> plant = plantFromFields(fields);
+            if (!plant || plantLineSeen) {
+                // A damaged line, or a second one that leaves it open which was meant: the
+                // project stays on the database's curves.
+                return PlantLineRead {std::nullopt, lineNumber};
+            }
+            plantLineSeen = true;
+            read.plant = plant;
+        }
+
+        // Past the line end: CR LF, CR or LF.
+        pos = lineEnd;
+        if (pos < data.size() && data[pos] == '\r')
+            ++pos;
+        if (pos < data.size() && data[pos] == '\n')
+            ++pos;
+        ++lineNumber;
+    }
+    return read;
+}
+
 QByteArray writeProjectFile(const ProjectRecord &project)
 {
     QByteArray out;
@@ -257,6 +365,8 @@ QByteArray writeProjectFile(const ProjectRecord &project)
         }
         out += "\r\n";
     }
+    if (project.plant)
+        appendPlantLine(out, *project.plant);
     return out;
 }
 

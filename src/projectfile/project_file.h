@@ -75,7 +75,27 @@ struct ProjectFileError
     QString reason; // completes "... cannot be loaded: <reason>."
 };
 
-// Reads the first 37 fields of data; what follows them is ignored. The method's list index is 1 to
+// The plant model's line, written after line 13 when the project uses the plant's curves: its key
+// "Plant Model" (padded as the other keys) and the seven figures in the plant screen's order, each
+// a quoted plain number in percent, the units a whole number:
+//   "Plant Model        : ","20","125","94","35","0.5","2.7","1"
+// A project on the database's curves writes exactly the 13 lines. Readers of the 13 lines stop
+// after the 37th field and never see this line.
+inline constexpr const char *kPlantLineKey = "Plant Model";
+inline constexpr int kPlantLineFields = 8; // the key and seven figures
+
+// The plant line of a file: the plant's figures when it holds one good plant line; otherwise none,
+// and when a plant line is there but cannot be taken (a figure missing, too many, not a number or
+// out of its limits, or a second plant line), its line number in the file, counted from 1.
+struct PlantLineRead
+{
+    std::optional<PlantParameters> plant;
+    std::optional<int> lineNotTaken;
+};
+PlantLineRead readPlantLine(QByteArrayView data);
+
+// Reads the first 37 fields of data; what follows them is ignored (the plant line included: see
+// readPlantLine). The method's list index is 1 to
 // 7 when the file holds that whole number as a bare field, and 0 (the blank method) for anything
 // else. Hour texts are given as stored, empty ones included; the method's text is the stored one.
 std::variant<ProjectRecord, ProjectFileError> readProjectFile(QByteArrayView data);

@@ -179,9 +179,11 @@ bool ProjectFileController::loadProjectFrom(const QString &path)
         m_dialogs.warning(&m_screen, *failure);
         return false;
     }
-    const ProjectRecord &project = std::get<LoadedProjectFile>(loaded).project;
-    m_screen.applyLoadedProject(project);
+    const LoadedProjectFile &file = std::get<LoadedProjectFile>(loaded);
+    m_screen.applyLoadedProject(file.project);
     markUnchanged();
+    if (file.plantLineNotTaken)
+        m_dialogs.warning(&m_screen, plantLineWarning(path, *file.plantLineNotTaken, m_texts));
     return true;
 }
 

@@ -66,7 +66,16 @@ std::variant<LoadedProjectFile, QString> loadProjectFile(QIODevice &device, cons
             path, texts(ProgramText::ProjectFileNotCurrency).arg(loaded.project.currencyUnits),
             texts);
     }
+    const PlantLineRead plant = readPlantLine(loaded.bytes);
+    loaded.project.plant = plant.plant;
+    loaded.plantLineNotTaken = plant.lineNotTaken;
     return loaded;
+}
+
+QString plantLineWarning(const QString &path, int lineNumber, const ProgramTexts &texts)
+{
+    return texts(ProgramText::PlantLineNotTaken)
+        .arg(QDir::toNativeSeparators(path), QString::number(lineNumber));
 }
 
 std::optional<QString> saveProjectFileBytes(const QString &path, const QByteArray &bytes,

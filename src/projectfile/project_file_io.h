@@ -27,7 +27,13 @@ struct LoadedProjectFile
 {
     QByteArray bytes;
     ProjectRecord project; // as read, its list texts checked against the unit lists' items
+    // A plant line that was not taken (the project then stays on the database's curves): its line
+    // number, for the warning that follows the load (plantLineWarning).
+    std::optional<int> plantLineNotTaken;
 };
+
+// The warning after a load that left a damaged plant line aside.
+QString plantLineWarning(const QString &path, int lineNumber, const ProgramTexts &texts);
 
 // Reads the file at path as loading does; the warning when it cannot be loaded. Only an ordinary
 // file is read, and one that a text editor saved in another encoding is named as such.

@@ -363,6 +363,12 @@ void FrmResults::setGraphPicture(const QString &path)
     m_powerCaption->setVisible(!m_graphPicturePath.isEmpty());
 }
 
+void FrmResults::setGraphImage(const QImage &image)
+{
+    m_graph->setPixmap(QPixmap::fromImage(image));
+    m_graphPicturePath.clear();
+}
+
 void FrmResults::setAnalysisCaption(const QString &caption)
 {
     m_analysisButton->setText(caption);

@@ -7,6 +7,8 @@
 
 #include "common/screen.h"
 
+#include <QImage>
+
 class QLabel;
 class QToolButton;
 
@@ -26,7 +28,9 @@ public:
     // Loads a picture file into the graph box. A missing or unreadable file leaves the box empty;
     // that is not reported, the figures stand on their own.
     void setGraphPicture(const QString &path);
-    // The file the graph box shows; empty when it shows none.
+    // Shows a power graph drawn at run time (the plant model's curves) in the graph box.
+    void setGraphImage(const QImage &image);
+    // The file the graph box shows; empty when it shows none or a drawn graph.
     QString graphPicturePath() const { return m_graphPicturePath; }
 
     void setGraphTitle(const QString &title);

@@ -2,10 +2,12 @@
 
 #include "common/captions.h"
 #include "common/dialogs.h"
+#include "common/power_graph.h"
 #include "common/shared_state.h"
 #include "entry/curve_reader.h"
 #include "entry/frm_data_input.h"
 #include "frm_results.h"
+#include "model/plant_curve_rows.h"
 #include "model/savings_calculation.h"
 
 #include <QDir>
@@ -44,6 +46,14 @@ SavingsInput SavingsController::gatherInput()
         curves.moveNext();
     }
 
+    // On the plant model the calculation walks the plant's curves; the graph is drawn from them.
+    m_plantCurves.reset();
+    if (const std::optional<PlantParameters> &plant = m_dataInput.plant()) {
+        m_plantCurves = plantCurvesFor(*plant, input.curveRows);
+        if (m_plantCurves)
+            input.curveRows = plantCurveRows(*m_plantCurves);
+    }
+
     input.inverterTraceName = m_shared.inverterTraceName;
     input.locale = QLocale(); // the regional settings, unless a test sets another default
     return input;
@@ -72,8 +82,17 @@ void SavingsController::calculate()
     const ClosingSteps &closing = outcome.closing;
     if (closing.utilityRebateText)
         m_dataInput.setUtilityRebateText(*closing.utilityRebateText);
-    if (closing.graphFileName)
+    // A chosen method gets its graph: the plant's curves drawn, or the database's picture.
+    if (m_plantCurves && closing.graphFileName) {
+        PowerGraphCurves graph;
+        for (const PlantStep &step : *m_plantCurves) {
+            graph.presentPercent.push_back(step.presentInputPercent);
+            graph.inverterPercent.push_back(step.inverterInputPercent);
+        }
+        m_results.setGraphImage(drawPowerGraph(graph));
+    } else if (closing.graphFileName) {
         m_results.setGraphPicture(QDir(m_artWorkFolder).filePath(*closing.graphFileName));
+    }
     m_results.setGraphTitle(closing.graphTitle);
     m_results.setTraceLegends(closing.inverterLegend, closing.alternateLegend);
 }

@@ -7,10 +7,16 @@
 // data-entry screen, runs calculateSavings(), then either warns (the data-entry screen stays, the
 // refused control gets the focus) or fills the results screen and swaps the two screens. Every
 // click ends with the closing steps: an empty rebate box becomes "0", and the results screen gets
-// the method's graph picture, the graph title and the trace legends.
+// the method's graph picture, the graph title and the trace legends. A project on the plant model
+// hands the calculation the plant's curves instead of the database's, and its graph is drawn from
+// them.
+
+#include "model/plant_model.h"
 
 #include <QObject>
 #include <QString>
+
+#include <optional>
 
 namespace zorvane {
 
@@ -39,6 +45,8 @@ private:
     Dialogs &m_dialogs;
     const SharedState &m_shared;
     QString m_artWorkFolder;
+    // The plant's curves of the calculation under way, when the project is on the plant model.
+    std::optional<PlantCurves> m_plantCurves;
 };
 
 } // namespace zorvane

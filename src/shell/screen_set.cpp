@@ -10,6 +10,8 @@
 #include "localisation/settings_storage.h"
 #include "localisation/translation.h"
 #include "model/flow_control_method.h"
+#include "plant/frm_plant.h"
+#include "plant/plant_controller.h"
 #include "projectfile/project_file_controller.h"
 #include "report/frm_print.h"
 #include "report/print_request.h"
@@ -81,6 +83,7 @@ struct ScreenSet::Actions
     std::unique_ptr<SavingsController> savings;
     std::unique_ptr<PrintRequest> print;
     std::unique_ptr<AnalysisController> analysis;
+    std::unique_ptr<PlantController> plant;
 };
 
 ScreenSet::ScreenSet(Dialogs &dialogs, UrlOpener &opener, PrintDialogs &printDialogs,
@@ -148,6 +151,17 @@ FrmAnalysis &ScreenSet::analysis()
     return *m_analysis;
 }
 
+FrmPlant &ScreenSet::plant()
+{
+    if (!m_plant) {
+        m_plant = std::make_unique<FrmPlant>();
+        m_plant->setCloseHandler([this] { return requestExit(); });
+        m_plant->setTexts(m_texts);
+        m_plant->hide();
+    }
+    return *m_plant;
+}
+
 std::optional<QString> ScreenSet::start()
 {
     // 1-2: the database and the title screen's three tables.
@@ -195,6 +209,9 @@ std::optional<QString> ScreenSet::start()
             return layout;
         },
     });
+    m_actions->plant = std::make_unique<PlantController>(
+        *m_dataInput, [this]() -> FrmPlant & { return plant(); },
+        curveTable ? readMethodCurves(*curveTable) : MethodCurves {});
 
     // 4: the language list, in table order, duplicates kept.
     for (; !m_languageRows->atEnd(); m_languageRows->moveNext())
@@ -278,6 +295,8 @@ void ScreenSet::translateScreens()
     // Row 10, the program's name in this language, before the version is appended to it.
     m_dialogs.setTitle(m_title->windowTitle());
     loadQtTranslation(m_texts(ProgramText::LanguageCode));
+    if (m_plant)
+        m_plant->setTexts(m_texts);
     setVersionCaption();
 }
 
@@ -387,7 +406,8 @@ void ScreenSet::exitSequence()
     for (QWidget *screen :
          {static_cast<QWidget *>(m_dataInput.get()), static_cast<QWidget *>(m_directory.get()),
           static_cast<QWidget *>(m_print.get()), static_cast<QWidget *>(m_analysis.get()),
-          static_cast<QWidget *>(m_results.get()), static_cast<QWidget *>(m_title.get())}) {
+          static_cast<QWidget *>(m_plant.get()), static_cast<QWidget *>(m_results.get()),
+          static_cast<QWidget *>(m_title.get())}) {
         if (screen)
             screen->close();
     }

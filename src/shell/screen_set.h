@@ -29,6 +29,7 @@ class AnalysisController;
 class Database;
 class Dialogs;
 class FrmAnalysis;
+class FrmPlant;
 class FrmDataInput;
 class FrmPrint;
 class FrmResults;
@@ -83,6 +84,8 @@ public:
     // The analysis screen, made at its first use.
     FrmAnalysis &analysis();
     AnalysisController &analysisController();
+    // The plant screen, made at its first use.
+    FrmPlant &plant();
     const SharedState &shared() const { return m_shared; }
     // The program's further texts in the chosen language (translation rows 51 on).
     const ProgramTexts &texts() const { return m_texts; }
@@ -122,6 +125,7 @@ private:
     std::unique_ptr<FrmAnalysis> m_analysis;
     // Qt's own texts (file, print and message dialogs) in the chosen language.
     std::unique_ptr<QTranslator> m_qtTexts;
+    std::unique_ptr<FrmPlant> m_plant;
     struct Actions;
     std::unique_ptr<Actions> m_actions;
     bool m_exiting = false;

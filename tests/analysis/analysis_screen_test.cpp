@@ -157,6 +157,50 @@ private Q_SLOTS:
         QVERIFY(!analysis.isVisible());
     }
 
+    // A project on the plant model: the analysis works on the plant's curves and shows the
+    // database's saving beside the plant's. An ideal fan plant saves $ 2,912.70 a year on the
+    // worked example (tests/calculation/plant_analysis_test.cpp), the database's curves
+    // $ 2,698.08 (above). On the database's curves the row is not there.
+    void shouldShowTheDatabasesSavingBesideThePlantsOnThePlantModel()
+    {
+        test::TestDatabase copy;
+        Program program(copy);
+        QVERIFY(!program.screens.start().has_value());
+        ScreenSet &screens = program.screens;
+        ProjectRecord project = test::workedExampleProject();
+        project.plant = PlantParameters {.staticHeadPercent = 0,
+                                         .shutoffHeadPercent = 125,
+                                         .motorEfficiencyPercent = 100,
+                                         .motorFixedLossPercent = 0,
+                                         .driveStandbyLossPercent = 0,
+                                         .driveLoadLossPercent = 0,
+                                         .units = 1};
+        openAnalysis(screens, project);
+        FrmAnalysis &analysis = screens.analysis();
+        QCOMPARE(valueText(&analysis, "LblPlantYearlySavingValue"), QStringLiteral("$ 2,912.70"));
+        QCOMPARE(valueText(&analysis, "LblDatabaseYearlySavingValue"),
+                 QStringLiteral("$ 2,698.08"));
+        QVERIFY(analysis.findChild<QLabel *>(QStringLiteral("LblDatabaseYearlySaving"))
+                    ->isVisibleTo(&analysis));
+        QCOMPARE(valueText(&analysis, "LblDriveDailyEnergyValue"), QStringLiteral("135.0"));
+        const std::optional<AnalysisView> &view = screens.analysisController().view();
+        QVERIFY(view.has_value());
+        QCOMPARE(std::count_if(view->result.sensitivity.begin(), view->result.sensitivity.end(),
+                               [](const SensitivityAnalysis &row) {
+                                   return row.factor == SensitivityFactor::StaticHead;
+                               }),
+                 1);
+
+        click(&analysis, QStringLiteral("CmdClose"));
+        project.plant.reset();
+        screens.results().hide();
+        openAnalysis(screens, project);
+        QVERIFY(!analysis.findChild<QLabel *>(QStringLiteral("LblDatabaseYearlySaving"))
+                     ->isVisibleTo(&analysis));
+        QCOMPARE(screens.analysisController().view()->result.sensitivity.size(),
+                 std::size_t(kSensitivityFactorCount));
+    }
+
     void shouldRefuseASettingOutsideItsLimitsAndApplyAnAcceptedOneAtOnce()
     {
         test::TestDatabase copy;

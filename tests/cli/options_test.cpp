@@ -87,6 +87,41 @@ TEST(CliOptionsTest, readsTheAnalysisAndTheSettingsItTakes)
     EXPECT_FALSE(std::get<EvaluateOptions>(parseArguments(args({"a.QRX"}))).analysis);
 }
 
+TEST(CliOptionsTest, readsThePlantModelsFigures)
+{
+    const Command command = parseArguments(
+        args({"--static-head", "35", "--units=3", "--drive-load-loss", "2.5", "a.QRX"}));
+    const auto *options = std::get_if<EvaluateOptions>(&command);
+    ASSERT_TRUE(options);
+    const PlantOverrides &plant = options->plant;
+    EXPECT_EQ(plant[std::size_t(PlantParameter::StaticHead)], 35.0);
+    EXPECT_EQ(plant[std::size_t(PlantParameter::Units)], 3.0);
+    EXPECT_EQ(plant[std::size_t(PlantParameter::DriveLoadLoss)], 2.5);
+    EXPECT_FALSE(plant[std::size_t(PlantParameter::ShutoffHead)].has_value());
+    EXPECT_TRUE(anyPlantOverride(plant));
+    EXPECT_FALSE(
+        anyPlantOverride(std::get<EvaluateOptions>(parseArguments(args({"a.QRX"}))).plant));
+
+    // Each option's limits, at and beyond them.
+    struct Case
+    {
+        const char *option;
+        const char *value;
+        bool accepted;
+    };
+    for (const Case &c :
+         {Case {"--static-head", "95", true}, Case {"--static-head", "95.5", false},
+          Case {"--shutoff-head", "100", false}, Case {"--shutoff-head", "200", true},
+          Case {"--motor-efficiency", "49", false}, Case {"--motor-fixed-loss", "100", true},
+          Case {"--drive-standby-loss", "5.1", false}, Case {"--drive-load-loss", "-1", false},
+          Case {"--units", "1.5", false}, Case {"--units", "8", true},
+          Case {"--units", "1e1", false}}) {
+        SCOPED_TRACE(std::string(c.option) + " " + c.value);
+        const Command parsed = parseArguments(args({c.option, c.value, "a.QRX"}));
+        EXPECT_EQ(std::holds_alternative<EvaluateOptions>(parsed), c.accepted);
+    }
+}
+
 TEST(CliOptionsTest, readsBinLog)
 {
     const Command command = parseArguments(

@@ -67,13 +67,18 @@ private Q_SLOTS:
         dataInput.show();
         program.dialogs.openAnswers.push_back(file);
         Q_EMIT dataInput.loadRequested();
-        if (program.dialogs.warnings.isEmpty())
-            Q_EMIT dataInput.calculateRequested();
 
         auto opened = cli::BatchContext::open(m_database.path(), std::nullopt);
         QVERIFY(std::holds_alternative<cli::BatchContext>(opened));
         const cli::ProjectEvaluation evaluation
             = cli::evaluateProjectFile(file, std::get<cli::BatchContext>(opened));
+        // A plant line that was not taken is told after a load that went through; both go on.
+        if (evaluation.outcome.note) {
+            QCOMPARE(program.dialogs.warnings, QStringList {*evaluation.outcome.note});
+            program.dialogs.warnings.clear();
+        }
+        if (program.dialogs.warnings.isEmpty())
+            Q_EMIT dataInput.calculateRequested();
 
         if (!program.dialogs.warnings.isEmpty()) {
             QCOMPARE(program.dialogs.warnings.size(), 1);

@@ -700,6 +700,111 @@ private Q_SLOTS:
         QVERIFY2(text.out.contains("co2SavedTonnesPerYear    9.636 t\n"), text.out.constData());
     }
 
+    // The plant model from the command line or from the project's own plant line. With no static
+    // head and an ideal motor and drive (100 %, no losses) the inverter's curve is 100 Q^3: 12.5 at
+    // 50 % flow and 100 at 100 %, so the example's 12 h at each draw 10 kW * (0.125 + 1) * 12 h =
+    // 135 kWh a day, $ 13.50 at 0.1 $/kWh; the present method keeps its 204 kWh ($ 20.40). Daily
+    // saving $ 6.90, yearly 7,446.00 - 4,927.50 = 2,518.50; payback 2000 / 6.9 = 289.9 -> 290
+    // days, 2000 / 2518.5 = 0.794 -> 0.79 years.
+    void shouldEvaluateOnThePlantModel()
+    {
+        const QStringList json {QStringLiteral("--db"), m_database.path(), QStringLiteral("-f"),
+                                QStringLiteral("json")};
+        const QStringList ideal {
+            QStringLiteral("--static-head=0"), QStringLiteral("--motor-efficiency=100"),
+            QStringLiteral("--motor-fixed-loss=0"), QStringLiteral("--drive-standby-loss=0"),
+            QStringLiteral("--drive-load-loss=0")};
+        const auto plantOf = [](const QJsonObject &object, const char *series) {
+            QList<double> values;
+            for (const QJsonValue &v : object.value(QStringLiteral("plant"))
+                                           .toObject()
+                                           .value(QLatin1String(series))
+                                           .toArray())
+                values << v.toDouble();
+            return values;
+        };
+
+        // Given on the command line, and the same figures from the project's own line.
+        for (const QStringList &arguments :
+             {json + ideal + QStringList {QStringLiteral("example.QRX")},
+              json + QStringList {QStringLiteral("plant-example.QRX")}}) {
+            const Run run = runCalc(arguments);
+            QCOMPARE(run.exitCode, 0);
+            const QList<QJsonObject> objects = readJsonLines(run.out);
+            QCOMPARE(objects.size(), 1);
+            const QJsonObject &o = objects.first();
+            QCOMPARE(o.value(QStringLiteral("lblDriveDailycostValue")).toString(),
+                     QStringLiteral("$ 13.50"));
+            QCOMPARE(o.value(QStringLiteral("lblAltDailycostValue")).toString(),
+                     QStringLiteral("$ 20.40"));
+            QCOMPARE(o.value(QStringLiteral("LblYearlySavingValue")).toString(),
+                     QStringLiteral("$ 2,518.50"));
+            QCOMPARE(o.value(QStringLiteral("LblPaybackDaysValue")).toString(),
+                     QStringLiteral("290"));
+            QCOMPARE(o.value(QStringLiteral("LblPaybackYearsValue")).toString(),
+                     QStringLiteral("0.79"));
+            QCOMPARE(plantOf(o, "inverterCurve"),
+                     (QList<double> {0, 0.1, 0.8, 2.7, 6.4, 12.5, 21.6, 34.3, 51.2, 72.9, 100}));
+            // The database's outlet damper column, with the test database's 70 at 50 % flow.
+            QCOMPARE(plantOf(o, "presentCurve"),
+                     (QList<double> {63, 66, 69, 72, 76, 70, 83, 87, 91, 95, 100}));
+            QCOMPARE(plantOf(o, "speedPercent"),
+                     (QList<double> {0, 10, 20, 30, 40, 50, 60, 70, 80, 90, 100}));
+            QCOMPARE(plantOf(o, "unitsRunning"), (QList<double> {0, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1}));
+        }
+
+        // A figure given changes the project's line and keeps its others: two units share 50 %
+        // flow at half speed; the present method runs one of them at its full flow, 100 % of a
+        // unit, half of the plant.
+        const Run twoUnits = runCalc(json
+                                     + QStringList {QStringLiteral("--units"), QStringLiteral("2"),
+                                                    QStringLiteral("plant-example.QRX")});
+        const QJsonObject two = readJsonLines(twoUnits.out).value(0);
+        QCOMPARE(plantOf(two, "unitsRunning").value(5), 2.0);
+        QCOMPARE(plantOf(two, "speedPercent").value(5), 50.0);
+        QCOMPARE(plantOf(two, "presentCurve").value(5), 50.0);
+
+        // Without the plant model there is no "plant", and a CSV row carries the curves only when
+        // the plant model is on for the batch.
+        const Run database = runCalc(json + QStringList {QStringLiteral("example.QRX")});
+        QVERIFY(!readJsonLines(database.out).value(0).contains(QStringLiteral("plant")));
+        const Run csv = runCalc(QStringList {QStringLiteral("--db"), m_database.path(),
+                                             QStringLiteral("-f"), QStringLiteral("csv")}
+                                + ideal + QStringList {QStringLiteral("example.QRX")});
+        const QList<QStringList> records = readCsv(QString::fromUtf8(csv.out));
+        QCOMPARE(records.size(), 2);
+        QCOMPARE(records.at(0).size(), records.at(1).size());
+        QCOMPARE(records.at(1).at(records.at(0).indexOf(QStringLiteral("inverterCurve5"))),
+                 QStringLiteral("12.5"));
+        QCOMPARE(records.at(1).at(records.at(0).indexOf(QStringLiteral("unitsRunning10"))),
+                 QStringLiteral("1"));
+
+        // A damaged plant line: the project is evaluated on the database's curves (the worked
+        // example's $ 13.80) and standard error says which line was left aside.
+        const Run damaged = runCalc(json + QStringList {QStringLiteral("plant-damaged.QRX")});
+        QCOMPARE(damaged.exitCode, 0);
+        const QJsonObject onDatabase = readJsonLines(damaged.out).value(0);
+        QCOMPARE(onDatabase.value(QStringLiteral("lblDriveDailycostValue")).toString(),
+                 QStringLiteral("$ 13.80"));
+        QVERIFY(!onDatabase.contains(QStringLiteral("plant")));
+        QVERIFY2(damaged.err.contains("\"plant-damaged.QRX\" was loaded with the database curves: "
+                                      "line 14 holds plant model figures that cannot be used."),
+                 damaged.err.constData());
+
+        // A figure out of its range is a wrong command line.
+        for (const auto &[option, value, message] :
+             {std::tuple {"--units", "9", "--units takes a whole number from 1 to 8, not \"9\""},
+              std::tuple {"--static-head", "96", "--static-head takes a number from 0 to 95"},
+              std::tuple {"--motor-efficiency", "94%", "--motor-efficiency takes a number"}}) {
+            const Run refused = runCalc(json
+                                        + QStringList {QLatin1String(option), QLatin1String(value),
+                                                       QStringLiteral("example.QRX")});
+            QCOMPARE(refused.exitCode, 2);
+            QVERIFY2(refused.err.contains(message), refused.err.constData());
+            QCOMPARE(refused.out, QByteArray());
+        }
+    }
+
     void shouldFailWhenTheResultsCannotBeWritten_data()
     {
         QTest::addColumn<QStringList>("arguments");

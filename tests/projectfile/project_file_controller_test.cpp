@@ -176,6 +176,57 @@ private Q_SLOTS:
         QVERIFY(f.dialogs.warnings.isEmpty());
     }
 
+    void shouldSaveAndLoadThePlantModelWithTheProject()
+    {
+        Fixture f;
+        const QString path = f.folder.filePath(QStringLiteral("plant.QRX"));
+        ProjectRecord project = typedProject();
+        project.plant = PlantParameters {.staticHeadPercent = 35,
+                                         .shutoffHeadPercent = 130,
+                                         .motorEfficiencyPercent = 92.5,
+                                         .motorFixedLossPercent = 35,
+                                         .driveStandbyLossPercent = 0.5,
+                                         .driveLoadLossPercent = 2.7,
+                                         .units = 3};
+        f.save(project, path);
+        QVERIFY(bytesOf(path).endsWith(
+            "\"Plant Model        : \",\"35\",\"130\",\"92.5\",\"35\",\"0.5\",\"2.7\",\"3\"\r\n"));
+
+        EntryScreen &target = f.newScreen();
+        f.dialogs.openAnswers.push_back(path);
+        Q_EMIT target.screen.loadRequested();
+        QCOMPARE(target.screen.plant(), project.plant);
+        QVERIFY(!target.controller.hasUnsavedChanges());
+        // Turning the plant model off is a change to the project.
+        target.screen.setPlant(std::nullopt);
+        QVERIFY(target.controller.hasUnsavedChanges());
+        QVERIFY(f.dialogs.warnings.isEmpty());
+    }
+
+    void shouldLoadAProjectWithADamagedPlantLineOnTheDatabaseCurves()
+    {
+        Fixture f;
+        const QString path = f.folder.filePath(QStringLiteral("edited.QRX"));
+        // A hand-edited file: a figure gone from the plant line on line 14.
+        writeBytes(path,
+                   writeProjectFile(test::pumpStationProject())
+                       + "\"Plant Model        : \",\"35\",\"130\",\"92.5\"\r\n");
+        EntryScreen &s = f.newScreen();
+        // The screen had the plant model on: the loaded project turns it off.
+        s.screen.setPlant(PlantParameters {});
+        f.dialogs.openAnswers.push_back(path);
+        Q_EMIT s.screen.loadRequested();
+
+        ProjectRecord expected = test::pumpStationProject();
+        QCOMPARE(s.screen.project(), expected);
+        QVERIFY(!s.screen.plant().has_value());
+        QCOMPARE(f.dialogs.warnings,
+                 QStringList {QStringLiteral("The project file \"%1\" was loaded with the database "
+                                             "curves: line 14 holds plant model figures that "
+                                             "cannot be used.")
+                                  .arg(QDir::toNativeSeparators(path))});
+    }
+
     void shouldDoNothingWhenTheDialogIsCancelled()
     {
         Fixture f;

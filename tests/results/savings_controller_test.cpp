@@ -83,6 +83,46 @@ class SavingsControllerTest : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
+    // On the plant model the calculation walks the plant's curves and the graph is drawn from
+    // them. An ideal fan plant (no static head, no motor or drive loss) draws 100 Q^3: 12.5 % at
+    // half flow, so the example's inverter uses 10 * (0.125 * 12 + 12) = 135 kWh, $ 13.50 a day and
+    // $ 4,927.50 a year; the present method stays at $ 21.48 and $ 7,840.20. Saving $ 7.98 and
+    // $ 2,912.70; payback 2000 / 7.98 = 250.6 -> 251 days, 2000 / 2912.70 = 0.687 -> 0.69 years.
+    void shouldCalculateOnThePlantModelAndDrawItsCurves()
+    {
+        Program program;
+        ProjectRecord project = test::workedExampleProject();
+        project.plant = PlantParameters {.staticHeadPercent = 0,
+                                         .shutoffHeadPercent = 125,
+                                         .motorEfficiencyPercent = 100,
+                                         .motorFixedLossPercent = 0,
+                                         .driveStandbyLossPercent = 0,
+                                         .driveLoadLossPercent = 0,
+                                         .units = 1};
+        program.dataInput.applyLoadedProject(project);
+        program.click(QStringLiteral("CmdCalculate"));
+        QTRY_VERIFY(program.results.isVisible());
+        const FrmResults &results = program.results;
+        QCOMPARE(text(results, "lblDriveDailycostValue"), QStringLiteral("$ 13.50"));
+        QCOMPARE(text(results, "lblAltDailycostValue"), QStringLiteral("$ 21.48"));
+        QCOMPARE(text(results, "lblDriveYearlycostValue"), QStringLiteral("$ 4,927.50"));
+        QCOMPARE(text(results, "LblYearlySavingValue"), QStringLiteral("$ 2,912.70"));
+        QCOMPARE(text(results, "LblPaybackDaysValue"), QStringLiteral("251"));
+        QCOMPARE(text(results, "LblPaybackYearsValue"), QStringLiteral("0.69"));
+        // Drawn, not the database's picture.
+        QVERIFY(results.graphPicturePath().isEmpty());
+        QVERIFY(!results.findChild<QLabel *>(QStringLiteral("ImgPowerGraph"))->pixmap().isNull());
+
+        // Back on the database's curves, everything is as before the plant model.
+        program.results.hide();
+        program.dataInput.show();
+        program.dataInput.setPlant(std::nullopt);
+        program.click(QStringLiteral("CmdCalculate"));
+        QTRY_VERIFY(program.results.isVisible());
+        QCOMPARE(text(results, "lblDriveDailycostValue"), QStringLiteral("$ 14.09"));
+        QVERIFY(results.graphPicturePath().endsWith(QStringLiteral("Power Graph 4.jpg")));
+    }
+
     void shouldShowTheWorkedExampleOnTheResultsScreen()
     {
         Program program;

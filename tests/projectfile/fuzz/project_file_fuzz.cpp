@@ -1,6 +1,7 @@
 // Feeds arbitrary bytes to the project file reader. Beyond never crashing or hanging, whatever it
 // reads must be writable and read back to the same project: decoded texts always have a byte, and
-// only a double quote (which the format cannot carry) may break the round trip.
+// only a double quote (which the format cannot carry) may break the round trip. A plant line that is
+// taken holds figures within their limits, and it is written and read back unchanged.
 
 #include "projectfile/project_file.h"
 
@@ -17,6 +18,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     const auto *project = std::get_if<ProjectRecord>(&read);
     if (!project)
         return 0;
+    const PlantLineRead plant = readPlantLine(bytes);
+    if (plant.plant) {
+        if (plant.lineNotTaken || checkPlantParameters(*plant.plant))
+            std::abort();
+        ProjectRecord withPlant = *project;
+        withPlant.plant = plant.plant;
+        if (readPlantLine(writeProjectFile(withPlant)).plant != plant.plant)
+            std::abort();
+    }
     if (findUnencodableCharacter(*project))
         std::abort();
     if (findDoubleQuote(*project))
