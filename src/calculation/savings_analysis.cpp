@@ -25,33 +25,102 @@ constexpr int kIrrMaxSteps = 200;
 const QString kErrorText = QStringLiteral("ERR");
 const QString kNotApplicableText = QStringLiteral("N/A");
 
+// The year factors of a discount rate d and an escalation e over a life of L years, each pow()
+// worked out once: the NPVs of the method comparison and of the sensitivity share them, and
+// the IRR search walks the same savings at every trial rate. Every factor is the very pow() the
+// formula names, so every figure is the one the formula gives term by term.
+struct YearFactors
+{
+    int years = 0; // L
+    double discountRate = 0.0; // d, a fraction
+    double escalation = 0.0; // e, a fraction
+    std::vector<double> growth; // [t] = (1 + e)^(t - 1), t = 1..L
+    std::vector<double> discount; // [t] = (1 + d)^t, t = 1..L
+};
+
+YearFactors yearFactors(const AnalysisSettings &settings)
+{
+    YearFactors factors;
+    factors.years = settings.serviceLifeYears;
+    factors.discountRate = settings.discountRatePercent / kPercent;
+    factors.escalation = settings.escalationPercent / kPercent;
+    const auto size = static_cast<std::size_t>(std::max(factors.years, 0)) + 1;
+    factors.growth.resize(size);
+    factors.discount.resize(size);
+    for (int year = 1; year <= factors.years; ++year) {
+        const auto t = static_cast<std::size_t>(year);
+        factors.growth[t] = std::pow(1.0 + factors.escalation, year - 1);
+        factors.discount[t] = std::pow(1.0 + factors.discountRate, year);
+    }
+    return factors;
+}
+
 // The discounted cash flow of one case.
 struct CashFlowCase
 {
     double yearlySaving = 0.0; // S1
     double netInvestment = 0.0; // I
-    int years = 0; // L
-    double discountRate = 0.0; // d, a fraction
-    double escalation = 0.0; // e, a fraction
+    const YearFactors *factors = nullptr; // L, d and e
 };
 
 double savingInYear(const CashFlowCase &c, int year)
 {
-    return c.yearlySaving * std::pow(1.0 + c.escalation, year - 1);
+    return c.yearlySaving * c.factors->growth[static_cast<std::size_t>(year)];
 }
 
 // -I + sum S_t / (1 + rate)^t
 double presentValueAt(const CashFlowCase &c, double rate)
 {
     double value = -c.netInvestment;
-    for (int year = 1; year <= c.years; ++year)
+    for (int year = 1; year <= c.factors->years; ++year)
         value += savingInYear(c, year) / std::pow(1.0 + rate, year);
     return value;
 }
 
+enum class PresentValueSign { Positive, NotPositive, NotFinite };
+
+// Whether presentValueAt(c, rate) is above zero, without its pow() calls where that can be
+// told for sure. The powers are first multiplied up year by year; they then differ from pow()'s
+// by at most (t - 1) roundings plus pow()'s own error (under one unit in the last place), so
+// each term by at most (t + 4) units of rounding, and the two sums by at most (3L + 5) units of
+// rounding of the sum of the magnitudes (Higham, "Accuracy and Stability of Numerical
+// Algorithms", 2nd ed., 4.2, for the sums). Beyond four times that bound the sign is pow()'s
+// sign too; only a value closer to zero, or out of the normal range, is worked out with pow().
+PresentValueSign presentValueSign(const CashFlowCase &c, double rate)
+{
+    constexpr double kUnitRoundoff = std::numeric_limits<double>::epsilon() / 2.0;
+    constexpr double kNormalLowest = 1e-250;
+    constexpr double kNormalHighest = 1e250;
+    const int years = c.factors->years;
+    const double base = 1.0 + rate;
+    double power = 1.0;
+    double value = -c.netInvestment;
+    double magnitude = std::fabs(c.netInvestment);
+    bool normal = true;
+    for (int year = 1; year <= years; ++year) {
+        power *= base;
+        const double term = savingInYear(c, year) / power;
+        value += term;
+        magnitude += std::fabs(term);
+        normal = normal && power > kNormalLowest && power < kNormalHighest;
+    }
+    const double bound = 4.0 * (3.0 * years + 5.0) * kUnitRoundoff * magnitude;
+    if (normal && magnitude > kNormalLowest && magnitude < kNormalHighest
+        && std::fabs(value) > bound)
+        return value > 0.0 ? PresentValueSign::Positive : PresentValueSign::NotPositive;
+    const double exact = presentValueAt(c, rate);
+    if (!std::isfinite(exact))
+        return PresentValueSign::NotFinite;
+    return exact > 0.0 ? PresentValueSign::Positive : PresentValueSign::NotPositive;
+}
+
+// -I + sum S_t / (1 + d)^t
 AnalysisFigure netPresentValue(const CashFlowCase &c)
 {
-    return AnalysisFigure::of(presentValueAt(c, c.discountRate));
+    double value = -c.netInvestment;
+    for (int year = 1; year <= c.factors->years; ++year)
+        value += savingInYear(c, year) / c.factors->discount[static_cast<std::size_t>(year)];
+    return AnalysisFigure::of(value);
 }
 
 AnalysisFigure internalRateOfReturnPercent(const CashFlowCase &c)
@@ -73,10 +142,10 @@ AnalysisFigure internalRateOfReturnPercent(const CashFlowCase &c)
     const bool fallsWithRate = valueLow > 0.0;
     for (int step = 0; step < kIrrMaxSteps && high - low > kIrrTolerance; ++step) {
         const double middle = (low + high) / 2.0;
-        const double value = presentValueAt(c, middle);
-        if (!std::isfinite(value))
+        const PresentValueSign sign = presentValueSign(c, middle);
+        if (sign == PresentValueSign::NotFinite)
             return AnalysisFigure::error();
-        if ((value > 0.0) == fallsWithRate)
+        if ((sign == PresentValueSign::Positive) == fallsWithRate)
             low = middle;
         else
             high = middle;
@@ -87,15 +156,16 @@ AnalysisFigure internalRateOfReturnPercent(const CashFlowCase &c)
 // The cumulative flows of years 0..L.
 std::vector<CashFlowPoint> cashFlow(const CashFlowCase &c)
 {
+    const int years = c.factors->years;
     std::vector<CashFlowPoint> points;
-    points.reserve(static_cast<std::size_t>(std::max(c.years, 0)) + 1);
+    points.reserve(static_cast<std::size_t>(std::max(years, 0)) + 1);
     CashFlowPoint point {0, -c.netInvestment, -c.netInvestment};
     points.push_back(point);
-    for (int year = 1; year <= c.years; ++year) {
+    for (int year = 1; year <= years; ++year) {
         const double saving = savingInYear(c, year);
         point.year = year;
         point.cumulative += saving;
-        point.cumulativeDiscounted += saving / std::pow(1.0 + c.discountRate, year);
+        point.cumulativeDiscounted += saving / c.factors->discount[static_cast<std::size_t>(year)];
         points.push_back(point);
     }
     return points;
@@ -120,11 +190,9 @@ AnalysisFigure breakEvenYears(const std::vector<CashFlowPoint> &points, double C
     return AnalysisFigure::notApplicable();
 }
 
-CashFlowCase cashFlowCase(double yearlySaving, double netInvestment,
-                          const AnalysisSettings &settings)
+CashFlowCase cashFlowCase(double yearlySaving, double netInvestment, const YearFactors &factors)
 {
-    return {yearlySaving, netInvestment, settings.serviceLifeYears,
-            settings.discountRatePercent / kPercent, settings.escalationPercent / kPercent};
+    return {yearlySaving, netInvestment, &factors};
 }
 
 AnalysisFigure figureOf(std::optional<double> value)
@@ -133,12 +201,12 @@ AnalysisFigure figureOf(std::optional<double> value)
 }
 
 // The NPV of a project whose yearly saving is that of input's calculation.
-AnalysisFigure npvOfProject(const SavingsInput &input, const AnalysisSettings &settings)
+AnalysisFigure npvOfProject(const SavingsInput &input, const YearFactors &factors)
 {
     const std::optional<SavingsFigures> figures = savingsFigures(input);
     if (!figures || !figures->yearlySaving)
         return AnalysisFigure::error();
-    return netPresentValue(cashFlowCase(*figures->yearlySaving, figures->netInvestment, settings));
+    return netPresentValue(cashFlowCase(*figures->yearlySaving, figures->netInvestment, factors));
 }
 
 EnergyAnalysis energyAnalysis(const SavingsFigures &figures, double operatingDays)
@@ -158,7 +226,7 @@ EnergyAnalysis energyAnalysis(const SavingsFigures &figures, double operatingDay
     return energy;
 }
 
-std::vector<MethodAnalysis> methodComparison(const AnalysisInput &input)
+std::vector<MethodAnalysis> methodComparison(const AnalysisInput &input, const YearFactors &factors)
 {
     const QStringList columns = flowControlColumns();
     std::vector<MethodAnalysis> methods;
@@ -181,7 +249,7 @@ std::vector<MethodAnalysis> methodComparison(const AnalysisInput &input)
                 row.paybackYears = AnalysisFigure::of(leadingNumber(payback));
             if (figures->yearlySaving)
                 row.npv = netPresentValue(
-                    cashFlowCase(*figures->yearlySaving, figures->netInvestment, input.settings));
+                    cashFlowCase(*figures->yearlySaving, figures->netInvestment, factors));
         }
         methods.push_back(row);
     }
@@ -199,7 +267,7 @@ std::optional<QString> scaledText(const QString &text, double factor)
 
 // The NPV with one factor at `scale` times its value, everything else as it is.
 AnalysisFigure npvWith(const AnalysisInput &input, const SavingsFigures &base,
-                       SensitivityFactor factor, double scale)
+                       const YearFactors &factors, SensitivityFactor factor, double scale)
 {
     AnalysisSettings settings = input.settings;
     const auto withEntry = [&](QString ProjectRecord::*entry) {
@@ -208,12 +276,12 @@ AnalysisFigure npvWith(const AnalysisInput &input, const SavingsFigures &base,
         if (!text)
             return AnalysisFigure::error();
         changed.project.*entry = *text;
-        return npvOfProject(changed, settings);
+        return npvOfProject(changed, factors);
     };
-    const auto withBase = [&](double netInvestment) {
+    const auto withBase = [&](double netInvestment, const YearFactors &rates) {
         if (!base.yearlySaving)
             return AnalysisFigure::error();
-        return netPresentValue(cashFlowCase(*base.yearlySaving, netInvestment, settings));
+        return netPresentValue(cashFlowCase(*base.yearlySaving, netInvestment, rates));
     };
     switch (factor) {
     case SensitivityFactor::EnergyRate:
@@ -223,25 +291,26 @@ AnalysisFigure npvWith(const AnalysisInput &input, const SavingsFigures &base,
     case SensitivityFactor::OperatingDays:
         return withEntry(&ProjectRecord::operation);
     case SensitivityFactor::NetInvestment:
-        return withBase(base.netInvestment * scale);
+        return withBase(base.netInvestment * scale, factors);
     case SensitivityFactor::DiscountRate:
         settings.discountRatePercent *= scale;
-        return withBase(base.netInvestment);
+        return withBase(base.netInvestment, yearFactors(settings));
     case SensitivityFactor::Escalation:
         settings.escalationPercent *= scale;
-        return withBase(base.netInvestment);
+        return withBase(base.netInvestment, yearFactors(settings));
     }
     return AnalysisFigure::error();
 }
 
-std::vector<SensitivityAnalysis> sensitivity(const AnalysisInput &input, const SavingsFigures &base)
+std::vector<SensitivityAnalysis> sensitivity(const AnalysisInput &input, const SavingsFigures &base,
+                                             const YearFactors &factors)
 {
     std::vector<SensitivityAnalysis> rows;
     for (int i = 0; i < kSensitivityFactorCount; ++i) {
         SensitivityAnalysis row;
         row.factor = static_cast<SensitivityFactor>(i);
-        row.npvLow = npvWith(input, base, row.factor, 1.0 - kSensitivityStep);
-        row.npvHigh = npvWith(input, base, row.factor, 1.0 + kSensitivityStep);
+        row.npvLow = npvWith(input, base, factors, row.factor, 1.0 - kSensitivityStep);
+        row.npvHigh = npvWith(input, base, factors, row.factor, 1.0 + kSensitivityStep);
         if (row.npvLow.isNumber() && row.npvHigh.isNumber())
             row.swing = AnalysisFigure::of(std::fabs(row.npvHigh.value - row.npvLow.value));
         rows.push_back(row);
@@ -386,16 +455,18 @@ QString sensitivityFactorKey(SensitivityFactor factor)
     return {};
 }
 
+namespace {
+
 LifetimeAnalysis lifetimeEconomics(std::optional<double> yearlySaving, double netInvestment,
-                                   const AnalysisSettings &settings)
+                                   const YearFactors &factors)
 {
     LifetimeAnalysis lifetime;
     lifetime.yearlySaving = figureOf(yearlySaving);
     lifetime.netInvestment = AnalysisFigure::of(netInvestment);
     if (!lifetime.yearlySaving.isNumber() || !lifetime.netInvestment.isNumber()
-        || settings.serviceLifeYears < 1)
+        || factors.years < 1)
         return lifetime; // every figure an error
-    const CashFlowCase c = cashFlowCase(*yearlySaving, netInvestment, settings);
+    const CashFlowCase c = cashFlowCase(*yearlySaving, netInvestment, factors);
     lifetime.npv = netPresentValue(c);
     lifetime.irrPercent = internalRateOfReturnPercent(c);
     lifetime.cashFlow = cashFlow(c);
@@ -412,21 +483,29 @@ LifetimeAnalysis lifetimeEconomics(std::optional<double> yearlySaving, double ne
     return lifetime;
 }
 
+} // namespace
+
+LifetimeAnalysis lifetimeEconomics(std::optional<double> yearlySaving, double netInvestment,
+                                   const AnalysisSettings &settings)
+{
+    return lifetimeEconomics(yearlySaving, netInvestment, yearFactors(settings));
+}
+
 std::optional<AnalysisResult> analyseSavings(const AnalysisInput &input)
 {
     const std::optional<SavingsFigures> figures = savingsFigures(input.savings);
     if (!figures)
         return std::nullopt;
+    const YearFactors factors = yearFactors(input.settings);
     AnalysisResult result;
     result.energy = energyAnalysis(*figures, leadingNumber(input.savings.project.operation));
     const AnalysisFigure &saved = result.energy.savedYearlyKWh;
     result.co2SavedTonnesPerYear = saved.isNumber()
         ? AnalysisFigure::of(saved.value * input.settings.gridFactorKgPerKWh / kKgPerTonne)
         : AnalysisFigure::error();
-    result.lifetime
-        = lifetimeEconomics(figures->yearlySaving, figures->netInvestment, input.settings);
-    result.methods = methodComparison(input);
-    result.sensitivity = sensitivity(input, *figures);
+    result.lifetime = lifetimeEconomics(figures->yearlySaving, figures->netInvestment, factors);
+    result.methods = methodComparison(input, factors);
+    result.sensitivity = sensitivity(input, *figures, factors);
     return result;
 }
 
@@ -442,7 +521,7 @@ QString analysisFigureText(const AnalysisFigure &figure, int decimals, const QLo
     }
     // Adding 0.0 turns a rounded -0 into 0, so that no "-0.00" is shown.
     const double rounded = roundDecimals(figure.value, decimals, TieRule::AwayFromZero) + 0.0;
-    return locale.toString(rounded, 'f', decimals);
+    return localeFixedText(rounded, decimals, locale);
 }
 
 QString analysisMoneyText(const AnalysisFigure &figure, const QString &currency,

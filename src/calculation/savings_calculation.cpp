@@ -77,9 +77,9 @@ struct DailyEnergy
 DailyEnergy dailyEnergy(const ProjectRecord &project, const std::vector<CurveRow> &curveRows)
 {
     const float unitFactor = project.powerUnits == QLatin1String("Hp") ? kHorsepowerFactor : 1.0f;
+    const double loadPower = leadingNumber(project.loadPower);
     DailyEnergy energy;
     for (int level = 0; level < kFlowLevels; ++level) {
-        const double loadPower = leadingNumber(project.loadPower);
         const double hours = leadingNumber(project.hourEntries[static_cast<std::size_t>(level)]);
         const CurveRow &row = curveRows[static_cast<std::size_t>(level)];
         const double drivePercent = leadingNumber(row.drive);
@@ -101,7 +101,7 @@ Figure written(double value)
 {
     if (!std::isfinite(value))
         return std::nullopt;
-    return leadingNumber(numberText(value));
+    return numberTextValue(value); // leadingNumber(numberText(value)), without the text
 }
 
 Figure combine(Figure a, Figure b, double (*operation)(double, double))
@@ -118,7 +118,7 @@ QString moneyText(Figure figure, const QString &currency, const QLocale &locale,
     // Half a cent goes away from zero; adding 0.0 turns a rounded -0 into 0 so that no
     // "-0.00" is shown.
     const double cents = roundDecimals(*figure, kMoneyDecimals, TieRule::AwayFromZero) + 0.0;
-    const QString text = currency + u' ' + locale.toString(cents, 'f', kMoneyDecimals);
+    const QString text = currency + u' ' + localeFixedText(cents, kMoneyDecimals, locale);
     return text.size() > maxChars ? kErrorText : text;
 }
 
