@@ -38,19 +38,30 @@ struct YearFactors
     std::vector<double> discount; // [t] = (1 + d)^t, t = 1..L
 };
 
-YearFactors yearFactors(const AnalysisSettings &settings)
+// Only what changes with the settings is worked out again: the sensitivity moves the discount
+// rate or the escalation alone.
+YearFactors yearFactors(const AnalysisSettings &settings, const YearFactors *unchanged = nullptr)
 {
     YearFactors factors;
     factors.years = settings.serviceLifeYears;
     factors.discountRate = settings.discountRatePercent / kPercent;
     factors.escalation = settings.escalationPercent / kPercent;
+    const bool sameYears = unchanged && unchanged->years == factors.years;
+    if (sameYears && unchanged->escalation == factors.escalation)
+        factors.growth = unchanged->growth;
+    if (sameYears && unchanged->discountRate == factors.discountRate)
+        factors.discount = unchanged->discount;
     const auto size = static_cast<std::size_t>(std::max(factors.years, 0)) + 1;
+    const bool growthKnown = !factors.growth.empty();
+    const bool discountKnown = !factors.discount.empty();
     factors.growth.resize(size);
     factors.discount.resize(size);
     for (int year = 1; year <= factors.years; ++year) {
         const auto t = static_cast<std::size_t>(year);
-        factors.growth[t] = std::pow(1.0 + factors.escalation, year - 1);
-        factors.discount[t] = std::pow(1.0 + factors.discountRate, year);
+        if (!growthKnown)
+            factors.growth[t] = std::pow(1.0 + factors.escalation, year - 1);
+        if (!discountKnown)
+            factors.discount[t] = std::pow(1.0 + factors.discountRate, year);
     }
     return factors;
 }
@@ -77,7 +88,7 @@ double presentValueAt(const CashFlowCase &c, double rate)
     return value;
 }
 
-enum class PresentValueSign { Positive, NotPositive, NotFinite };
+enum class PresentValueSign { Positive, Zero, Negative, NotFinite };
 
 // Whether presentValueAt(c, rate) is above zero, without its pow() calls where that can be
 // told for sure. The powers are first multiplied up year by year; they then differ from pow()'s
@@ -107,11 +118,13 @@ PresentValueSign presentValueSign(const CashFlowCase &c, double rate)
     const double bound = 4.0 * (3.0 * years + 5.0) * kUnitRoundoff * magnitude;
     if (normal && magnitude > kNormalLowest && magnitude < kNormalHighest
         && std::fabs(value) > bound)
-        return value > 0.0 ? PresentValueSign::Positive : PresentValueSign::NotPositive;
+        return value > 0.0 ? PresentValueSign::Positive : PresentValueSign::Negative;
     const double exact = presentValueAt(c, rate);
     if (!std::isfinite(exact))
         return PresentValueSign::NotFinite;
-    return exact > 0.0 ? PresentValueSign::Positive : PresentValueSign::NotPositive;
+    if (exact == 0.0)
+        return PresentValueSign::Zero;
+    return exact > 0.0 ? PresentValueSign::Positive : PresentValueSign::Negative;
 }
 
 // -I + sum S_t / (1 + d)^t
@@ -129,17 +142,17 @@ AnalysisFigure internalRateOfReturnPercent(const CashFlowCase &c)
         return AnalysisFigure::notApplicable();
     double low = kIrrLowest;
     double high = kIrrHighest;
-    const double valueLow = presentValueAt(c, low);
-    const double valueHigh = presentValueAt(c, high);
-    if (!std::isfinite(valueLow) || !std::isfinite(valueHigh))
+    const PresentValueSign signLow = presentValueSign(c, low);
+    const PresentValueSign signHigh = presentValueSign(c, high);
+    if (signLow == PresentValueSign::NotFinite || signHigh == PresentValueSign::NotFinite)
         return AnalysisFigure::error();
-    if (valueLow == 0.0)
+    if (signLow == PresentValueSign::Zero)
         return AnalysisFigure::of(low * kPercent);
-    if (valueHigh == 0.0)
+    if (signHigh == PresentValueSign::Zero)
         return AnalysisFigure::of(high * kPercent);
-    if ((valueLow > 0.0) == (valueHigh > 0.0))
+    if (signLow == signHigh)
         return AnalysisFigure::notApplicable();
-    const bool fallsWithRate = valueLow > 0.0;
+    const bool fallsWithRate = signLow == PresentValueSign::Positive;
     for (int step = 0; step < kIrrMaxSteps && high - low > kIrrTolerance; ++step) {
         const double middle = (low + high) / 2.0;
         const PresentValueSign sign = presentValueSign(c, middle);
@@ -230,8 +243,9 @@ std::vector<MethodAnalysis> methodComparison(const AnalysisInput &input, const Y
 {
     const QStringList columns = flowControlColumns();
     std::vector<MethodAnalysis> methods;
+    methods.reserve(kPresentMethodCount);
+    SavingsInput method = input.savings; // one copy, its method and curves changed in turn
     for (int listIndex = 1; listIndex <= kPresentMethodCount; ++listIndex) {
-        SavingsInput method = input.savings;
         method.project.flowControlIndex = listIndex;
         method.curveRows = input.methodCurves[static_cast<std::size_t>(listIndex - 1)];
 
@@ -294,10 +308,10 @@ AnalysisFigure npvWith(const AnalysisInput &input, const SavingsFigures &base,
         return withBase(base.netInvestment * scale, factors);
     case SensitivityFactor::DiscountRate:
         settings.discountRatePercent *= scale;
-        return withBase(base.netInvestment, yearFactors(settings));
+        return withBase(base.netInvestment, yearFactors(settings, &factors));
     case SensitivityFactor::Escalation:
         settings.escalationPercent *= scale;
-        return withBase(base.netInvestment, yearFactors(settings));
+        return withBase(base.netInvestment, yearFactors(settings, &factors));
     }
     return AnalysisFigure::error();
 }

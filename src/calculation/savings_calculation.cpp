@@ -139,7 +139,10 @@ QString paybackText(double netCost, Figure saving, int decimals, const QLocale &
         return kNotApplicableText;
     if (raw.size() > kPaybackMaxChars)
         return kErrorText;
-    return QString(raw).replace(u'.', locale.decimalPoint());
+    if (!raw.contains(u'.'))
+        return raw;
+    const QString point = locale.decimalPoint();
+    return point == QLatin1String(".") ? raw : QString(raw).replace(u'.', point);
 }
 
 SavingsFigures computeFigures(const SavingsInput &input)

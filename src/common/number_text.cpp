@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
@@ -225,7 +226,8 @@ int signOfProductLess(double a, double b, double c)
 // inside the range where doubles hold every whole number.
 double wholePartOfScaled(double magnitude, double power)
 {
-    double whole = std::floor(magnitude * power);
+    // Truncation is the floor of a positive product, and needs no library call.
+    double whole = double(static_cast<std::int64_t>(magnitude * power));
     if (signOfProductLess(magnitude, power, whole) < 0)
         whole -= 1.0;
     else if (signOfProductLess(magnitude, power, whole + 1.0) >= 0)
@@ -250,11 +252,14 @@ std::optional<FifteenDigitUnits> fifteenDigitUnits(double magnitude)
 {
     constexpr double kLowestScaled = 1e14;
     constexpr double kScaledLimit = 1e15;
-    constexpr double kLog10Of2 = 0.30102999566398120;
-    int binaryExponent = 0;
-    std::frexp(magnitude, &binaryExponent);
-    int power
-        = kNumberTextDigits - 1 - static_cast<int>(std::floor((binaryExponent - 1) * kLog10Of2));
+    // 2^e <= magnitude < 2^(e + 1) from the exponent bits (magnitude is normal here: smaller
+    // ones fall outside the powers below), and floor(e * log10(2)) as (e * 78913) >> 18, which
+    // holds for |e| < 1650 (78913 / 2^18 = 0.30102920...).
+    constexpr int kExponentBias = 1023;
+    constexpr int kMantissaBits = 52;
+    const int binaryExponent
+        = int((std::bit_cast<std::uint64_t>(magnitude) >> kMantissaBits) & 0x7ff) - kExponentBias;
+    int power = kNumberTextDigits - 1 - ((binaryExponent * 78913) >> 18);
     for (int tries = 0; tries < 3; ++tries) {
         if (power < 0 || power >= int(kExactPowersOfTen.size()))
             return std::nullopt;
@@ -487,24 +492,31 @@ QString formatFixed(const FixedFormat &format, bool negative, double units, int 
     count += leadingZeros;
     const int wholeDigits = count - decimals;
 
-    QString text;
-    text.reserve(count * 2 + 4);
+    // Marks are a few characters each; digits one.
+    const qsizetype markChars = std::max(
+        {format.negativeSign.size(), format.groupSeparator.size(), format.decimalPoint.size()});
+    QString text(count * (1 + markChars) + markChars, Qt::Uninitialized);
+    QChar *out = text.data();
+    const auto put
+        = [&out](const QString &mark) { out = std::copy(mark.cbegin(), mark.cend(), out); };
     if (negative)
-        text += format.negativeSign;
+        put(format.negativeSign);
     const bool grouped = format.firstGroup > 0 && wholeDigits >= format.minimumDigits;
     for (int i = 0; i < wholeDigits; ++i) {
-        text += QLatin1Char(padded[i]);
+        *out++ = QLatin1Char(padded[i]);
         const int left = wholeDigits - 1 - i; // digits still to come before the point
         if (grouped && left > 0
             && (left == format.firstGroup
                 || (left > format.firstGroup
                     && (left - format.firstGroup) % format.furtherGroups == 0)))
-            text += format.groupSeparator;
+            put(format.groupSeparator);
     }
     if (decimals > 0) {
-        text += format.decimalPoint;
-        text += QLatin1StringView(padded + wholeDigits, decimals);
+        put(format.decimalPoint);
+        for (int i = wholeDigits; i < count; ++i)
+            *out++ = QLatin1Char(padded[i]);
     }
+    text.truncate(out - text.constData());
     return text;
 }
 
