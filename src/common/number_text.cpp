@@ -215,10 +215,29 @@ struct FifteenDigits
     { }
 };
 
-// The sign of a * b - c, exactly: fma() rounds only once, and a rounding never changes a sign.
+// The sign of a * b - c for positive a, b and c >= 0, exactly. The product is split into
+// p + e = a * b exactly (Dekker's product with Veltkamp's split: Dekker, "A floating-point
+// technique for extending the available precision", Numer. Math. 18, 1971), then (p - c) + e:
+// when p and c lie within a factor of two, p - c is exact (Sterbenz's lemma) and the one rounding
+// of the sum keeps its sign; otherwise p - c is far larger than e and decides alone. (fma() would
+// do it in one step, but on this path the library call costs more than the arithmetic.)
 int signOfProductLess(double a, double b, double c)
 {
-    const double difference = std::fma(a, b, -c);
+    constexpr double kSplitter = 134217729.0; // 2^27 + 1
+    const auto split = [](double x, double &high, double &low) {
+        const double t = kSplitter * x;
+        high = t - (t - x);
+        low = x - high;
+    };
+    double aHigh = 0.0;
+    double aLow = 0.0;
+    double bHigh = 0.0;
+    double bLow = 0.0;
+    split(a, aHigh, aLow);
+    split(b, bHigh, bLow);
+    const double product = a * b;
+    const double error = ((aHigh * bHigh - product) + aHigh * bLow + aLow * bHigh) + aLow * bLow;
+    const double difference = (product - c) + error;
     return (difference > 0.0) - (difference < 0.0);
 }
 

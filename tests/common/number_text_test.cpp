@@ -121,7 +121,7 @@ INSTANTIATE_TEST_SUITE_P(
 // The texts and values above once more over many values, each against the C library's own
 // formatting and reading ("%.15G" and strtod, both exact in glibc), and rounding against the
 // rule applied to the shortest decimal form's digits. The values are drawn from a fixed seed:
-// every magnitude from 1e-12 to 1e18, whole numbers, cents, and exact halves.
+// every magnitude from 1e-12 to 1e18, whole numbers, cents, halves and the doubles beside them.
 namespace {
 
 std::vector<double> manyValues()
@@ -130,11 +130,26 @@ std::vector<double> manyValues()
     std::uniform_real_distribution<double> mantissa(1.0, 10.0);
     std::uniform_int_distribution<int> exponent(-12, 18);
     std::uniform_int_distribution<long long> whole(0, 10'000'000);
-    std::vector<double> values;
-    for (int i = 0; i < 30'000; ++i) {
+    std::vector<double> values {std::numeric_limits<double>::denorm_min(),
+                                1e-300,
+                                2.5e-5,
+                                0.5,
+                                0.125,
+                                999999999999999.5,
+                                1e300,
+                                std::numeric_limits<double>::max()};
+    for (int i = 0; i < 10'000; ++i) {
         values.push_back(mantissa(random) * std::pow(10.0, exponent(random)));
         values.push_back(double(whole(random)) / 100.0); // cents
-        values.push_back((double(whole(random)) + 0.5) / 1000.0); // halves of a hundredth
+        const double half = (double(whole(random)) + 0.5) / 100.0; // halves of a cent
+        values.push_back(half);
+        values.push_back(std::nextafter(half, 0.0)); // and the doubles beside them
+        values.push_back(std::nextafter(half, 1e300));
+        // The doubles beside halves of the 15th digit.
+        const double fifteenth
+            = (double(whole(random)) * 1e7 + 0.5) * std::pow(10.0, exponent(random) - 14);
+        values.push_back(std::nextafter(fifteenth, 0.0));
+        values.push_back(std::nextafter(fifteenth, 1e300));
         values.push_back(double(whole(random)) * 0.125); // exact binary halves
         values.push_back(0.1 * double(whole(random)) + 0.2); // 17-digit sums
     }
@@ -151,7 +166,7 @@ std::string printed(const char *format, double value)
 // value rounded to decimals on its shortest decimal form, as roundDecimals() documents.
 double roundedByDigits(double value, int decimals, TieRule ties)
 {
-    char buffer[64];
+    char buffer[512]; // every double in fixed notation
     const auto end
         = std::to_chars(buffer, buffer + sizeof buffer, std::fabs(value), std::chars_format::fixed)
               .ptr;
