@@ -518,6 +518,8 @@ std::optional<AnalysisResult> analyseSavings(const AnalysisInput &input)
         ? AnalysisFigure::of(saved.value * input.settings.gridFactorKgPerKWh / kKgPerTonne)
         : AnalysisFigure::error();
     result.lifetime = lifetimeEconomics(figures->yearlySaving, figures->netInvestment, factors);
+    if (input.ownFiguresOnly)
+        return result;
     result.methods = methodComparison(input, factors);
     result.sensitivity = sensitivity(input, *figures, factors);
     return result;

@@ -180,6 +180,10 @@ struct AnalysisInput
     // The curve rows of every present method with its inverter curve: [i - 1] for list index i.
     std::array<std::vector<CurveRow>, kPresentMethodCount> methodCurves;
     AnalysisSettings settings;
+    // Only the project's own figures (energy, carbon, lifetime economics): the method comparison
+    // and the sensitivity, thirteen more calculations, are left empty. For a table of many
+    // projects that shows neither.
+    bool ownFiguresOnly = false;
 };
 
 // The whole analysis of a project that passed the entry checks; nothing when its curve table is

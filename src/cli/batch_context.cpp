@@ -9,6 +9,9 @@
 
 #include <QDir>
 
+#include <charconv>
+#include <system_error>
+
 namespace zorvane::cli {
 
 namespace {
@@ -113,6 +116,39 @@ QString BatchContext::screenText(ScreenId screen, QStringView control) const
 
 std::optional<double> BatchContext::readShownNumber(QStringView text) const
 {
+    // The usual shown number, "-1,234.50" in the marks of the format, read in one pass: the
+    // digits and the point as plain ASCII, then from_chars, which rounds as toDouble() does
+    // (both give the double nearest the decimal).
+    if (m_decimalPoint.size() == 1 && m_groupSeparator.size() <= 1 && m_negativeSign.size() == 1) {
+        const QChar point = m_decimalPoint.front();
+        const QChar group = m_groupSeparator.isEmpty() ? QChar() : m_groupSeparator.front();
+        const QChar minus = m_negativeSign.front();
+        char ascii[64];
+        qsizetype length = 0;
+        bool plainShape = !text.isEmpty() && text.size() < qsizetype(sizeof ascii);
+        bool seenPoint = false;
+        bool digitsAfterPoint = false;
+        for (qsizetype i = 0; plainShape && i < text.size(); ++i) {
+            const QChar c = text[i];
+            if (c >= u'0' && c <= u'9') {
+                ascii[length++] = char(c.unicode());
+                digitsAfterPoint = seenPoint;
+            } else if (c == point && !seenPoint && length > 0 && ascii[length - 1] != '-') {
+                ascii[length++] = '.';
+                seenPoint = true;
+            } else if (c == minus && i == 0) {
+                ascii[length++] = '-';
+            } else if (c != group || group.isNull() || seenPoint || length == 0) {
+                plainShape = false;
+            }
+        }
+        if (plainShape && (!seenPoint || digitsAfterPoint) && ascii[length - 1] != '-') {
+            double number = 0.0;
+            const auto [end, error] = std::from_chars(ascii, ascii + length, number);
+            if (error == std::errc() && end == ascii + length)
+                return number;
+        }
+    }
     QString plain = text.toString();
     plain.remove(m_groupSeparator);
     plain.replace(m_decimalPoint, QStringLiteral("."));

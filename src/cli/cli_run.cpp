@@ -194,6 +194,10 @@ ExitStatus evaluate(const EvaluateOptions &options, const CliEnvironment &enviro
         }
     }
 
+    // A table of many projects shows the analysis's own figures alone, and so does its summary;
+    // the other formats and the report show every method and the sensitivity too.
+    const bool analysisOwnFiguresOnly
+        = options.format == OutputFormat::Csv && options.pdfPath.isEmpty();
     BatchSummary summary;
     ExitStatus status = ExitStatus::Success;
     std::optional<ProjectEvaluation> reported; // the one project of --pdf
@@ -205,8 +209,8 @@ ExitStatus evaluate(const EvaluateOptions &options, const CliEnvironment &enviro
             status = ExitStatus::Refused;
             continue;
         }
-        ProjectEvaluation evaluation
-            = evaluateProjectFile(std::get<QString>(*next), context, analysisSettings);
+        ProjectEvaluation evaluation = evaluateProjectFile(
+            std::get<QString>(*next), context, analysisSettings, analysisOwnFiguresOnly);
         const ProjectOutcome &outcome = evaluation.outcome;
         if (!outcome.evaluated())
             status = ExitStatus::Refused;

@@ -99,7 +99,8 @@ ProjectRecord asLoaded(ProjectRecord project, const BatchContext &context)
 }
 
 ProjectEvaluation evaluateProjectFile(const QString &path, const BatchContext &context,
-                                      const std::optional<AnalysisSettings> &analysis)
+                                      const std::optional<AnalysisSettings> &analysis,
+                                      bool analysisOwnFiguresOnly)
 {
     ProjectEvaluation evaluation;
     ProjectOutcome &outcome = evaluation.outcome;
@@ -142,7 +143,7 @@ ProjectEvaluation evaluateProjectFile(const QString &path, const BatchContext &c
         = leadingNumber(record.inverterCost) - leadingNumber(record.utilityRebate);
     evaluation.result = result;
     if (analysis) {
-        AnalysisInput analysed {std::move(input), {}, *analysis};
+        AnalysisInput analysed {std::move(input), {}, *analysis, analysisOwnFiguresOnly};
         for (int listIndex = 1; listIndex <= kPresentMethodCount; ++listIndex)
             analysed.methodCurves[static_cast<std::size_t>(listIndex - 1)]
                 = context.curveRows(listIndex);

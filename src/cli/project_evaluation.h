@@ -37,8 +37,10 @@ QStringList resultLabelNames();
 ProjectRecord asLoaded(ProjectRecord project, const BatchContext &context);
 
 // path: a file name as decodeFileName gives it, or "-" for a project on standard input.
-// analysis: the settings of the analysis, when an evaluated project is to be analysed too.
+// analysis: the settings of the analysis, when an evaluated project is to be analysed too;
+// analysisOwnFiguresOnly: without the method comparison and the sensitivity (see AnalysisInput).
 ProjectEvaluation evaluateProjectFile(const QString &path, const BatchContext &context,
-                                      const std::optional<AnalysisSettings> &analysis = {});
+                                      const std::optional<AnalysisSettings> &analysis = {},
+                                      bool analysisOwnFiguresOnly = false);
 
 } // namespace zorvane::cli
