@@ -374,21 +374,35 @@ public:
 
     QByteArray project(const ProjectOutcome &outcome) const override
     {
-        QStringList fields {outcome.file};
+        // One row per project of a batch of thousands: the fields go straight into one text.
+        constexpr qsizetype kRowChars = 512;
+        QString out;
+        out.reserve(kRowChars);
+        bool first = true;
+        const auto field = [&out, &first](const QString &text) {
+            if (!first)
+                out += u',';
+            first = false;
+            out += csvField(text);
+        };
+        field(outcome.file);
         for (qsizetype i = 0; i < m_labels.size(); ++i)
-            fields << (outcome.warning ? QString() : outcome.resultTexts.value(i));
-        fields << outcome.warning.value_or(QString()) << statusName(outcome.status)
-               << outcome.currency << outcome.powerUnits;
+            field(outcome.warning ? QString() : outcome.resultTexts.value(i));
+        field(outcome.warning.value_or(QString()));
+        field(statusName(outcome.status));
+        field(outcome.currency);
+        field(outcome.powerUnits);
         for (const std::optional<double> &figure : outcome.figures)
-            fields << plainFigure(figure).value_or(QString());
+            field(plainFigure(figure).value_or(QString()));
         if (m_analysis) {
             for (const AnalysisScalar &scalar : kAnalysisScalars)
-                fields << (outcome.analysis
-                               ? plainAnalysisFigure(scalar.figure(*outcome.analysis), scalar.money)
-                                     .value_or(QString())
-                               : QString());
+                field(outcome.analysis
+                          ? plainAnalysisFigure(scalar.figure(*outcome.analysis), scalar.money)
+                                .value_or(QString())
+                          : QString());
         }
-        return row(fields);
+        out += u'\n';
+        return out.toUtf8();
     }
 
     QByteArray summary(const BatchSummary &summary) const override

@@ -309,19 +309,20 @@ std::optional<double> fastFifteenDigitValue(double magnitude)
 }
 
 // numberText() of a finite value other than zero as plain decimal digits, the way "%.15g" writes
-// it, when fifteenDigitUnits() has its digits and no exponent is written (magnitudes from 1e-4 on).
-std::optional<QString> fastNumberText(double value)
+// it, when fifteenDigitUnits() has its digits and no exponent is written (magnitudes from 1e-4 on);
+// a null text otherwise.
+QString fastNumberText(double value)
 {
     std::optional<FifteenDigitUnits> units = fifteenDigitUnits(std::fabs(value));
     if (!units)
-        return std::nullopt;
+        return {};
     if (units->units == 1e15) { // rounded up to the next power of ten
         units->units = 1e14;
         --units->power;
     }
     const int exponent = kNumberTextDigits - 1 - units->power; // of the first digit
     if (exponent < -4 || exponent >= kNumberTextDigits)
-        return std::nullopt;
+        return {};
     char digits[24];
     char *const digitsEnd
         = std::to_chars(digits, digits + sizeof digits, static_cast<std::uint64_t>(units->units))
@@ -454,8 +455,8 @@ QString numberText(double value)
         return value < 0 ? QStringLiteral("-inf") : QStringLiteral("inf");
     if (value == 0.0)
         return QStringLiteral("0"); // also for -0
-    if (std::optional<QString> fast = fastNumberText(value))
-        return *std::move(fast);
+    if (QString fast = fastNumberText(value); !fast.isNull())
+        return fast;
     FifteenDigits digits(value);
     // to_chars writes "1.5e+20"; the exponent is shown upper-case.
     std::replace(digits.buffer, digits.end, 'e', 'E');
