@@ -766,3 +766,25 @@ INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", 
   'Il file PDF "%1" non può essere salvato: %2.',
   'Het PDF-bestand "%1" kan niet worden opgeslagen: %2.',
   'O arquivo PDF "%1" não pode ser salvo: %2.');
+
+-- ---------------------------------------------------------------------------
+-- The user's settings file
+-- ---------------------------------------------------------------------------
+-- row 136: SettingsFileNotStored
+INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", "Italiano", "Nederlands", "Português") VALUES (
+  'The settings could not be stored in the file "%1".',
+  'Die Einstellungen konnten nicht in der Datei "%1" gespeichert werden.',
+  'Les réglages n''ont pas pu être enregistrés dans le fichier "%1".',
+  'No se pudo guardar la configuración en el archivo "%1".',
+  'Non è stato possibile salvare le impostazioni nel file "%1".',
+  'De instellingen konden niet in het bestand "%1" worden opgeslagen.',
+  'Não foi possível guardar as configurações no arquivo "%1".');
+-- row 137: SettingsFileSetAside
+INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", "Italiano", "Nederlands", "Português") VALUES (
+  'The settings file "%1" could not be read, so this run started from the default settings. The file is kept as "%2".',
+  'Die Einstellungsdatei "%1" konnte nicht gelesen werden, daher begann dieser Lauf mit den Standardeinstellungen. Sie wird als "%2" aufbewahrt.',
+  'Le fichier de réglages "%1" n''a pas pu être lu ; cette session a donc commencé avec les réglages par défaut. Il est conservé sous le nom "%2".',
+  'No se pudo leer el archivo de configuración "%1", así que esta sesión empezó con la configuración predeterminada. Se conserva como "%2".',
+  'Non è stato possibile leggere il file delle impostazioni "%1", quindi questa sessione è partita dalle impostazioni predefinite. Viene conservato come "%2".',
+  'Het instellingenbestand "%1" kon niet worden gelezen, dus deze sessie begon met de standaardinstellingen. Het wordt bewaard als "%2".',
+  'Não foi possível ler o arquivo de configurações "%1", por isso esta sessão começou com as configurações padrão. Ele é mantido como "%2".');

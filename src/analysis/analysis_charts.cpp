@@ -35,10 +35,25 @@ const QColor kHighColour(0, 160, 0);
 constexpr double kChartFontPoints = 7.5;
 constexpr double kTitleFontPoints = 8.25;
 
+// Qt Charts takes every text (title, axis titles and labels, legend names) as markup. Ours come
+// from the database and the project, so they go in escaped and show as they are.
+QString chartText(const QString &text)
+{
+    return text.toHtmlEscaped();
+}
+
+QStringList chartTexts(const QStringList &texts)
+{
+    QStringList escaped;
+    for (const QString &text : texts)
+        escaped << chartText(text);
+    return escaped;
+}
+
 QChart *newChart(const QString &title)
 {
     auto *chart = new QChart;
-    chart->setTitle(title);
+    chart->setTitle(chartText(title));
     QFont titleFont = arialFont(kTitleFontPoints, true);
     chart->setTitleFont(titleFont);
     chart->legend()->setFont(arialFont(kChartFontPoints));
@@ -58,7 +73,7 @@ QChart *newChart(const QString &title)
 QValueAxis *valueAxis(const QString &title, const QString &labelFormat)
 {
     auto *axis = new QValueAxis;
-    axis->setTitleText(title);
+    axis->setTitleText(chartText(title));
     axis->setTitleFont(arialFont(kChartFontPoints));
     axis->setLabelsFont(arialFont(kChartFontPoints));
     axis->setLabelFormat(labelFormat);
@@ -68,7 +83,7 @@ QValueAxis *valueAxis(const QString &title, const QString &labelFormat)
 QBarCategoryAxis *categoryAxis(const QStringList &categories)
 {
     auto *axis = new QBarCategoryAxis;
-    axis->append(categories);
+    axis->append(chartTexts(categories));
     axis->setLabelsFont(arialFont(kChartFontPoints));
     return axis;
 }
@@ -101,10 +116,10 @@ QChart *cashFlowChart(const AnalysisView &view, const ProgramTexts &texts)
     QChart *chart = newChart(texts(CumulativeCashFlow));
 
     auto *undiscounted = new QLineSeries;
-    undiscounted->setName(texts(Undiscounted));
+    undiscounted->setName(chartText(texts(Undiscounted)));
     undiscounted->setColor(kUndiscountedColour);
     auto *discounted = new QLineSeries;
-    discounted->setName(texts(Discounted));
+    discounted->setName(chartText(texts(Discounted)));
     discounted->setColor(kDiscountedColour);
     double lowest = 0.0;
     double highest = 0.0;
@@ -115,7 +130,7 @@ QChart *cashFlowChart(const AnalysisView &view, const ProgramTexts &texts)
         highest = std::max({highest, point.cumulative, point.cumulativeDiscounted});
     }
     auto *breakEven = new QScatterSeries;
-    breakEven->setName(texts(BreakEven));
+    breakEven->setName(chartText(texts(BreakEven)));
     breakEven->setColor(kBreakEvenColour);
     breakEven->setBorderColor(kBreakEvenColour);
     breakEven->setMarkerSize(8);
@@ -150,11 +165,11 @@ QChart *methodsChart(const AnalysisView &view, const ProgramTexts &texts)
     QChart *chart = newChart(QString());
     // One bar per method: each category has its value in exactly one of the three sets, so the
     // stacking only serves to colour the bars by group.
-    auto *fans = new QBarSet(texts(FanMethods));
+    auto *fans = new QBarSet(chartText(texts(FanMethods)));
     fans->setColor(kFanColour);
-    auto *pumps = new QBarSet(texts(PumpMethods));
+    auto *pumps = new QBarSet(chartText(texts(PumpMethods)));
     pumps->setColor(kPumpColour);
-    auto *project = new QBarSet(texts(ProjectMethod));
+    auto *project = new QBarSet(chartText(texts(ProjectMethod)));
     project->setColor(kProjectColour);
 
     // Horizontal bars are drawn from the bottom up: the list's first method goes last.
@@ -194,9 +209,9 @@ QChart *sensitivityChart(const AnalysisView &view, const ProgramTexts &texts)
     using enum ProgramText;
     const AnalysisFigure &base = view.result.lifetime.npv;
     QChart *chart = newChart(QString()); // the frame's caption names it
-    auto *low = new QBarSet(texts(FactorDown));
+    auto *low = new QBarSet(chartText(texts(FactorDown)));
     low->setColor(kLowColour);
-    auto *high = new QBarSet(texts(FactorUp));
+    auto *high = new QBarSet(chartText(texts(FactorUp)));
     high->setColor(kHighColour);
 
     QStringList categories;
@@ -231,7 +246,7 @@ QChart *sensitivityChart(const AnalysisView &view, const ProgramTexts &texts)
 
     // The base NPV: a line at zero change across every factor.
     auto *baseLine = new QLineSeries;
-    baseLine->setName(baseText);
+    baseLine->setName(chartText(baseText));
     QPen pen(Qt::black);
     pen.setWidthF(1.5);
     baseLine->setPen(pen);

@@ -43,6 +43,7 @@ AnalysisPage::AnalysisPage() : m_panels(this)
     column->setSpacing(4);
     m_title = new QLabel(this);
     m_title->setObjectName(QStringLiteral("LblTitle"));
+    m_title->setTextFormat(Qt::PlainText);
     m_title->setFont(arialFont(15.75, true));
     m_title->setAlignment(Qt::AlignCenter);
     m_header = new QLabel(this);
@@ -51,6 +52,7 @@ AnalysisPage::AnalysisPage() : m_panels(this)
     m_header->setTextFormat(Qt::RichText);
     m_settings = new QLabel(this);
     m_settings->setObjectName(QStringLiteral("LblSettings"));
+    m_settings->setTextFormat(Qt::PlainText);
     m_settings->setFont(arialFont(8.25));
     m_settings->setWordWrap(true);
     column->addWidget(m_title);

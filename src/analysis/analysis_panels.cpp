@@ -87,6 +87,7 @@ QLabel *addCaption(const char *name, Qt::Alignment alignment = Qt::AlignLeft | Q
 {
     auto *label = new QLabel;
     label->setObjectName(QLatin1String(name));
+    label->setTextFormat(Qt::PlainText); // captions come from the database
     label->setFont(arialFont(kCaptionPoints));
     label->setAlignment(alignment);
     label->setWordWrap(true);
@@ -97,6 +98,7 @@ QLabel *addValue(const char *name)
 {
     auto *label = new QLabel;
     label->setObjectName(QLatin1String(name));
+    label->setTextFormat(Qt::PlainText);
     label->setFont(arialFont(kValuePoints, true));
     label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     label->setFrameShape(QFrame::Box);

@@ -4,6 +4,7 @@
 
 #include "common/artwork.h"
 #include "common/leave_check.h"
+#include "common/plain_text.h"
 #include "common/twips.h"
 #include "localisation/program_texts.h"
 
@@ -87,6 +88,7 @@ QWidget *FrmAnalysis::buildSettings()
         const auto setting = static_cast<AnalysisSetting>(i);
         auto *caption = new QLabel(frame);
         caption->setObjectName(QStringLiteral("Lbl") + QLatin1String(kSettingBoxNames[i] + 3));
+        caption->setTextFormat(Qt::PlainText);
         caption->setFont(arialFont(kCaptionPoints));
         caption->setWordWrap(true);
         auto *box = new QLineEdit(frame);
@@ -98,6 +100,7 @@ QWidget *FrmAnalysis::buildSettings()
         caption->setBuddy(box);
         auto *limits = new QLabel(frame);
         limits->setObjectName(caption->objectName() + QStringLiteral("Limits"));
+        limits->setTextFormat(Qt::PlainText);
         limits->setFont(arialFont(kCaptionPoints));
         grid->addWidget(caption, i, 0);
         grid->addWidget(box, i, 1);
@@ -110,6 +113,7 @@ QWidget *FrmAnalysis::buildSettings()
     }
     m_settingReason = new QLabel(frame);
     m_settingReason->setObjectName(QStringLiteral("LblSettingReason"));
+    m_settingReason->setTextFormat(Qt::PlainText);
     m_settingReason->setFont(arialFont(kCaptionPoints, true));
     m_settingReason->setWordWrap(true);
     QPalette pal = m_settingReason->palette();
@@ -156,7 +160,7 @@ void FrmAnalysis::setTexts(const ProgramTexts &texts)
         m_settingCaptions[static_cast<std::size_t>(i)]->setText(caption);
         m_settingBoxes[static_cast<std::size_t>(i)]->setAccessibleName(caption);
         m_settingBoxes[static_cast<std::size_t>(i)]->setToolTip(
-            settingRefusalText(setting, texts, m_locale));
+            plainToolTip(settingRefusalText(setting, texts, m_locale)));
     }
     m_settingReason->setAccessibleName(texts(SettingsFrame));
     for (auto [button, text] :

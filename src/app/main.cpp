@@ -4,6 +4,7 @@
 // folder (common/program_folder.h).
 
 #include "common/dialogs.h"
+#include "common/file_names.h"
 #include "common/program_folder.h"
 #include "common/url_opener.h"
 #include "localisation/settings_storage.h"
@@ -11,7 +12,7 @@
 #include "shell/screen_set.h"
 
 #include <QApplication>
-#include <QFileInfo>
+#include <QDir>
 
 #include <cstdio>
 #include <cstdlib>
@@ -66,10 +67,15 @@ int main(int argc, char *argv[])
     QApplication::setApplicationName(QStringLiteral("Zorvane Calculator"));
     QGuiApplication::setDesktopFileName(QStringLiteral(ZORVANE_APP_ID));
 
-    // What Qt left of the command line (it takes its own options such as -platform).
+    // What Qt left of the command line (it takes its own options such as -platform, and leaves
+    // argv without them). The bytes as the system gave them: a name that is not UTF-8 keeps them
+    // (file_names.h), where QApplication::arguments() would have changed them.
     QString projectFile;
     bool optionsEnded = false;
-    for (const QString &argument : QApplication::arguments().mid(1)) {
+    QStringList arguments;
+    for (int i = 1; i < argc; ++i)
+        arguments << zorvane::decodeFileName(argv[i]);
+    for (const QString &argument : std::as_const(arguments)) {
         if (!optionsEnded && argument == QStringLiteral("--")) {
             optionsEnded = true;
         } else if (!optionsEnded && argument.startsWith(u'-')) {
@@ -97,6 +103,8 @@ int main(int argc, char *argv[])
         return 1;
     }
     if (!projectFile.isEmpty())
-        screens.openProject(QFileInfo(projectFile).absoluteFilePath());
+        screens.openProject(QDir::isAbsolutePath(projectFile)
+                                ? projectFile
+                                : QDir::currentPath() + u'/' + projectFile);
     return app.exec();
 }

@@ -11,7 +11,10 @@
 #include "cli/project_evaluation.h"
 #include "cli/project_list.h"
 #include "cli/result_format.h"
+#include "cli/same_file.h"
+#include "cli/terminal_text.h"
 #include "common/number_text.h"
+#include "common/safe_file.h"
 #include "store/database.h"
 
 #include <QDir>
@@ -100,8 +103,9 @@ private:
         if (m_progress)
             m_progress->clear();
         if (m_file) {
-            if (m_file->write(m_buffer) != m_buffer.size())
-                m_failure = m_file->errorString();
+            // The rest of a short write is written again, so that a full disk is reported as
+            // the system says it rather than as a write that stopped for no reason.
+            m_failure = writeWhole(*m_file, m_buffer);
         } else {
             m_failure = m_sink(m_buffer);
         }
@@ -118,7 +122,7 @@ private:
 
 void message(const CliEnvironment &environment, const QString &text)
 {
-    environment.err(kMessagePrefix + text.toUtf8() + '\n');
+    environment.err(kMessagePrefix + terminalText(text, LineBreaks::Keep).toUtf8() + '\n');
 }
 
 QString writeFailure(const QString &what, const Destination &destination, const QString &reason)
@@ -141,6 +145,13 @@ std::optional<QString> openList(QFile &list, const QString &name)
 
 ExitStatus evaluate(const EvaluateOptions &options, const CliEnvironment &environment)
 {
+    if (const auto shared
+        = sharedOutputFile({{QLatin1StringView("--output"), options.outputPath},
+                            {QLatin1StringView("--summary-file"), options.summaryPath},
+                            {QLatin1StringView("--pdf"), options.pdfPath}})) {
+        message(environment, *shared);
+        return ExitStatus::Usage;
+    }
     QFile list;
     if (!options.filesFrom.isEmpty()) {
         if (const auto failure = openList(list, options.filesFrom)) {

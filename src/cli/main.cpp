@@ -3,6 +3,7 @@
 
 #include "cli/cli_run.h"
 #include "cli/file_names.h"
+#include "cli/terminal_text.h"
 #include "common/program_folder.h"
 
 #include <QApplication>
@@ -51,7 +52,9 @@ zorvane::cli::WriteFailure write(std::FILE *stream, const QByteArray &bytes)
 void qtMessage(QtMsgType type, const QMessageLogContext &, const QString &text)
 {
     if (type == QtCriticalMsg || type == QtFatalMsg)
-        write(stderr, text.toLocal8Bit() + '\n');
+        write(stderr,
+              zorvane::cli::terminalText(text, zorvane::cli::LineBreaks::Keep).toLocal8Bit()
+                  + '\n');
 }
 
 } // namespace

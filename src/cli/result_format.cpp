@@ -1,5 +1,6 @@
 #include "result_format.h"
 
+#include "cli/terminal_text.h"
 #include "common/number_text.h"
 
 #include <algorithm>
@@ -167,7 +168,7 @@ public:
 
     QByteArray project(const ProjectOutcome &outcome) const override
     {
-        QString out = outcome.file + u'\n';
+        QString out = terminalText(outcome.file) + u'\n';
         if (outcome.warning) {
             out += line(kWarningName, *outcome.warning);
         } else {
@@ -259,7 +260,9 @@ private:
 
     QString line(const QString &name, const QString &value) const
     {
-        return QStringLiteral("  ") + name.leftJustified(m_width) + value + u'\n';
+        // Texts of the project (a warning quotes its fields) are shown, never obeyed.
+        return QStringLiteral("  ") + terminalText(name).leftJustified(m_width)
+            + terminalText(value) + u'\n';
     }
 
     QStringList m_labels;
@@ -514,7 +517,9 @@ QString jsonString(const QString &text)
             out += QStringLiteral("\\t");
             break;
         default:
-            if (c.unicode() < 0x20)
+            // The C1 controls too: valid in JSON as they are, but a terminal showing the line
+            // would obey them.
+            if (c.unicode() < 0x20 || (c.unicode() >= 0x7F && c.unicode() <= 0x9F))
                 out += QStringLiteral("\\u%1").arg(c.unicode(), 4, 16, QLatin1Char('0'));
             else
                 out += c;

@@ -10,9 +10,21 @@
 
 namespace zorvane {
 
+namespace {
+
+// Messages carry texts from project files, the database and the user; taken as markup, an <img>
+// tag among them would load the file it names.
+void showAsPlainText(QMessageBox &box)
+{
+    box.setTextFormat(Qt::PlainText);
+}
+
+} // namespace
+
 void QtDialogs::warning(QWidget *parent, const QString &text)
 {
     QMessageBox box(QMessageBox::Warning, applicationTitle(), text, QMessageBox::Ok, parent);
+    showAsPlainText(box);
     box.exec();
 }
 
@@ -20,6 +32,7 @@ bool QtDialogs::confirm(QWidget *parent, const QString &text)
 {
     QMessageBox box(QMessageBox::Warning, applicationTitle(), text,
                     QMessageBox::Yes | QMessageBox::No, parent);
+    showAsPlainText(box);
     box.setDefaultButton(QMessageBox::No);
     return box.exec() == QMessageBox::Yes;
 }
@@ -28,6 +41,7 @@ UnsavedChoice QtDialogs::askToSave(QWidget *parent, const QString &text,
                                    const UnsavedChoiceCaptions &captions)
 {
     QMessageBox box(QMessageBox::Question, applicationTitle(), text, QMessageBox::NoButton, parent);
+    showAsPlainText(box);
     QPushButton *save = box.addButton(captions.save, QMessageBox::AcceptRole);
     QPushButton *discard = box.addButton(captions.discard, QMessageBox::DestructiveRole);
     QPushButton *cancel = box.addButton(captions.cancel, QMessageBox::RejectRole);

@@ -1,5 +1,7 @@
 #include "safe_file.h"
 
+#include "file_names.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -8,6 +10,7 @@
 #include <cerrno>
 
 #ifdef Q_OS_UNIX
+#include <climits>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -29,10 +32,31 @@ bool isSpecialFile(const QString &path)
     return info.exists() && !info.isFile() && !info.isDir();
 }
 
+// Whether the system refuses the name for its length alone: the whole path beyond PATH_MAX or
+// one of its parts beyond NAME_MAX (POSIX <limits.h>). Every look-up of such a name fails as if
+// nothing were there, which must not be reported as a missing folder.
+bool isNameTooLong(const QString &path)
+{
+#ifdef Q_OS_UNIX
+    const QByteArray name = QFile::encodeName(QFileInfo(path).absoluteFilePath());
+    if (name.size() >= PATH_MAX)
+        return true;
+    for (const QByteArray &part : name.split('/')) {
+        if (part.size() > NAME_MAX)
+            return true;
+    }
+#else
+    Q_UNUSED(path);
+#endif
+    return false;
+}
+
 // Qt's save file often knows no more than "Unknown error" when it cannot begin, so the common
 // causes are looked up here once the save has failed.
 FileFailure whyNotReplaced(const QString &path, const QString &reported)
 {
+    if (isNameTooLong(path))
+        return {FileProblem::System, qt_error_string(ENAMETOOLONG)};
     const QFileInfo target(path);
     if (target.isDir())
         return {FileProblem::FolderInTheWay, {}};
@@ -56,7 +80,8 @@ std::variant<std::unique_ptr<QFile>, FileFailure> openOrdinaryFile(const QString
 #ifdef Q_OS_UNIX
     // Without O_NONBLOCK, opening a pipe waits for a writer. The kind of file is taken from the
     // open descriptor, so nothing can be swapped in between the check and the reading.
-    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    // By the name's bytes, which may be no UTF-8 (file_names.h).
+    const int fd = ::open(encodeFileName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0)
         return FileFailure {FileProblem::System, qt_error_string(errno)};
     struct stat status
@@ -91,6 +116,18 @@ std::variant<std::unique_ptr<QFile>, FileFailure> openOrdinaryFile(const QString
     return file;
 }
 
+std::optional<QString> writeWhole(QIODevice &device, QByteArrayView bytes)
+{
+    qsizetype done = 0;
+    while (done < bytes.size()) {
+        const qint64 written = device.write(bytes.data() + done, bytes.size() - done);
+        if (written <= 0)
+            return device.errorString();
+        done += qsizetype(written);
+    }
+    return std::nullopt;
+}
+
 std::optional<FileFailure> replaceFile(const QString &path, QByteArrayView bytes)
 {
     // Renaming over a device or pipe would put a file in its place; writing into it is not
@@ -101,15 +138,8 @@ std::optional<FileFailure> replaceFile(const QString &path, QByteArrayView bytes
     QSaveFile file(path);
     // Unbuffered, so that every failed write is seen here: with a buffer, a write that fails
     // when the buffer is flushed can go unreported and the short file is committed.
-    bool complete = file.open(QIODevice::WriteOnly | QIODevice::Unbuffered);
-    qsizetype done = 0;
-    while (complete && done < bytes.size()) {
-        const qint64 written = file.write(bytes.data() + done, bytes.size() - done);
-        if (written <= 0)
-            complete = false;
-        else
-            done += qsizetype(written);
-    }
+    bool complete = file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)
+        && !writeWhole(file, bytes).has_value();
     QString reported;
 #ifdef Q_OS_UNIX
     // The save file syncs before renaming but does not say whether that worked; a file system

@@ -17,6 +17,7 @@
 #include <variant>
 
 class QFile;
+class QIODevice;
 
 namespace zorvane {
 
@@ -38,6 +39,11 @@ struct FileFailure
 
 // Opens path for reading if it is an ordinary file, without ever waiting on a pipe or device.
 std::variant<std::unique_ptr<QFile>, FileFailure> openOrdinaryFile(const QString &path);
+
+// Writes every byte to device: a short write (a disk that fills up takes part of a block) is
+// followed by another for the rest, until the device refuses. Nothing when all is written, else
+// the device's description of the refusal ("No space left on device").
+std::optional<QString> writeWhole(QIODevice &device, QByteArrayView bytes);
 
 // Replaces (or creates) the file at path with bytes; nothing when every byte is on disk. On
 // failure the old file, if any, is as it was and no temporary file is left behind.

@@ -1,5 +1,6 @@
 #include "office_directory.h"
 
+#include "common/url_opener.h"
 #include "store/record_set.h"
 
 #include <QRegularExpression>
@@ -65,11 +66,13 @@ QString webLinkAddress(const QString &webAddress)
         = webAddress.section(QRegularExpression(QStringLiteral("[\\r\\n]")), 0, 0).trimmed();
     if (address.isEmpty())
         return {};
-    // An address that names its own scheme ("https://...") keeps it.
-    static const QRegularExpression scheme(QStringLiteral("^[A-Za-z][A-Za-z0-9+.-]*://"));
-    if (scheme.match(address).hasMatch())
-        return address;
-    return QStringLiteral("http://") + address;
+    // An address that names its own scheme ("https://...", "mailto:...") keeps it, and is a link
+    // only for a web page or mail. A name followed by ":" and digits alone is a host and port.
+    static const QRegularExpression scheme(
+        QStringLiteral("^[A-Za-z][A-Za-z0-9+.-]*:(?!\\d+(/|$))"));
+    const QString link
+        = scheme.match(address).hasMatch() ? address : QStringLiteral("http://") + address;
+    return isWebOrMailAddress(link) ? link : QString();
 }
 
 } // namespace zorvane

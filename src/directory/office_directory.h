@@ -52,7 +52,9 @@ QString joinAddressLines(const QString &line1, const QString &line2, const QStri
 std::optional<QString> defaultCountry(const QStringList &countries);
 
 // What the web link opens: the stored text up to its first line break, with "http://" in front
-// unless it names a scheme of its own ("https://..."); nothing when that leaves no text.
+// unless it names a scheme of its own ("https://...", "mailto:..."); nothing when that leaves no
+// text or is no web or mail address (isWebOrMailAddress), so that "file:", "smb:" and the like are
+// shown but never opened.
 QString webLinkAddress(const QString &webAddress);
 
 } // namespace zorvane

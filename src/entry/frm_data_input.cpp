@@ -5,6 +5,7 @@
 #include "common/keyboard_aids.h"
 #include "common/leave_check.h"
 #include "common/number_text.h"
+#include "common/plain_text.h"
 #include "common/shapes.h"
 #include "entry/curve_reader.h"
 #include "entry/data_input_controls.h"
@@ -292,11 +293,11 @@ void FrmDataInput::markEntry(QWidget *box, const std::optional<Refusal> &refusal
     }
     const QString reason = reasonText(*refusal);
     marks().setRefused(box);
-    box->setToolTip(reason);
+    box->setToolTip(plainToolTip(reason)); // worded by the database
     box->setAccessibleDescription(reason);
     // Shown at once under the box, without waiting for the pointer; the focus stays in the box.
     if (box->isVisible())
-        QToolTip::showText(box->mapToGlobal(QPoint(0, box->height())), reason, box);
+        QToolTip::showText(box->mapToGlobal(QPoint(0, box->height())), plainToolTip(reason), box);
 }
 
 void FrmDataInput::focusControl(const QString &objectName)

@@ -111,6 +111,12 @@ constexpr std::array<ProgramTextEntry, kProgramTextCount> kProgramTexts {{
     {CloseAnalysis, u"&Close"},
     {PdfFileFilter, u"PDF file (*.pdf)"},
     {PdfNotSaved, u"The PDF file \"%1\" cannot be saved: %2."},
+
+    // The user's settings file
+    {SettingsFileNotStored, u"The settings could not be stored in the file \"%1\"."},
+    {SettingsFileSetAside,
+     u"The settings file \"%1\" could not be read, so this run started from the default "
+     u"settings. The file is kept as \"%2\"."},
 }};
 
 constexpr bool inRowOrder()

@@ -118,6 +118,10 @@ enum class ProgramText {
     PdfFileFilter,
     PdfNotSaved,
 
+    // The user's settings file
+    SettingsFileNotStored, // %1 file
+    SettingsFileSetAside, // %1 file, %2 the name it is kept under
+
     Count
 };
 

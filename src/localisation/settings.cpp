@@ -26,15 +26,22 @@ RememberedSettings readSettings(RecordSet &userSettings)
 
 bool writeSettings(RecordSet &userSettings, const RememberedSettings &settings)
 {
+    // The record set still holds what was read at start-up (and what this run wrote since): a row
+    // whose text is the same was not changed in this run, and is left to whatever another running
+    // copy of the program stored meanwhile.
+    const auto write = [&userSettings](const QString &text) {
+        if (userSettings.field(kValue) != text)
+            userSettings.setField(kValue, text); // past the last row: nothing, as documented
+    };
     bool stored = userSettings.moveFirst();
-    userSettings.setField(kValue, settings.language);
+    write(settings.language);
     stored = userSettings.moveNext() && stored;
-    userSettings.setField(kValue, settings.powerUnits);
+    write(settings.powerUnits);
     stored = userSettings.moveNext() && stored;
-    userSettings.setField(kValue, settings.currency);
+    write(settings.currency);
     for (const QString &text : settings.analysis) {
         stored = userSettings.moveNext() && stored;
-        userSettings.setField(kValue, text); // past the last row: nothing, as documented
+        write(text);
     }
     // A row's write is stored when the record set leaves it; this move stores the last row.
     stored = userSettings.moveFirst() && stored;

@@ -27,9 +27,11 @@ struct RememberedSettings
 // past the last row).
 RememberedSettings readSettings(RecordSet &userSettings);
 
-// Writes the texts as they are into rows 1..7 and moves back to row 1, which stores the last row.
-// Rows the table lacks are not created. Returns false when the database refused a write (a
-// read-only file, say).
+// Writes the texts as they are into those of rows 1..7 whose text they change, and moves back to
+// row 1, which stores the last row. A row this run did not change is not written, so that two
+// running copies keep each other's changes: the one that exits last does not put back what it
+// read at its start. Rows the table lacks are not created. Returns false when the database
+// refused a write (a read-only file, say).
 bool writeSettings(RecordSet &userSettings, const RememberedSettings &settings);
 
 } // namespace zorvane

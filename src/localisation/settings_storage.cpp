@@ -3,7 +3,9 @@
 #include "store/database.h"
 #include "store/record_set.h"
 
+#include <QDateTime>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QSettings>
 #include <QSqlError>
@@ -22,6 +24,20 @@ const QString kGroup = QStringLiteral("User_Settings");
 // Rows beyond what any version has ever had are not settings; this bounds the walk of a file
 // that someone filled by hand.
 constexpr int kMaxRows = 1000;
+
+// The file holds a few short rows; one beyond this size is not ours, and is not read at all.
+constexpr qint64 kMaxUserFileBytes = 1024 * 1024;
+
+// The name a damaged settings file is kept under: beside it, with the time it was set aside.
+QString setAsideName(const QString &path)
+{
+    const QString base = path + QStringLiteral(".damaged-")
+        + QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss"));
+    QString name = base;
+    for (int n = 2; QFileInfo::exists(name) || QFileInfo(name).isSymLink(); ++n)
+        name = base + u'-' + QString::number(n);
+    return name;
+}
 
 } // namespace
 
@@ -59,15 +75,18 @@ SettingsStorage::open(Database &database, const QString &userFile, Access access
     for (; !shipped->atEnd(); shipped->moveNext())
         values << shipped->field(kValue);
     if (!userFile.isEmpty()) {
-        const QStringList own = readUserSettingsFile(userFile);
-        for (qsizetype row = 0; row < own.size(); ++row) {
-            if (own[row].isNull())
+        const std::optional<QStringList> own = readUserSettingsFile(userFile);
+        // A file that cannot be read leaves the shipped rows; commit() sets it aside.
+        storage->m_userFileDamaged = !own.has_value();
+        for (qsizetype row = 0; own && row < own->size(); ++row) {
+            if (own->at(row).isNull())
                 continue;
             while (values.size() <= row)
                 values << QString();
-            values[row] = own[row];
+            values[row] = own->at(row);
         }
     }
+    storage->m_openedValues = values;
 
     storage->m_memory = std::make_unique<Database>();
     if (auto failure = storage->m_memory->openInMemory())
@@ -99,10 +118,30 @@ std::optional<QString> SettingsStorage::commit()
     auto table = RecordSet::open(*m_memory, kTable, &error);
     if (!table)
         return error;
-    QStringList values;
-    for (; !table->atEnd(); table->moveNext())
-        values << table->field(kValue);
-    return writeUserSettingsFile(m_userFile, values);
+    // Only the rows this run changed: another running copy may have stored others meanwhile.
+    std::map<int, QString> changed;
+    for (int row = 0; !table->atEnd(); table->moveNext(), ++row) {
+        const QString value = table->field(kValue);
+        if (row >= m_openedValues.size() || value != m_openedValues.at(row))
+            changed[row + 1] = value;
+    }
+    if (!setAsideDamagedFile())
+        return QStringLiteral("the file \"%1\" cannot be set aside")
+            .arg(QDir::toNativeSeparators(m_userFile));
+    if (changed.empty())
+        return std::nullopt;
+    return storeUserSettingsRows(m_userFile, changed);
+}
+
+bool SettingsStorage::setAsideDamagedFile()
+{
+    if (!m_userFileDamaged || m_damagedFileKeptAs)
+        return true;
+    const QString keptAs = setAsideName(m_userFile);
+    if (!QFile::rename(m_userFile, keptAs))
+        return false;
+    m_damagedFileKeptAs = keptAs;
+    return true;
 }
 
 QString userSettingsFilePath()
@@ -117,15 +156,23 @@ bool canWriteDatabase(const QString &path)
     return file.isWritable() && QFileInfo(file.absolutePath()).isWritable();
 }
 
-QStringList readUserSettingsFile(const QString &path)
+std::optional<QStringList> readUserSettingsFile(const QString &path)
 {
     QStringList rows;
-    if (!QFileInfo::exists(path))
+    const QFileInfo info(path);
+    if (!info.exists() && !info.isSymLink())
         return rows;
+    // Only an ordinary file of a sensible size is read: a pipe would never end, a device or a
+    // huge file would take the memory.
+    if (!info.isFile() || info.size() > kMaxUserFileBytes)
+        return std::nullopt;
     QSettings file(path, QSettings::IniFormat);
     file.beginGroup(kGroup);
+    const QStringList keys = file.childKeys();
+    if (file.status() != QSettings::NoError)
+        return std::nullopt;
     int last = 0;
-    for (const QString &key : file.childKeys()) {
+    for (const QString &key : keys) {
         bool isRow = false;
         const int row = key.toInt(&isRow);
         if (isRow && row > last && row <= kMaxRows)
@@ -136,6 +183,24 @@ QStringList readUserSettingsFile(const QString &path)
         rows << (value.isValid() ? value.toString() : QString());
     }
     return rows;
+}
+
+std::optional<QString> storeUserSettingsRows(const QString &path,
+                                             const std::map<int, QString> &rows)
+{
+    if (!QDir().mkpath(QFileInfo(path).absolutePath()))
+        return QStringLiteral("the folder \"%1\" cannot be created")
+            .arg(QDir::toNativeSeparators(QFileInfo(path).absolutePath()));
+    QSettings file(path, QSettings::IniFormat);
+    file.beginGroup(kGroup);
+    for (const auto &[row, value] : rows)
+        file.setValue(QString::number(row), value);
+    file.endGroup();
+    file.sync();
+    if (file.status() != QSettings::NoError)
+        return QStringLiteral("the file \"%1\" cannot be written")
+            .arg(QDir::toNativeSeparators(path));
+    return std::nullopt;
 }
 
 std::optional<QString> writeUserSettingsFile(const QString &path, const QStringList &rows)

@@ -16,6 +16,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <map>
 #include <memory>
 #include <optional>
 #include <variant>
@@ -49,8 +50,22 @@ public:
     bool isPerUser() const { return m_memory != nullptr; }
 
     // Stores what was written to rows() where it belongs. For the database the record set has
-    // stored it already; the per-user copy goes to its file. A description when that failed.
+    // stored it already; of the per-user copy, the rows this run changed go to its file (the
+    // others stay as the file has them, perhaps from another running copy). A user's file that
+    // could not be read is first set aside under a name of its own (damagedFileKeptAs()), and a new
+    // one made. A description when the file could not be written.
     std::optional<QString> commit();
+
+    // The user's file could not be read at opening (damaged, not an ordinary file, or far too
+    // large): its rows are the shipped defaults for this run.
+    bool userFileDamaged() const { return m_userFileDamaged; }
+    // Renames such a file to a name of its own beside it (settings.ini.damaged-<date and time>),
+    // so that nothing written to the settings file's name later touches it; commit() does so if
+    // nobody did before. False when it could not be renamed. True when there is nothing to do.
+    bool setAsideDamagedFile();
+    // Where it was put, once it has been.
+    std::optional<QString> damagedFileKeptAs() const { return m_damagedFileKeptAs; }
+    QString userFile() const { return m_userFile; }
 
 private:
     SettingsStorage() = default;
@@ -58,6 +73,9 @@ private:
     std::unique_ptr<Database> m_memory;
     std::unique_ptr<RecordSet> m_rows;
     QString m_userFile;
+    QStringList m_openedValues; // the per-user rows as this run found them
+    bool m_userFileDamaged = false;
+    std::optional<QString> m_damagedFileKeptAs;
 };
 
 // The user's own settings file: settings.ini in the folder "zorvane-calculator" of their
@@ -68,8 +86,15 @@ QString userSettingsFilePath();
 // (where SQLite puts its journal) must both be writable.
 bool canWriteDatabase(const QString &path);
 
-// The per-user file: value texts by row, row 1 first; a row the file lacks is a null text.
-QStringList readUserSettingsFile(const QString &path);
+// The per-user file: value texts by row, row 1 first; a row the file lacks is a null text; no rows
+// when there is no file. Nothing when the file cannot be used: the INI reader finds it damaged or
+// cannot read it, it is no ordinary file, or it is larger than any settings file (1 MiB), in
+// which case it is not read at all.
+std::optional<QStringList> readUserSettingsFile(const QString &path);
+// Sets the given rows (by row number, from 1) in the file and keeps its others; a description
+// when it could not be written.
+std::optional<QString> storeUserSettingsRows(const QString &path,
+                                             const std::map<int, QString> &rows);
 // Replaces the file's rows with rows (row 1 first); a description when it could not be written.
 std::optional<QString> writeUserSettingsFile(const QString &path, const QStringList &rows);
 

@@ -29,7 +29,14 @@ std::variant<LoadedProjectFile, QString> loadProjectFile(QIODevice &device, cons
                                                          const ProgramTexts &texts)
 {
     LoadedProjectFile loaded;
-    loaded.bytes = device.read(kMaxProjectFileBytes + 1);
+    // To the end, one byte past the limit at most: a pipe hands its data over in pieces, and
+    // whatever arrives beyond the limit is not read into memory.
+    while (loaded.bytes.size() <= kMaxProjectFileBytes) {
+        const QByteArray piece = device.read(kMaxProjectFileBytes + 1 - loaded.bytes.size());
+        if (piece.isEmpty())
+            break; // the end, or a failure said below
+        loaded.bytes += piece;
+    }
     const auto *file = qobject_cast<const QFileDevice *>(&device);
     if (file && file->error() != QFileDevice::NoError)
         return projectLoadFailure(path, file->errorString(), texts);

@@ -232,6 +232,16 @@ std::optional<QString> ScreenSet::start()
         QLocale::system().toString(QDate::currentDate(), QLocale::ShortFormat));
     m_actions->projectFiles->markUnchanged();
     m_title->show();
+
+    // A settings file that could not be read is set aside at once, before anything (the file
+    // dialogs' last folder) writes to its name; the run goes on with the defaults. A note, not a
+    // failure.
+    if (m_settings->userFileDamaged() && m_settings->setAsideDamagedFile()) {
+        m_dialogs.warning(m_title.get(),
+                          m_texts(ProgramText::SettingsFileSetAside)
+                              .arg(QDir::toNativeSeparators(m_settings->userFile()),
+                                   QDir::toNativeSeparators(*m_settings->damagedFileKeptAs())));
+    }
     return std::nullopt;
 }
 
@@ -362,7 +372,11 @@ void ScreenSet::exitSequence()
         else
             failure = m_settings->commit();
         m_settingsStored = !failure;
-        if (failure)
+        if (failure && m_settings->isPerUser())
+            m_dialogs.warning(m_title.get(),
+                              m_texts(ProgramText::SettingsFileNotStored)
+                                  .arg(QDir::toNativeSeparators(m_settings->userFile())));
+        else if (failure)
             m_dialogs.warning(m_title.get(), m_texts(ProgramText::SettingsNotStored).arg(*failure));
     }
     for (QWidget *screen :

@@ -2,13 +2,14 @@
 // figures as the analysis computes them, the settings' entry checks and their storage, printing
 // and saving the page as PDF. Runs on a private copy of the database.
 //
-// The worked example's figures (NPV 29,712.72, IRR 136.9 %, ...) come from the independent script
-// tests/calculation/analysis_expected_values.py; the rest are compared with analyseSavings() on
-// the same project.
+// Every expected figure (the worked example's NPV 29,712.72, IRR 136.9 %, ...; the pump station's
+// NPV over 15 and 10 years) comes from the independent script
+// tests/calculation/analysis_expected_values.py, never from the program's own analysis.
 
 #include "shell/screen_set.h"
 
 #include "analysis/analysis_controller.h"
+#include "analysis/analysis_page.h"
 #include "analysis/frm_analysis.h"
 #include "calculation/frm_results.h"
 #include "calculation/savings_analysis.h"
@@ -18,7 +19,6 @@
 #include "store/database.h"
 #include "store/record_set.h"
 
-#include "support/database_curves.h"
 #include "support/example_projects.h"
 #include "support/fake_dialogs.h"
 #include "support/fake_print_dialogs.h"
@@ -26,13 +26,21 @@
 #include "support/test_database.h"
 #include "support/test_program.h"
 
+#include <QAbstractAxis>
 #include <QAbstractButton>
+#include <QAbstractSeries>
+#include <QBarCategoryAxis>
+#include <QBarSeries>
+#include <QBarSet>
+#include <QChart>
+#include <QChartView>
 #include <QComboBox>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextDocument>
 
 using namespace zorvane;
 using test::click;
@@ -57,14 +65,38 @@ void openAnalysis(ScreenSet &screens, const ProjectRecord &project)
     click(&screens.results(), QStringLiteral("CmdAnalysis"));
 }
 
-AnalysisResult expectedAnalysis(const ProjectRecord &project, const AnalysisSettings &settings)
+// What a text given to Qt Charts, or a tool tip that looks like markup, shows: it is taken as
+// markup.
+QString shownByChart(const QString &markup)
 {
-    AnalysisInput input;
-    input.savings.project = project;
-    input.savings.curveRows = test::databaseCurveRows(project.flowControlIndex);
-    input.methodCurves = test::allDatabaseCurveRows();
-    input.settings = settings;
-    return *analyseSavings(input);
+    QTextDocument document;
+    document.setHtml(markup);
+    return document.toPlainText();
+}
+
+// Every text of the charts in the views under root, as they show them.
+QStringList chartTexts(QWidget *root)
+{
+    QStringList shown;
+    for (auto *view : root->findChildren<QChartView *>()) {
+        QChart *chart = view->chart();
+        shown << shownByChart(chart->title());
+        for (QAbstractAxis *axis : chart->axes()) {
+            shown << shownByChart(axis->titleText());
+            if (auto *categories = qobject_cast<QBarCategoryAxis *>(axis)) {
+                for (const QString &category : categories->categories())
+                    shown << shownByChart(category);
+            }
+        }
+        for (QAbstractSeries *series : chart->series()) {
+            shown << shownByChart(series->name());
+            if (auto *bars = qobject_cast<QAbstractBarSeries *>(series)) {
+                for (QBarSet *set : bars->barSets())
+                    shown << shownByChart(set->label());
+            }
+        }
+    }
+    return shown;
 }
 
 QByteArray fileBytes(const QString &path)
@@ -127,7 +159,10 @@ private Q_SLOTS:
             openAnalysis(screens, project);
             FrmAnalysis &analysis = screens.analysis();
             QApplication::setActiveWindow(&analysis);
+            // The script's Pump station 3 (method 4, the default settings): NPV 296421.404 over
+            // 15 years, 210395.703 over 10.
             const QString before = valueText(&analysis, "LblNetPresentValueValue");
+            QCOMPARE(before, QStringLiteral("$ 296,421.40"));
 
             auto *life = analysis.findChild<QLineEdit *>(QStringLiteral("TxtServiceLife"));
             QVERIFY(life);
@@ -147,13 +182,8 @@ private Q_SLOTS:
             QTest::keyClick(life, Qt::Key_Tab);
             QVERIFY(!life->hasFocus());
             QCOMPARE(valueText(&analysis, "LblSettingReason"), QString());
-            AnalysisSettings tenYears;
-            tenYears.serviceLifeYears = 10;
-            const AnalysisResult expected = expectedAnalysis(project, tenYears);
-            QCOMPARE(
-                valueText(&analysis, "LblNetPresentValueValue"),
-                analysisMoneyText(expected.lifetime.npv, QStringLiteral("$"), QLocale::system()));
-            QVERIFY(valueText(&analysis, "LblNetPresentValueValue") != before);
+            QCOMPARE(valueText(&analysis, "LblNetPresentValueValue"),
+                     QStringLiteral("$ 210,395.70"));
 
             // The decimal separator of the user's format and "." both work.
             auto *rate = analysis.findChild<QLineEdit *>(QStringLiteral("TxtDiscountRate"));
@@ -226,6 +256,50 @@ private Q_SLOTS:
         program.printDialogs.pdfPath.clear();
         click(&program.screens.analysis(), QStringLiteral("CmdPrint"));
         QVERIFY(program.dialogs.warnings.isEmpty());
+    }
+
+    void shouldShowTextsFromTheDatabaseLiterallyInLabelsAndCharts()
+    {
+        // A translation row with markup in it: shown as these characters, never rendered.
+        const QString markup = QStringLiteral("<i>Fans</i> &amp; <img src=x.png>");
+        test::TestDatabase copy;
+        for (ProgramText text : {ProgramText::FanMethods, ProgramText::CumulativeCashFlow,
+                                 ProgramText::GridFactorSetting, ProgramText::EnergyPerDay,
+                                 ProgramText::AnalysisTitle}) {
+            QVERIFY(copy.exec(QStringLiteral("UPDATE \"Translation_Table\" SET \"English\" = '%1' "
+                                             "WHERE rowid = %2")
+                                  .arg(markup)
+                                  .arg(kFirstProgramTextRow + static_cast<int>(text))));
+        }
+        Program program(copy);
+        QVERIFY(!program.screens.start().has_value());
+        openAnalysis(program.screens, test::workedExampleProject());
+        FrmAnalysis &analysis = program.screens.analysis();
+        const std::optional<AnalysisView> &view = program.screens.analysisController().view();
+        QVERIFY(view.has_value());
+        AnalysisPage page;
+        page.fill(*view, program.screens.texts());
+
+        for (QWidget *root : {static_cast<QWidget *>(&analysis), static_cast<QWidget *>(&page)}) {
+            int shownLiterally = 0;
+            for (auto *label : root->findChildren<QLabel *>()) {
+                // The page's project header is markup built by the program, its texts escaped.
+                if (label->objectName() == QStringLiteral("LblProjectHeader"))
+                    continue;
+                QVERIFY2(label->textFormat() == Qt::PlainText, qPrintable(label->objectName()));
+                shownLiterally += label->text().contains(markup) ? 1 : 0;
+            }
+            QVERIFY(shownLiterally >= 2); // a setting's caption and an energy caption
+            const QStringList charts = chartTexts(root);
+            // The cash-flow chart's title and the fan methods' bars.
+            QVERIFY2(charts.count(markup) == 2, qPrintable(charts.join(u'|')));
+        }
+        // The grid factor's tool tip names the setting as the database words it.
+        auto *gridFactor = analysis.findChild<QLineEdit *>(QStringLiteral("TxtGridFactor"));
+        QVERIFY(gridFactor);
+        const QString tip = gridFactor->toolTip();
+        const QString shownTip = Qt::mightBeRichText(tip) ? shownByChart(tip) : tip;
+        QVERIFY2(shownTip.contains(markup), qPrintable(shownTip));
     }
 
     void shouldShowTheChosenLanguage()

@@ -139,12 +139,17 @@ def hours_at(**levels):
 
 WORKED = dict(name='worked example', units='kW', rate='0.1', load='10', days='365', cost='2000',
               rebate='', hours=hours_at(h5='12', h10='12'))
+# tests/support/example_projects.h's pumpStationProject(), the analysis screen test's project.
+PUMP_STATION_3 = dict(name='Pump station 3', units='kW', rate='0.1', load='55', days='365',
+                      cost='4500', rebate='500', hours=hours_at(h5='6', h6='6', h7='6', h8='6'))
 PUMP_STATION = dict(name='pump station', units='Hp', rate='0.12', load='55', days='300',
                     cost='4500', rebate='500', hours=hours_at(h5='6', h6='6', h7='6', h8='6'))
 
 if __name__ == '__main__':
     analyse(WORKED, 4)
     analyse(PUMP_STATION, 6, grid=0.5, life=10, d_pct=8.0, e_pct=3.0)
+    analyse(PUMP_STATION_3, 4)
+    analyse(PUMP_STATION_3, 4, life=10)
     # Hand cases of the economics alone (d = e = 0 keeps them checkable on paper).
     print('annuity irr', irr(500.0, 1000.0, 3, 0.0))
     print('not reached: npv', npv(100.0, 2000.0, 15, 0.05, 0.02),

@@ -159,29 +159,47 @@ TEST_P(SavingsEntryCheckTest, refusesWithTheFieldCaptionAndFocusesTheField)
 
 INSTANTIATE_TEST_SUITE_P(
     Checks, SavingsEntryCheckTest,
-    ::testing::Values(CheckCase {"emptyRate", [](ProjectRecord &p) { p.energyRate.clear(); },
-                                 "! Energy Rate (Cost) = 0", "TxtEnergyRate"},
-                      CheckCase {"zeroRate", [](ProjectRecord &p) { p.energyRate = "0"; },
-                                 "! Energy Rate (Cost) = 0", "TxtEnergyRate"},
-                      CheckCase {"zeroLoad", [](ProjectRecord &p) { p.loadPower = "0"; },
-                                 "! Rated Load Power = 0", "TxtLoadPower"},
-                      CheckCase {"blankMethod",
-                                 [](ProjectRecord &p) { p.flowControlText = "     "; },
-                                 "! Present Flow Control Method = Null", "CboFlowControl"},
-                      CheckCase {"noMethod", [](ProjectRecord &p) { p.flowControlText.clear(); },
-                                 "! Present Flow Control Method = Null", "CboFlowControl"},
-                      CheckCase {"emptyOperation", [](ProjectRecord &p) { p.operation.clear(); },
-                                 "! Operation (Days per Year) = 0", "TxtOperation"},
-                      CheckCase {"zeroCost", [](ProjectRecord &p) { p.inverterCost = "0"; },
-                                 "! Cost of Tarvo Inverter = 0", "TxtInverterCost"},
+    ::testing::Values(CheckCase {.name = "emptyRate",
+                                 .spoil = [](ProjectRecord &p) { p.energyRate.clear(); },
+                                 .warning = "! Energy Rate (Cost) = 0",
+                                 .focus = "TxtEnergyRate"},
+                      CheckCase {.name = "zeroRate",
+                                 .spoil = [](ProjectRecord &p) { p.energyRate = "0"; },
+                                 .warning = "! Energy Rate (Cost) = 0",
+                                 .focus = "TxtEnergyRate"},
+                      CheckCase {.name = "zeroLoad",
+                                 .spoil = [](ProjectRecord &p) { p.loadPower = "0"; },
+                                 .warning = "! Rated Load Power = 0",
+                                 .focus = "TxtLoadPower"},
+                      CheckCase {.name = "blankMethod",
+                                 .spoil = [](ProjectRecord &p) { p.flowControlText = "     "; },
+                                 .warning = "! Present Flow Control Method = Null",
+                                 .focus = "CboFlowControl"},
+                      CheckCase {.name = "noMethod",
+                                 .spoil = [](ProjectRecord &p) { p.flowControlText.clear(); },
+                                 .warning = "! Present Flow Control Method = Null",
+                                 .focus = "CboFlowControl"},
+                      CheckCase {.name = "emptyOperation",
+                                 .spoil = [](ProjectRecord &p) { p.operation.clear(); },
+                                 .warning = "! Operation (Days per Year) = 0",
+                                 .focus = "TxtOperation"},
+                      CheckCase {.name = "zeroCost",
+                                 .spoil = [](ProjectRecord &p) { p.inverterCost = "0"; },
+                                 .warning = "! Cost of Tarvo Inverter = 0",
+                                 .focus = "TxtInverterCost"},
                       // The caption's trailing blank gives two blanks before the condition.
-                      CheckCase {"hoursShort", [](ProjectRecord &p) { p.totalHours = "23.5"; },
-                                 "! Total Hours:  <> 24", "TxtHourEntry0"},
-                      CheckCase {"hoursEmpty", [](ProjectRecord &p) { p.totalHours.clear(); },
-                                 "! Total Hours:  <> 24", "TxtHourEntry0"},
-                      CheckCase {"hoursJustOver",
-                                 [](ProjectRecord &p) { p.totalHours = "24.0000001"; },
-                                 "! Total Hours:  <> 24", "TxtHourEntry0"}),
+                      CheckCase {.name = "hoursShort",
+                                 .spoil = [](ProjectRecord &p) { p.totalHours = "23.5"; },
+                                 .warning = "! Total Hours:  <> 24",
+                                 .focus = "TxtHourEntry0"},
+                      CheckCase {.name = "hoursEmpty",
+                                 .spoil = [](ProjectRecord &p) { p.totalHours.clear(); },
+                                 .warning = "! Total Hours:  <> 24",
+                                 .focus = "TxtHourEntry0"},
+                      CheckCase {.name = "hoursJustOver",
+                                 .spoil = [](ProjectRecord &p) { p.totalHours = "24.0000001"; },
+                                 .warning = "! Total Hours:  <> 24",
+                                 .focus = "TxtHourEntry0"}),
     [](const auto &info) { return std::string(info.param.name); });
 
 TEST(SavingsEntryChecks, reportOnlyTheFirstFailureInCheckOrder)
@@ -288,139 +306,157 @@ INSTANTIATE_TEST_SUITE_P(
     Figures, SavingsResultTest,
     ::testing::Values(
         // By hand: every cost is 0, so both savings are 0 and neither payback exists.
-        ResultCase {
-            "rateZeroPointZero", [](SavingsInput &in) { in.project.energyRate = "0.0"; },
-            texts("$ 0.00", "$ 0.00", "$ 0.00", "$ 0.00", "$ 0.00", "$ 0.00", "N/A", "N/A")},
+        ResultCase {.name = "rateZeroPointZero",
+                    .change = [](SavingsInput &in) { in.project.energyRate = "0.0"; },
+                    .expected = texts("$ 0.00", "$ 0.00", "$ 0.00", "$ 0.00", "$ 0.00", "$ 0.00",
+                                      "N/A", "N/A")},
         // By hand: equal curves, 138 kWh a day both ways.
-        ResultCase {"equalCurves", [](SavingsInput &in) { in.curveRows[5].alternate = "15"; },
-                    texts("$ 13.80", "$ 13.80", "$ 5,037.00", "$ 5,037.00", "$ 0.00", "$ 0.00",
-                          "N/A", "N/A")},
+        ResultCase {.name = "equalCurves",
+                    .change = [](SavingsInput &in) { in.curveRows[5].alternate = "15"; },
+                    .expected = texts("$ 13.80", "$ 13.80", "$ 5,037.00", "$ 5,037.00", "$ 0.00",
+                                      "$ 0.00", "N/A", "N/A")},
         // Script: the database's damper and fan-inverter curves, load in hp.
-        ResultCase {"horsepower",
-                    [](SavingsInput &in) {
-                        in.project.powerUnits = "Hp";
-                        in.curveRows = curves(kFanInverter, kDamper);
-                    },
-                    texts("$ 10.51", "$ 16.02", "$ 3,834.48", "$ 5,846.44", "$ 5.51", "$ 2,011.96",
-                          "363", "0.99")},
+        ResultCase {.name = "horsepower",
+                    .change =
+                        [](SavingsInput &in) {
+                            in.project.powerUnits = "Hp";
+                            in.curveRows = curves(kFanInverter, kDamper);
+                        },
+                    .expected = texts("$ 10.51", "$ 16.02", "$ 3,834.48", "$ 5,846.44", "$ 5.51",
+                                      "$ 2,011.96", "363", "0.99")},
         // Script: hours in tenths at every level. A 64-bit present sum would give
         // $ 389,106.06, $ 680.99 and $ 248,559.53 instead.
-        ResultCase {"presentSumIn32Bits",
-                    [](SavingsInput &in) {
-                        in.project.energyRate = "1";
-                        in.project.loadPower = "55.5";
-                        const char *hours[] = {"2.1", "2.2", "2.3", "2.1", "2.2", "2.3",
-                                               "2.1", "2.2", "2.3", "2.1", "2.1"};
-                        for (int i = 0; i < kFlowLevels; ++i)
-                            in.project.hourEntries[static_cast<std::size_t>(i)] = hours[i];
-                        in.curveRows = curves(kFanInverter, kDamper);
-                    },
-                    texts("$ 385.06", "$ 1,066.04", "$ 140,546.54", "$ 389,106.04", "$ 680.98",
-                          "$ 248,559.51", "3", "0.01")},
-        ResultCase {"presentMethodUsesLess",
-                    [](SavingsInput &in) {
-                        in.curveRows[5] = {QStringLiteral("70"), QStringLiteral("15")};
-                    },
-                    texts("$ 20.40", "$ 13.80", "$ 7,446.00", "$ 5,037.00", "$ -6.60",
-                          "$ -2,409.00", "N/A", "N/A")},
+        ResultCase {.name = "presentSumIn32Bits",
+                    .change =
+                        [](SavingsInput &in) {
+                            in.project.energyRate = "1";
+                            in.project.loadPower = "55.5";
+                            const char *hours[] = {"2.1", "2.2", "2.3", "2.1", "2.2", "2.3",
+                                                   "2.1", "2.2", "2.3", "2.1", "2.1"};
+                            for (int i = 0; i < kFlowLevels; ++i)
+                                in.project.hourEntries[static_cast<std::size_t>(i)] = hours[i];
+                            in.curveRows = curves(kFanInverter, kDamper);
+                        },
+                    .expected = texts("$ 385.06", "$ 1,066.04", "$ 140,546.54", "$ 389,106.04",
+                                      "$ 680.98", "$ 248,559.51", "3", "0.01")},
+        ResultCase {.name = "presentMethodUsesLess",
+                    .change =
+                        [](SavingsInput &in) {
+                            in.curveRows[5] = {QStringLiteral("70"), QStringLiteral("15")};
+                        },
+                    .expected = texts("$ 20.40", "$ 13.80", "$ 7,446.00", "$ 5,037.00", "$ -6.60",
+                                      "$ -2,409.00", "N/A", "N/A")},
         // Hand: -660 / -6.6 = 100 days, -660 / -2409 = 0.274 years.
-        ResultCase {"rebateAboveCostWithANegativeSaving",
-                    [](SavingsInput &in) {
-                        in.curveRows[5] = {QStringLiteral("70"), QStringLiteral("15")};
-                        in.project.utilityRebate = "2660";
-                    },
-                    texts("$ 20.40", "$ 13.80", "$ 7,446.00", "$ 5,037.00", "$ -6.60",
-                          "$ -2,409.00", "100", "0.27")},
-        ResultCase {"rebateEqualsCost", [](SavingsInput &in) { in.project.utilityRebate = "2000"; },
-                    texts("$ 13.80", "$ 20.40", "$ 5,037.00", "$ 7,446.00", "$ 6.60", "$ 2,409.00",
-                          "0", "0")},
+        ResultCase {.name = "rebateAboveCostWithANegativeSaving",
+                    .change =
+                        [](SavingsInput &in) {
+                            in.curveRows[5] = {QStringLiteral("70"), QStringLiteral("15")};
+                            in.project.utilityRebate = "2660";
+                        },
+                    .expected = texts("$ 20.40", "$ 13.80", "$ 7,446.00", "$ 5,037.00", "$ -6.60",
+                                      "$ -2,409.00", "100", "0.27")},
+        ResultCase {.name = "rebateEqualsCost",
+                    .change = [](SavingsInput &in) { in.project.utilityRebate = "2000"; },
+                    .expected = texts("$ 13.80", "$ 20.40", "$ 5,037.00", "$ 7,446.00", "$ 6.60",
+                                      "$ 2,409.00", "0", "0")},
         // Lengths: "$ 123,456.78" is 12 characters, "$ 1,234,567.89" 14,
         // "$ 12,345,678.90" 15.
-        ResultCase {"dailyLimitReached",
-                    [](SavingsInput &in) {
-                        oneKWhPerDay(in);
-                        in.project.energyRate = "123456.78";
-                    },
-                    texts("$ 0.00", "$ 123,456.78", "$ 0.00", "$ 123,456.78", "$ 123,456.78",
-                          "$ 123,456.78", "0", "0")},
-        ResultCase {"dailyLimitPassed",
-                    [](SavingsInput &in) {
-                        oneKWhPerDay(in);
-                        in.project.energyRate = "1234567.89";
-                    },
-                    texts("$ 0.00", "ERR", "$ 0.00", "$ 1,234,567.89", "$ 1,234,567.89",
-                          "$ 1,234,567.89", "0", "0")},
-        ResultCase {"yearlyLimitPassed",
-                    [](SavingsInput &in) {
-                        oneKWhPerDay(in);
-                        in.project.energyRate = "12345678.9";
-                    },
-                    texts("$ 0.00", "ERR", "$ 0.00", "ERR", "ERR", "ERR", "0", "0")},
+        ResultCase {.name = "dailyLimitReached",
+                    .change =
+                        [](SavingsInput &in) {
+                            oneKWhPerDay(in);
+                            in.project.energyRate = "123456.78";
+                        },
+                    .expected = texts("$ 0.00", "$ 123,456.78", "$ 0.00", "$ 123,456.78",
+                                      "$ 123,456.78", "$ 123,456.78", "0", "0")},
+        ResultCase {.name = "dailyLimitPassed",
+                    .change =
+                        [](SavingsInput &in) {
+                            oneKWhPerDay(in);
+                            in.project.energyRate = "1234567.89";
+                        },
+                    .expected = texts("$ 0.00", "ERR", "$ 0.00", "$ 1,234,567.89", "$ 1,234,567.89",
+                                      "$ 1,234,567.89", "0", "0")},
+        ResultCase {.name = "yearlyLimitPassed",
+                    .change =
+                        [](SavingsInput &in) {
+                            oneKWhPerDay(in);
+                            in.project.energyRate = "12345678.9";
+                        },
+                    .expected = texts("$ 0.00", "ERR", "$ 0.00", "ERR", "ERR", "ERR", "0", "0")},
         // Hand: 10 / 4 = 2.5 days and 10 / 16 = 0.625 years go to the even neighbour;
         // 14 / 4 = 3.5 and 14 / 16 = 0.875 likewise go up.
-        ResultCase {
-            "paybackTiesToEvenDown",
-            [](SavingsInput &in) {
-                oneKWhPerDay(in);
-                in.project.energyRate = "4";
-                in.project.operation = "4";
-                in.project.inverterCost = "10";
-            },
-            texts("$ 0.00", "$ 4.00", "$ 0.00", "$ 16.00", "$ 4.00", "$ 16.00", "2", "0.62")},
-        ResultCase {
-            "paybackTiesToEvenUp",
-            [](SavingsInput &in) {
-                oneKWhPerDay(in);
-                in.project.energyRate = "4";
-                in.project.operation = "4";
-                in.project.inverterCost = "14";
-            },
-            texts("$ 0.00", "$ 4.00", "$ 0.00", "$ 16.00", "$ 4.00", "$ 16.00", "4", "0.88")},
+        ResultCase {.name = "paybackTiesToEvenDown",
+                    .change =
+                        [](SavingsInput &in) {
+                            oneKWhPerDay(in);
+                            in.project.energyRate = "4";
+                            in.project.operation = "4";
+                            in.project.inverterCost = "10";
+                        },
+                    .expected = texts("$ 0.00", "$ 4.00", "$ 0.00", "$ 16.00", "$ 4.00", "$ 16.00",
+                                      "2", "0.62")},
+        ResultCase {.name = "paybackTiesToEvenUp",
+                    .change =
+                        [](SavingsInput &in) {
+                            oneKWhPerDay(in);
+                            in.project.energyRate = "4";
+                            in.project.operation = "4";
+                            in.project.inverterCost = "14";
+                        },
+                    .expected = texts("$ 0.00", "$ 4.00", "$ 0.00", "$ 16.00", "$ 4.00", "$ 16.00",
+                                      "4", "0.88")},
         // Hand: half a cent rounds away from zero on both sides of zero.
-        ResultCase {
-            "moneyHalfCentAwayFromZero",
-            [](SavingsInput &in) {
-                oneKWhPerDay(in);
-                std::swap(in.curveRows[0].drive, in.curveRows[0].alternate);
-                in.project.energyRate = "0.125";
-            },
-            texts("$ 0.13", "$ 0.00", "$ 0.13", "$ 0.00", "$ -0.13", "$ -0.13", "N/A", "N/A")},
+        ResultCase {.name = "moneyHalfCentAwayFromZero",
+                    .change =
+                        [](SavingsInput &in) {
+                            oneKWhPerDay(in);
+                            std::swap(in.curveRows[0].drive, in.curveRows[0].alternate);
+                            in.project.energyRate = "0.125";
+                        },
+                    .expected = texts("$ 0.13", "$ 0.00", "$ 0.13", "$ 0.00", "$ -0.13", "$ -0.13",
+                                      "N/A", "N/A")},
         // Hand: 20000 / 0.000001 = 2E10 days ("20000000000", 11 characters) and
         // 20000 / 0.000365 = 54794520.55 years (11 characters).
-        ResultCase {
-            "paybackTooLong",
-            [](SavingsInput &in) {
-                oneKWhPerDay(in);
-                in.project.energyRate = "0.000001";
-                in.project.operation = "365";
-                in.project.inverterCost = "20000";
-            },
-            texts("$ 0.00", "$ 0.00", "$ 0.00", "$ 0.00", "$ 0.00", "$ 0.00", "ERR", "ERR")},
+        ResultCase {.name = "paybackTooLong",
+                    .change =
+                        [](SavingsInput &in) {
+                            oneKWhPerDay(in);
+                            in.project.energyRate = "0.000001";
+                            in.project.operation = "365";
+                            in.project.inverterCost = "20000";
+                        },
+                    .expected = texts("$ 0.00", "$ 0.00", "$ 0.00", "$ 0.00", "$ 0.00", "$ 0.00",
+                                      "ERR", "ERR")},
         // Hand: cost minus rebate overflows; the money figures are untouched.
-        ResultCase {"netCostOverflows",
-                    [](SavingsInput &in) {
-                        in.project.inverterCost = "1e308";
-                        in.project.utilityRebate = "-1e308";
-                    },
-                    texts("$ 13.80", "$ 20.40", "$ 5,037.00", "$ 7,446.00", "$ 6.60", "$ 2,409.00",
-                          "ERR", "ERR")},
+        ResultCase {.name = "netCostOverflows",
+                    .change =
+                        [](SavingsInput &in) {
+                            in.project.inverterCost = "1e308";
+                            in.project.utilityRebate = "-1e308";
+                        },
+                    .expected = texts("$ 13.80", "$ 20.40", "$ 5,037.00", "$ 7,446.00", "$ 6.60",
+                                      "$ 2,409.00", "ERR", "ERR")},
         // Hand: 1E39 kWh a day is beyond the 32-bit range, so the present method's
         // figures and all that depend on them fail, while the inverter's
         // 1E39 * 1E-38 = 10 stands.
-        ResultCase {"presentSumOverflows32Bits",
-                    [](SavingsInput &in) {
-                        oneKWhPerDay(in);
-                        in.curveRows[0].drive = "50";
-                        in.project.loadPower = "1e39";
-                        in.project.energyRate = "1e-38";
-                    },
-                    texts("$ 10.00", "ERR", "$ 10.00", "ERR", "ERR", "ERR", "ERR", "ERR")},
-        ResultCase {"everythingOverflows",
-                    [](SavingsInput &in) {
-                        in.project.loadPower = "1e300";
-                        in.project.energyRate = "1e300";
-                    },
-                    texts("ERR", "ERR", "ERR", "ERR", "ERR", "ERR", "ERR", "ERR")}),
+        ResultCase {.name = "presentSumOverflows32Bits",
+                    .change =
+                        [](SavingsInput &in) {
+                            oneKWhPerDay(in);
+                            in.curveRows[0].drive = "50";
+                            in.project.loadPower = "1e39";
+                            in.project.energyRate = "1e-38";
+                        },
+                    .expected
+                    = texts("$ 10.00", "ERR", "$ 10.00", "ERR", "ERR", "ERR", "ERR", "ERR")},
+        ResultCase {.name = "everythingOverflows",
+                    .change =
+                        [](SavingsInput &in) {
+                            in.project.loadPower = "1e300";
+                            in.project.energyRate = "1e300";
+                        },
+                    .expected = texts("ERR", "ERR", "ERR", "ERR", "ERR", "ERR", "ERR", "ERR")}),
     [](const auto &info) { return std::string(info.param.name); });
 
 TEST(SavingsCalculation, moneyAndPaybackYearsFollowTheUsersNumberFormat)

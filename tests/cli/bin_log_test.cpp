@@ -231,19 +231,25 @@ TEST_P(CliRegionalDateTimeTest, readsDottedDatesDayFirstAndSlashedOnesInTheGiven
 // Epoch milliseconds from Python's datetime (UTC).
 INSTANTIATE_TEST_SUITE_P(
     Forms, CliRegionalDateTimeTest,
-    ::testing::Values(RegionalCase {"01.03.2024 00:00", DateOrder::FromFile, 1709251200000},
-                      RegionalCase {"1.3.2024 8:05:30", DateOrder::MonthFirst, 1709280330000},
-                      RegionalCase {" 13.03.2024  08:15 ", DateOrder::DayFirst, 1710317700000},
-                      RegionalCase {"01/03/2024", DateOrder::DayFirst, 1709251200000},
-                      RegionalCase {"01/03/2024", DateOrder::MonthFirst, 1704240000000},
-                      RegionalCase {"01/03/2024", DateOrder::FromFile, std::nullopt},
-                      RegionalCase {"13/03/2024 08:15", DateOrder::MonthFirst, std::nullopt},
-                      RegionalCase {"30.02.2024", DateOrder::DayFirst, std::nullopt},
-                      RegionalCase {"01.03.24 00:00", DateOrder::DayFirst, std::nullopt},
-                      RegionalCase {"01.03.2024T00:00", DateOrder::DayFirst, std::nullopt},
-                      RegionalCase {"01.03/2024", DateOrder::DayFirst, std::nullopt},
-                      RegionalCase {"01.03.2024 24:00", DateOrder::DayFirst, std::nullopt},
-                      RegionalCase {"2024-03-01T00:00Z", DateOrder::MonthFirst, 1709251200000}),
+    ::testing::Values(
+        RegionalCase {
+            .text = "01.03.2024 00:00", .order = DateOrder::FromFile, .ms = 1709251200000},
+        RegionalCase {
+            .text = "1.3.2024 8:05:30", .order = DateOrder::MonthFirst, .ms = 1709280330000},
+        RegionalCase {
+            .text = " 13.03.2024  08:15 ", .order = DateOrder::DayFirst, .ms = 1710317700000},
+        RegionalCase {.text = "01/03/2024", .order = DateOrder::DayFirst, .ms = 1709251200000},
+        RegionalCase {.text = "01/03/2024", .order = DateOrder::MonthFirst, .ms = 1704240000000},
+        RegionalCase {.text = "01/03/2024", .order = DateOrder::FromFile, .ms = std::nullopt},
+        RegionalCase {
+            .text = "13/03/2024 08:15", .order = DateOrder::MonthFirst, .ms = std::nullopt},
+        RegionalCase {.text = "30.02.2024", .order = DateOrder::DayFirst, .ms = std::nullopt},
+        RegionalCase {.text = "01.03.24 00:00", .order = DateOrder::DayFirst, .ms = std::nullopt},
+        RegionalCase {.text = "01.03.2024T00:00", .order = DateOrder::DayFirst, .ms = std::nullopt},
+        RegionalCase {.text = "01.03/2024", .order = DateOrder::DayFirst, .ms = std::nullopt},
+        RegionalCase {.text = "01.03.2024 24:00", .order = DateOrder::DayFirst, .ms = std::nullopt},
+        RegionalCase {
+            .text = "2024-03-01T00:00Z", .order = DateOrder::MonthFirst, .ms = 1709251200000}),
     [](const auto &info) { return std::to_string(info.index); });
 
 TEST(CliFlowLogTest, readsSemicolonExportsWithDecimalCommasAndDottedDates)
@@ -401,21 +407,24 @@ TEST_P(CliHundredthsTest, roundsEachShareAndPutsTheRemainderOnTheLargest)
 INSTANTIATE_TEST_SUITE_P(
     Weights, CliHundredthsTest,
     ::testing::Values(
-        RoundingCase {{1, 1, 1, 1, 1, 1, 1, 0, 0, 0, 0},
-                      {342, 343, 343, 343, 343, 343, 343, 0, 0, 0, 0}},
-        RoundingCase {{5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5},
-                      {220, 218, 218, 218, 218, 218, 218, 218, 218, 218, 218}},
-        RoundingCase {{0, 1, 0, 2, 0, 0, 0, 0, 0, 0, 2}, {0, 480, 0, 960, 0, 0, 0, 0, 0, 0, 960}},
-        RoundingCase {{0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}, {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}},
+        RoundingCase {.weights = {1, 1, 1, 1, 1, 1, 1, 0, 0, 0, 0},
+                      .hundredths = {342, 343, 343, 343, 343, 343, 343, 0, 0, 0, 0}},
+        RoundingCase {.weights = {5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5},
+                      .hundredths = {220, 218, 218, 218, 218, 218, 218, 218, 218, 218, 218}},
+        RoundingCase {.weights = {0, 1, 0, 2, 0, 0, 0, 0, 0, 0, 2},
+                      .hundredths = {0, 480, 0, 960, 0, 0, 0, 0, 0, 0, 960}},
+        RoundingCase {.weights = {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0},
+                      .hundredths = {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}},
         // Largest share 2400 x 13/30 = 1040 (10.4 h): tenths throughout. 2400/30 = 80 and
         // 2400 x 7/30 = 560 are whole tenths; 2400 x 3/30 = 240; 13 + 7 + 3 + 1 + 6 = 30.
-        RoundingCase {{13, 7, 3, 1, 6, 0, 0, 0, 0, 0, 0},
-                      {1040, 560, 240, 80, 480, 0, 0, 0, 0, 0, 0}},
+        RoundingCase {.weights = {13, 7, 3, 1, 6, 0, 0, 0, 0, 0, 0},
+                      .hundredths = {1040, 560, 240, 80, 480, 0, 0, 0, 0, 0, 0}},
         // 2400 x 10/21 = 1142.86 -> 1140; 2400 x 11/21 = 1257.14 -> 1260: sum 2400 in tenths.
-        RoundingCase {{10, 11, 0, 0, 0, 0, 0, 0, 0, 0, 0}, {1140, 1260, 0, 0, 0, 0, 0, 0, 0, 0, 0}},
+        RoundingCase {.weights = {10, 11, 0, 0, 0, 0, 0, 0, 0, 0, 0},
+                      .hundredths = {1140, 1260, 0, 0, 0, 0, 0, 0, 0, 0, 0}},
         // 2400 x 100/301 = 797.34 (below 10 h) keeps hundredths: 797, 797, 805 -> remainder +1.
-        RoundingCase {{100, 100, 101, 0, 0, 0, 0, 0, 0, 0, 0},
-                      {797, 797, 806, 0, 0, 0, 0, 0, 0, 0, 0}}),
+        RoundingCase {.weights = {100, 100, 101, 0, 0, 0, 0, 0, 0, 0, 0},
+                      .hundredths = {797, 797, 806, 0, 0, 0, 0, 0, 0, 0, 0}}),
     [](const auto &info) { return std::to_string(info.index); });
 
 TEST(CliDutyCycleBinsTest, hourTextsAddUpToExactly24TheWayTheDayTotalIsKept)

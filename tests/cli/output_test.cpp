@@ -4,6 +4,7 @@
 #include "cli/batch_summary.h"
 #include "cli/progress_counter.h"
 #include "cli/result_format.h"
+#include "cli/terminal_text.h"
 
 #include <gtest/gtest.h>
 
@@ -117,6 +118,59 @@ TEST(CliResultFormatTest, escapesWhatEachFormatMust)
               QStringLiteral("\"say \"\"hi\"\", then\nleave\""));
     EXPECT_EQ(jsonString(QStringLiteral("C:\\a \"b\"\n\t") + QChar(1)),
               QStringLiteral("\"C:\\\\a \\\"b\\\"\\n\\t\\u0001\""));
+}
+
+TEST(CliResultFormatTest, showsControlCharactersEscapedInTextAndJsonAndKeepsThemInCsv)
+{
+    // A project text that would set a terminal's title (ESC ] ... BEL) and colour (CSI, both as
+    // ESC [ and as the C1 control U+009B).
+    const QString file = QStringLiteral("p\x1b]0;owned\x07.QRX");
+    const QString warning = QStringLiteral("\"\x1b[31mkW\u009b0m\" is not a power unit");
+    const ProjectOutcome outcome = refused(file, warning);
+
+    const auto text = makeResultFormat(OutputFormat::Text, kLabels, kUsEnglish);
+    EXPECT_EQ(bytes(text->project(outcome)),
+              "p\\x1b]0;owned\\x07.QRX\n"
+              "  warning                 \"\\x1b[31mkW\\x9b0m\" is not a power unit\n"
+              "\n");
+    const auto json = makeResultFormat(OutputFormat::Json, kLabels, kUsEnglish);
+    const std::string line = bytes(json->project(outcome));
+    EXPECT_NE(line.find("\"file\":\"p\\u001b]0;owned\\u0007.QRX\""), std::string::npos) << line;
+    EXPECT_NE(line.find("\\\"\\u001b[31mkW\\u009b0m\\\""), std::string::npos) << line;
+    const auto csv = makeResultFormat(OutputFormat::Csv, kLabels, kUsEnglish);
+    EXPECT_EQ(csv->project(outcome).left(file.toUtf8().size()), file.toUtf8());
+    EXPECT_TRUE(csv->project(outcome).contains(QStringLiteral("\x1b[31mkW\u009b0m").toUtf8()));
+}
+
+TEST(CliTerminalTextTest, escapesEveryControlCharacterButTheKeptLineBreaks)
+{
+    const struct
+    {
+        QString text;
+        LineBreaks lineBreaks;
+        QString shown;
+    } cases[] = {
+        {.text = QStringLiteral("plain € text"),
+         .lineBreaks = LineBreaks::Escape,
+         .shown = QStringLiteral("plain € text")},
+        {.text = QStringLiteral("a\x1b[2Jb\x07"),
+         .lineBreaks = LineBreaks::Escape,
+         .shown = QStringLiteral("a\\x1b[2Jb\\x07")},
+        {.text = QStringLiteral("tab\tcr\rnul") + QChar(0) + QStringLiteral("del\x7f"),
+         .lineBreaks = LineBreaks::Escape,
+         .shown = QStringLiteral("tab\\x09cr\\x0dnul\\x00del\\x7f")},
+        {.text = QStringLiteral("c1 \u0085\u009f, not \u00a0"),
+         .lineBreaks = LineBreaks::Escape,
+         .shown = QStringLiteral("c1 \\x85\\x9f, not \u00a0")},
+        {.text = QStringLiteral("line 1\nline 2"),
+         .lineBreaks = LineBreaks::Keep,
+         .shown = QStringLiteral("line 1\nline 2")},
+        {.text = QStringLiteral("line 1\nline 2"),
+         .lineBreaks = LineBreaks::Escape,
+         .shown = QStringLiteral("line 1\\x0aline 2")},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(terminalText(c.text, c.lineBreaks), c.shown) << c.text.toStdString();
 }
 
 TEST(CliBatchSummaryTest, addsUpPerCurrencyAndPaysBackTheTotals)

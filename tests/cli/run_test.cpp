@@ -226,18 +226,42 @@ private Q_SLOTS:
             QList<QJsonValue> values;
         };
         const QList<Expected> expected {
-            {"evaluated", "$", "kW", {13.8, 20.4, 5037, 7446, 6.6, 2409, 303, 0.83}},
-            {"evaluated", "$", "kW", {20.4, 13.8, 7446, 5037, -6.6, -2409, null, null}},
-            {"evaluated",
-             "$",
-             "kW",
-             {42.44, 109.23, 15489.87, 39868.95, 66.79, 24379.08, 60, 0.16}},
-            {"evaluated", "$", "kW", {null, null, null, null, 659274, null, 0, 0}},
-            {"evaluated", "$", "kW", {0, 0, 0, 0, 0, 0, 1515136451, null}},
-            {"evaluated", "€", "Hp", {72.88, 99.9, 21863.4, 29969.31, 27.02, 8105.91, 296, 0.99}},
-            {"refused", "$", "kW", QList<QJsonValue>(8, null)},
-            {"refused", "$", "kW", QList<QJsonValue>(8, null)},
-            {"refused", "$", "kW", QList<QJsonValue>(8, null)}};
+            {.status = "evaluated",
+             .currency = "$",
+             .powerUnits = "kW",
+             .values = {13.8, 20.4, 5037, 7446, 6.6, 2409, 303, 0.83}},
+            {.status = "evaluated",
+             .currency = "$",
+             .powerUnits = "kW",
+             .values = {20.4, 13.8, 7446, 5037, -6.6, -2409, null, null}},
+            {.status = "evaluated",
+             .currency = "$",
+             .powerUnits = "kW",
+             .values = {42.44, 109.23, 15489.87, 39868.95, 66.79, 24379.08, 60, 0.16}},
+            {.status = "evaluated",
+             .currency = "$",
+             .powerUnits = "kW",
+             .values = {null, null, null, null, 659274, null, 0, 0}},
+            {.status = "evaluated",
+             .currency = "$",
+             .powerUnits = "kW",
+             .values = {0, 0, 0, 0, 0, 0, 1515136451, null}},
+            {.status = "evaluated",
+             .currency = "€",
+             .powerUnits = "Hp",
+             .values = {72.88, 99.9, 21863.4, 29969.31, 27.02, 8105.91, 296, 0.99}},
+            {.status = "refused",
+             .currency = "$",
+             .powerUnits = "kW",
+             .values = QList<QJsonValue>(8, null)},
+            {.status = "refused",
+             .currency = "$",
+             .powerUnits = "kW",
+             .values = QList<QJsonValue>(8, null)},
+            {.status = "refused",
+             .currency = "$",
+             .powerUnits = "kW",
+             .values = QList<QJsonValue>(8, null)}};
         const QStringList names {"driveDailyCost",    "presentDailyCost", "driveYearlyCost",
                                  "presentYearlyCost", "dailySaving",      "yearlySaving",
                                  "paybackDays",       "paybackYears"};
@@ -388,6 +412,26 @@ private Q_SLOTS:
             QVERIFY2(run.out.contains("\"$ 2,409.00\""), run.out.constData());
     }
 
+    void shouldReadAProjectOnStandardInputToItsEndWithinTheFileLimit()
+    {
+        // Delivered in two pieces half a second apart, as a slow pipe does.
+        const Run pieces = runInShell(
+            QStringLiteral("(head -c 100 \"$2\"; sleep 0.5; tail -c +101 \"$2\") | "
+                           "\"$0\" --db \"$1\" -f csv -"),
+            {m_database.path(), QDir(kDataDir).filePath(QStringLiteral("example.QRX"))}, kDataDir);
+        QCOMPARE(pieces.exitCode, 0);
+        QVERIFY2(pieces.out.contains("\"$ 2,409.00\""), pieces.err.constData());
+
+        // A project followed by blanks up to 2 MiB: too large on standard input as in a file.
+        const QByteArray huge = fileBytes(QDir(kDataDir).filePath(QStringLiteral("example.QRX")))
+            + QByteArray(2 * 1024 * 1024, ' ');
+        const Run tooLarge
+            = runCalc({QStringLiteral("--db"), m_database.path(), QStringLiteral("-")},
+                      Start {.input = huge});
+        QCOMPARE(tooLarge.exitCode, 1);
+        QVERIFY2(tooLarge.err.contains("far larger than a project file"), tooLarge.err.constData());
+    }
+
     void shouldOpenAProjectWhoseNameIsNotUtf8()
     {
         QTemporaryDir temp;
@@ -427,6 +471,74 @@ private Q_SLOTS:
         QCOMPARE(missing.exitCode, 1);
         QVERIFY2(QString::fromUtf8(missing.err).contains(QStringLiteral("gone_\uFFFD.QRX")),
                  missing.err.constData());
+    }
+
+    void shouldShowControlCharactersFromProjectsEscaped()
+    {
+        // A power unit that would set the terminal's title, and a file name that would turn it
+        // red: escaped in messages and the text format, JSON's own escape in JSON, bytes in CSV.
+        QTemporaryDir temp;
+        const QByteArray hostileUnit = "k\x1b]0;owned\x07W";
+        QByteArray project = fileBytes(QDir(kDataDir).filePath(QStringLiteral("example.QRX")));
+        project.replace("\"kW\"", '"' + hostileUnit + '"');
+        const QString file = temp.filePath(QStringLiteral("p.QRX"));
+        QVERIFY(writeFile(file, project));
+        const QString gone = temp.filePath(QStringLiteral("gone\x1b[31m.QRX"));
+        const QStringList database {QStringLiteral("--db"), m_database.path()};
+
+        const Run text = runCalc(database + QStringList {file, gone});
+        QCOMPARE(text.exitCode, 1);
+        QVERIFY2(!text.out.contains('\x1b') && !text.err.contains('\x1b'), text.err.constData());
+        QVERIFY2(text.out.contains("k\\x1b]0;owned\\x07W"), text.out.constData());
+        QVERIFY2(text.err.contains("gone\\x1b[31m.QRX"), text.err.constData());
+
+        const Run json
+            = runCalc(database + QStringList {QStringLiteral("-f"), QStringLiteral("json"), file});
+        QVERIFY(!json.out.contains('\x1b'));
+        const QList<QJsonObject> objects = readJsonLines(json.out);
+        QCOMPARE(objects.size(), 1);
+        QVERIFY(objects.first()
+                    .value(QStringLiteral("warning"))
+                    .toString()
+                    .contains(QString::fromUtf8(hostileUnit)));
+
+        const Run csv
+            = runCalc(database + QStringList {QStringLiteral("-f"), QStringLiteral("csv"), file});
+        QVERIFY2(csv.out.contains(hostileUnit), csv.out.constData());
+    }
+
+    void shouldRefuseTwoOutputsThatAreOneFile_data()
+    {
+        QTest::addColumn<QStringList>("outputs");
+        QTest::newRow("results and summary, one through ./")
+            << QStringList {"-o", "r.csv", "--summary", "--summary-file", "./r.csv"};
+        QTest::newRow("results and report, a new file") << QStringList {"-o", "x", "--pdf", "x"};
+        QTest::newRow("through a folder and back")
+            << QStringList {"-o", "sub/../r.csv", "--summary", "--summary-file", "r.csv"};
+        QTest::newRow("an existing file and a link to it")
+            << QStringList {"-o", "old.txt", "--pdf", "link.txt"};
+        QTest::newRow("an existing file by its full name")
+            << QStringList {"--summary", "--summary-file", "old.txt", "--pdf", "{temp}/old.txt"};
+    }
+    void shouldRefuseTwoOutputsThatAreOneFile()
+    {
+        QFETCH(QStringList, outputs);
+        QTemporaryDir temp;
+        QVERIFY(QDir(temp.path()).mkdir(QStringLiteral("sub")));
+        QVERIFY(writeFile(temp.filePath(QStringLiteral("old.txt")), "kept"));
+        QVERIFY(QFile::link(temp.filePath(QStringLiteral("old.txt")),
+                            temp.filePath(QStringLiteral("link.txt"))));
+        for (QString &output : outputs)
+            output.replace(QStringLiteral("{temp}"), temp.path());
+        const QStringList before = QDir(temp.path()).entryList(QDir::AllEntries | QDir::Hidden);
+
+        const Run run = runCalc(QStringList {QStringLiteral("--db"), m_database.path()} + outputs
+                                    + QStringList {QDir(kDataDir).filePath("example.QRX")},
+                                temp.path());
+        QCOMPARE(run.exitCode, 2);
+        QVERIFY2(run.err.contains("are the same file"), run.err.constData());
+        QCOMPARE(QDir(temp.path()).entryList(QDir::AllEntries | QDir::Hidden), before);
+        QCOMPARE(fileBytes(temp.filePath(QStringLiteral("old.txt"))), QByteArray("kept"));
     }
 
     void shouldKeepEveryOutputValidForAFigureBeyondEveryNumber()
@@ -949,6 +1061,29 @@ private Q_SLOTS:
         QCOMPARE(fileBytes(temp.filePath(QStringLiteral("p.QRX"))), project);
         QCOMPARE(fileBytes(temp.filePath(QStringLiteral("old.pdf"))), oldReport);
         QCOMPARE(QDir(temp.path()).entryList(QDir::Files | QDir::Hidden), files);
+    }
+
+    void shouldSayWhyTheResultsStoppedWhenTheDiskFillsUp()
+    {
+        // The limit cuts a write of the results short: the rest is written again, which the
+        // system refuses with its own reason ("File too large" here, "No space left on device"
+        // on a full disk), and the older results stay.
+        QTemporaryDir temp;
+        const QString results = temp.filePath(QStringLiteral("r.csv"));
+        QVERIFY(writeFile(results, "older results"));
+        QStringList arguments {QStringLiteral("--db"), m_database.path(),    QStringLiteral("-f"),
+                               QStringLiteral("csv"),  QStringLiteral("-o"), results};
+        for (int i = 0; i < 5; ++i)
+            arguments += kGoldenProjects; // some 5 KB of results
+        Run run;
+        {
+            zorvane::test::FileSizeLimit fullDisk(1000);
+            QVERIFY(fullDisk.active());
+            run = runCalc(arguments);
+        }
+        QCOMPARE(run.exitCode, 1);
+        QVERIFY2(run.err.contains("r.csv\": File too large"), run.err.constData());
+        QCOMPARE(fileBytes(results), QByteArray("older results"));
     }
 
 private:

@@ -106,17 +106,28 @@ TEST_P(RoundDecimalsTest, roundsOnTheDecimalForm)
 INSTANTIATE_TEST_SUITE_P(
     Cases, RoundDecimalsTest,
     ::testing::Values(
-        RoundCase {2.125, 2, TieRule::ToEven, 2.12}, RoundCase {2.375, 2, TieRule::ToEven, 2.38},
-        RoundCase {2.675, 2, TieRule::ToEven, 2.68}, // binary 2.67499..., typed 2.675
-        RoundCase {0.125, 2, TieRule::ToEven, 0.12}, RoundCase {2.5, 0, TieRule::ToEven, 2},
-        RoundCase {3.5, 0, TieRule::ToEven, 4}, RoundCase {303.0303, 0, TieRule::ToEven, 303},
-        RoundCase {0.8302, 2, TieRule::ToEven, 0.83}, RoundCase {0.005, 2, TieRule::ToEven, 0},
-        RoundCase {0.006, 2, TieRule::ToEven, 0.01}, RoundCase {0.0049, 2, TieRule::ToEven, 0},
-        RoundCase {-2.5, 0, TieRule::ToEven, -2}, RoundCase {0.125, 2, TieRule::AwayFromZero, 0.13},
-        RoundCase {-0.125, 2, TieRule::AwayFromZero, -0.13},
-        RoundCase {99.995, 2, TieRule::AwayFromZero, 100},
-        RoundCase {1200, 2, TieRule::ToEven, 1200}, RoundCase {1.2, 2, TieRule::ToEven, 1.2},
-        RoundCase {1e300, 2, TieRule::ToEven, 1e300}));
+        RoundCase {.value = 2.125, .decimals = 2, .ties = TieRule::ToEven, .expected = 2.12},
+        RoundCase {.value = 2.375, .decimals = 2, .ties = TieRule::ToEven, .expected = 2.38},
+        RoundCase {.value = 2.675,
+                   .decimals = 2,
+                   .ties = TieRule::ToEven,
+                   .expected = 2.68}, // binary 2.67499..., typed 2.675
+        RoundCase {.value = 0.125, .decimals = 2, .ties = TieRule::ToEven, .expected = 0.12},
+        RoundCase {.value = 2.5, .decimals = 0, .ties = TieRule::ToEven, .expected = 2},
+        RoundCase {.value = 3.5, .decimals = 0, .ties = TieRule::ToEven, .expected = 4},
+        RoundCase {.value = 303.0303, .decimals = 0, .ties = TieRule::ToEven, .expected = 303},
+        RoundCase {.value = 0.8302, .decimals = 2, .ties = TieRule::ToEven, .expected = 0.83},
+        RoundCase {.value = 0.005, .decimals = 2, .ties = TieRule::ToEven, .expected = 0},
+        RoundCase {.value = 0.006, .decimals = 2, .ties = TieRule::ToEven, .expected = 0.01},
+        RoundCase {.value = 0.0049, .decimals = 2, .ties = TieRule::ToEven, .expected = 0},
+        RoundCase {.value = -2.5, .decimals = 0, .ties = TieRule::ToEven, .expected = -2},
+        RoundCase {.value = 0.125, .decimals = 2, .ties = TieRule::AwayFromZero, .expected = 0.13},
+        RoundCase {
+            .value = -0.125, .decimals = 2, .ties = TieRule::AwayFromZero, .expected = -0.13},
+        RoundCase {.value = 99.995, .decimals = 2, .ties = TieRule::AwayFromZero, .expected = 100},
+        RoundCase {.value = 1200, .decimals = 2, .ties = TieRule::ToEven, .expected = 1200},
+        RoundCase {.value = 1.2, .decimals = 2, .ties = TieRule::ToEven, .expected = 1.2},
+        RoundCase {.value = 1e300, .decimals = 2, .ties = TieRule::ToEven, .expected = 1e300}));
 
 // The texts and values above once more over many values, each against the C library's own
 // formatting and reading ("%.15G" and strtod, both exact in glibc), and rounding against the

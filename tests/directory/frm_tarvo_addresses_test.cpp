@@ -114,6 +114,32 @@ private Q_SLOTS:
         QCOMPARE(d.opener.opened.size(), 1);
     }
 
+    void shouldOpenAMailAddressAsItIsAndNoOtherScheme()
+    {
+        test::TestDatabase copy;
+        QVERIFY(
+            copy.exec(QStringLiteral("UPDATE \"Tarvo_Addresses_Table\" SET \"Web Address\" = CASE "
+                                     "\"Country\" WHEN 'Japan' THEN 'file:///etc/passwd' "
+                                     "ELSE 'mailto:office@tarvo.example' END")));
+        Directory d(copy);
+        QVERIFY(d.open());
+        auto *link = d.screen.findChild<HyperlinkLabel *>(QStringLiteral("LblWebsite"));
+        QVERIFY(link);
+        auto clickLink = [&] {
+            QTest::mouseClick(d.screen.windowHandle(), Qt::LeftButton, {},
+                              link->mapTo(&d.screen, QPoint(5, 5)));
+        };
+        clickLink();
+        QCOMPARE(d.opener.opened, QStringList {QStringLiteral("mailto:office@tarvo.example")});
+
+        // Shown as stored, but no link.
+        d.countries()->setCurrentIndex(d.countries()->findText(QStringLiteral("Japan")));
+        QCOMPARE(d.shown("LblWebsite"), QStringLiteral("file:///etc/passwd"));
+        clickLink();
+        QTest::keyClick(link, Qt::Key_Return);
+        QCOMPARE(d.opener.opened.size(), 1);
+    }
+
     void shouldAskToCloseWithTheCloseButton()
     {
         test::TestDatabase copy;

@@ -88,6 +88,28 @@ TEST(DefaultCountryTest, shouldPreferGermanyThenTheFirstCountry)
     EXPECT_EQ(defaultCountry({}), std::nullopt);
 }
 
+TEST(WebLinkAddressTest, shouldOpenOnlyWebAndMailAddresses)
+{
+    // Any other scheme is no link: the desktop would hand it to a file manager, a network share
+    // or a script. An empty result opens nothing.
+    const std::pair<const char *, const char *> cases[] = {
+        {"mailto:office@tarvo.example", "mailto:office@tarvo.example"},
+        {"MailTo:office@tarvo.example?subject=Drive", "MailTo:office@tarvo.example?subject=Drive"},
+        {"https://x.example/de", "https://x.example/de"},
+        {"file:///etc/passwd", ""},
+        {"FILE:/etc/passwd", ""},
+        {"smb://server/share", ""},
+        {"javascript:alert(1)", ""},
+        {"ftp://x.example", ""},
+        {"mailto:", ""},
+        {"http:///no-host", ""},
+        {"localhost:8080/de", "http://localhost:8080/de"},
+        {"www.x.example:8080", "http://www.x.example:8080"},
+    };
+    for (const auto &[stored, opened] : cases)
+        EXPECT_EQ(webLinkAddress(QString::fromUtf8(stored)), QString::fromUtf8(opened)) << stored;
+}
+
 TEST(WebLinkAddressTest, shouldKeepAGivenSchemeAndOpenOnlyTheFirstLine)
 {
     const std::pair<const char *, const char *> cases[] = {

@@ -42,17 +42,22 @@ class BarTest : public testing::TestWithParam<BarCase>
 TEST_P(BarTest, scalesAFullDayTo3855TwipsOnTheBaseLine)
 {
     const BarCase &c = GetParam();
-    EXPECT_EQ(barForHours(QString::fromUtf8(c.hours)), (BarGeometry {c.top, c.height}));
+    EXPECT_EQ(barForHours(QString::fromUtf8(c.hours)),
+              (BarGeometry {.topTwips = c.top, .heightTwips = c.height}));
 }
 
-INSTANTIATE_TEST_SUITE_P(Hours, BarTest,
-                         testing::Values(BarCase {"8", 3290, 1285}, BarCase {"24", 720, 3855},
-                                         BarCase {"12.5", 2567.1875f, 2007.8125f},
-                                         BarCase {"0", 4545, 30}, BarCase {"", 4545, 30},
-                                         BarCase {"0.1", 4545, 30}, // 16 twips, raised to 30
-                                         BarCase {"-3", 4545, 30},
-                                         // only a loaded file holds these; stops at the frame top
-                                         BarCase {"30", 0, 4575}, BarCase {"1e999", 0, 4575}));
+INSTANTIATE_TEST_SUITE_P(
+    Hours, BarTest,
+    testing::Values(BarCase {.hours = "8", .top = 3290, .height = 1285},
+                    BarCase {.hours = "24", .top = 720, .height = 3855},
+                    BarCase {.hours = "12.5", .top = 2567.1875f, .height = 2007.8125f},
+                    BarCase {.hours = "0", .top = 4545, .height = 30},
+                    BarCase {.hours = "", .top = 4545, .height = 30},
+                    BarCase {.hours = "0.1", .top = 4545, .height = 30}, // 16 twips, raised to 30
+                    BarCase {.hours = "-3", .top = 4545, .height = 30},
+                    // only a loaded file holds these; stops at the frame top
+                    BarCase {.hours = "30", .top = 0, .height = 4575},
+                    BarCase {.hours = "1e999", .top = 0, .height = 4575}));
 
 TEST(DayTotal, sumsWithTheTextOfEachStep)
 {
@@ -108,35 +113,104 @@ TEST_P(HourLeaveTest, keepsTheDayAtMost24Hours)
     EXPECT_EQ(leave.look, c.look);
 }
 
-constexpr BarGeometry kEmptyBar {4545, 30};
+constexpr BarGeometry kEmptyBar {.topTwips = 4545, .heightTwips = 30};
 
 INSTANTIATE_TEST_SUITE_P(
     Entries, HourLeaveTest,
-    testing::Values(LeaveCase {"ThreeEightsMakeAFullDay", hours({"8", "8", "8"}), 2, "", true, "8",
-                               "24", BarGeometry {3290, 1285}, TotalLook::FullDay},
-                    LeaveCase {"EmptyEntryBecomesZero", hours({"", "8"}), 0, "", true, "0", "8",
-                               kEmptyBar, TotalLook::NotFullDay},
-                    LeaveCase {"OverTheDayGoesBackToTheRememberedText", hours({"20", "5"}), 1, "",
-                               false, "0", "20", kEmptyBar, TotalLook::NotFullDay},
-                    LeaveCase {"OverTheDayKeepsANonZeroRememberedText", hours({"20", "4.5"}), 1,
-                               "4", false, "4", "24", BarGeometry {3932.5f, 642.5f},
-                               TotalLook::FullDay},
-                    LeaveCase {"MoreThan24InOneBox", hours({"0", "25"}), 1, "", false, "0", "0",
-                               kEmptyBar, TotalLook::NotFullDay},
-                    LeaveCase {"SmallSumsStillMakeADay", hours({"0.1", "0.2", "23.7"}), 2, "", true,
-                               "23.7", "24", BarGeometry {768.1875f, 3806.8125f},
-                               TotalLook::FullDay},
+    testing::Values(LeaveCase {.name = "ThreeEightsMakeAFullDay",
+                               .texts = hours({"8", "8", "8"}),
+                               .index = 2,
+                               .remembered = "",
+                               .accepted = true,
+                               .hourAfter = "8",
+                               .totalAfter = "24",
+                               .bar = BarGeometry {.topTwips = 3290, .heightTwips = 1285},
+                               .look = TotalLook::FullDay},
+                    LeaveCase {.name = "EmptyEntryBecomesZero",
+                               .texts = hours({"", "8"}),
+                               .index = 0,
+                               .remembered = "",
+                               .accepted = true,
+                               .hourAfter = "0",
+                               .totalAfter = "8",
+                               .bar = kEmptyBar,
+                               .look = TotalLook::NotFullDay},
+                    LeaveCase {.name = "OverTheDayGoesBackToTheRememberedText",
+                               .texts = hours({"20", "5"}),
+                               .index = 1,
+                               .remembered = "",
+                               .accepted = false,
+                               .hourAfter = "0",
+                               .totalAfter = "20",
+                               .bar = kEmptyBar,
+                               .look = TotalLook::NotFullDay},
+                    LeaveCase {.name = "OverTheDayKeepsANonZeroRememberedText",
+                               .texts = hours({"20", "4.5"}),
+                               .index = 1,
+                               .remembered = "4",
+                               .accepted = false,
+                               .hourAfter = "4",
+                               .totalAfter = "24",
+                               .bar = BarGeometry {.topTwips = 3932.5f, .heightTwips = 642.5f},
+                               .look = TotalLook::FullDay},
+                    LeaveCase {.name = "MoreThan24InOneBox",
+                               .texts = hours({"0", "25"}),
+                               .index = 1,
+                               .remembered = "",
+                               .accepted = false,
+                               .hourAfter = "0",
+                               .totalAfter = "0",
+                               .bar = kEmptyBar,
+                               .look = TotalLook::NotFullDay},
+                    LeaveCase {.name = "SmallSumsStillMakeADay",
+                               .texts = hours({"0.1", "0.2", "23.7"}),
+                               .index = 2,
+                               .remembered = "",
+                               .accepted = true,
+                               .hourAfter = "23.7",
+                               .totalAfter = "24",
+                               .bar
+                               = BarGeometry {.topTwips = 768.1875f, .heightTwips = 3806.8125f},
+                               .look = TotalLook::FullDay},
                     // a bad character zeroes the total and leaves bar and colour alone
-                    LeaveCase {"LetterZeroesTheTotal", hours({"8", "5a"}), 1, "", false, "5a", "0",
-                               std::nullopt, TotalLook::Unchanged},
+                    LeaveCase {.name = "LetterZeroesTheTotal",
+                               .texts = hours({"8", "5a"}),
+                               .index = 1,
+                               .remembered = "",
+                               .accepted = false,
+                               .hourAfter = "5a",
+                               .totalAfter = "0",
+                               .bar = std::nullopt,
+                               .look = TotalLook::Unchanged},
                     // a loaded project may already hold more than a day elsewhere: an entry that
                     // does not add hours may leave, one that adds is put back
-                    LeaveCase {"LoadedOverflowLetsAZeroEntryGo", hours({"20", "10", "0"}), 2, "",
-                               true, "0", "30", kEmptyBar, TotalLook::NotFullDay},
-                    LeaveCase {"LoadedOverflowLetsALowerEntryGo", hours({"20", "8", "10"}), 1, "10",
-                               true, "8", "38", BarGeometry {3290, 1285}, TotalLook::NotFullDay},
-                    LeaveCase {"LoadedOverflowRefusesAddedHours", hours({"20", "10", "1"}), 2, "",
-                               false, "0", "30", kEmptyBar, TotalLook::NotFullDay}),
+                    LeaveCase {.name = "LoadedOverflowLetsAZeroEntryGo",
+                               .texts = hours({"20", "10", "0"}),
+                               .index = 2,
+                               .remembered = "",
+                               .accepted = true,
+                               .hourAfter = "0",
+                               .totalAfter = "30",
+                               .bar = kEmptyBar,
+                               .look = TotalLook::NotFullDay},
+                    LeaveCase {.name = "LoadedOverflowLetsALowerEntryGo",
+                               .texts = hours({"20", "8", "10"}),
+                               .index = 1,
+                               .remembered = "10",
+                               .accepted = true,
+                               .hourAfter = "8",
+                               .totalAfter = "38",
+                               .bar = BarGeometry {.topTwips = 3290, .heightTwips = 1285},
+                               .look = TotalLook::NotFullDay},
+                    LeaveCase {.name = "LoadedOverflowRefusesAddedHours",
+                               .texts = hours({"20", "10", "1"}),
+                               .index = 2,
+                               .remembered = "",
+                               .accepted = false,
+                               .hourAfter = "0",
+                               .totalAfter = "30",
+                               .bar = kEmptyBar,
+                               .look = TotalLook::NotFullDay}),
     [](const testing::TestParamInfo<LeaveCase> &info) { return std::string(info.param.name); });
 
 TEST(HourLeaveRegional, takesTheRegionalSeparatorAndSaysWhyItRefuses)

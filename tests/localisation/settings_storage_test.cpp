@@ -8,12 +8,14 @@
 
 #include "support/test_database.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 using namespace zorvane;
@@ -108,7 +110,7 @@ TEST(SettingsStorage, aReadOnlyDatabaseKeepsEachUsersSettingsInTheirOwnFile)
 TEST(SettingsStorage, rowsTravelByPositionWhateverTheirNumber)
 {
     // A newer database with a row more than the user's file knows: the user's rows stay, the new
-    // row brings its shipped default, and every row is written back to the file.
+    // row brings its shipped default, and the one row changed is written back to the file.
     test::TestDatabase copy;
     ASSERT_TRUE(
         copy.exec(QStringLiteral("INSERT INTO \"User_Settings\" (\"Value\") VALUES ('new row')")));
@@ -137,8 +139,103 @@ TEST(SettingsStorage, rowsTravelByPositionWhateverTheirNumber)
 
     QStringList expected = own;
     expected[3] = QStringLiteral("0.42");
-    expected << QStringLiteral("new row");
     EXPECT_EQ(readUserSettingsFile(userFile), expected);
+    EXPECT_EQ(nextStart(copy.path(), userFile, Access::ReadOnly).analysis[0],
+              QStringLiteral("0.42"));
+}
+
+class TwoRunningCopies : public testing::TestWithParam<Access>
+{
+};
+
+TEST_P(TwoRunningCopies, eachWritesOnlyWhatItChangedInItsRun)
+{
+    // Both copies start on the same settings; A picks Français and exits; B changes only the
+    // currency and exits later. Neither puts back what it read at its start.
+    test::TestDatabase copy;
+    QTemporaryDir home;
+    const QString userFile = home.filePath(QStringLiteral("settings.ini"));
+    Database aDb;
+    Database bDb;
+    ASSERT_FALSE(aDb.open(copy.path()).has_value());
+    ASSERT_FALSE(bDb.open(copy.path()).has_value());
+    auto a = openStorage(aDb, userFile, GetParam());
+    auto b = openStorage(bDb, userFile, GetParam());
+    ASSERT_TRUE(a && b);
+    RememberedSettings aChoice = readSettings(a->rows());
+    RememberedSettings bChoice = readSettings(b->rows());
+    ASSERT_NE(aChoice.language, QStringLiteral("Français"));
+    ASSERT_NE(bChoice.currency, QStringLiteral("¥"));
+
+    aChoice.language = QStringLiteral("Français");
+    ASSERT_TRUE(writeSettings(a->rows(), aChoice));
+    EXPECT_EQ(a->commit(), std::nullopt);
+    bChoice.currency = QStringLiteral("¥");
+    ASSERT_TRUE(writeSettings(b->rows(), bChoice));
+    EXPECT_EQ(b->commit(), std::nullopt);
+
+    const RememberedSettings next = nextStart(copy.path(), userFile, GetParam());
+    EXPECT_EQ(next.language, QStringLiteral("Français"));
+    EXPECT_EQ(next.currency, QStringLiteral("¥"));
+    EXPECT_EQ(next.powerUnits, aChoice.powerUnits);
+}
+
+INSTANTIATE_TEST_SUITE_P(DatabaseAndUserFile, TwoRunningCopies,
+                         testing::Values(Access::Writable, Access::ReadOnly));
+
+TEST(SettingsStorage, aFileThatCannotBeReadIsSetAsideAndANewOneWritten)
+{
+    const struct
+    {
+        const char *what;
+        QByteArray bytes; // empty: a named pipe
+    } cases[] = {
+        {.what = "a section that never closes", .bytes = "[User_Settings\n1=Deutsch\n"},
+        // Far larger than any settings file: refused without reading it.
+        {.what = "larger than 1 MiB",
+         .bytes = "[User_Settings]\n1=Deutsch\n" + QByteArray(1024 * 1024, '#')},
+        // A reader would wait for a writer for ever.
+        {.what = "a named pipe", .bytes = {}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        test::TestDatabase copy;
+        const QStringList shipped = databaseRows(copy.path());
+        QTemporaryDir home;
+        const QString userFile = home.filePath(QStringLiteral("settings.ini"));
+        if (c.bytes.isEmpty()) {
+            ASSERT_EQ(::mkfifo(QFile::encodeName(userFile).constData(), 0600), 0);
+        } else {
+            QFile file(userFile);
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+            file.write(c.bytes);
+        }
+
+        Database db;
+        ASSERT_FALSE(db.open(copy.path()).has_value());
+        auto storage = openStorage(db, userFile, Access::ReadOnly);
+        ASSERT_TRUE(storage);
+        EXPECT_TRUE(storage->userFileDamaged());
+        RememberedSettings chosen = readSettings(storage->rows());
+        EXPECT_EQ(chosen.language, shipped[0]); // the defaults
+        chosen.language = QStringLiteral("Italiano");
+        ASSERT_TRUE(writeSettings(storage->rows(), chosen));
+        EXPECT_EQ(storage->commit(), std::nullopt);
+
+        // Kept beside it, as it was; the new file holds this run's choice.
+        const QStringList aside = QDir(home.path())
+                                      .entryList({QStringLiteral("settings.ini.damaged-*")},
+                                                 QDir::AllEntries | QDir::System);
+        ASSERT_EQ(aside.size(), 1);
+        EXPECT_EQ(storage->damagedFileKeptAs(), home.filePath(aside.first()));
+        if (!c.bytes.isEmpty()) {
+            QFile kept(home.filePath(aside.first()));
+            ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+            EXPECT_EQ(kept.readAll(), c.bytes);
+        }
+        EXPECT_EQ(nextStart(copy.path(), userFile, Access::ReadOnly).language,
+                  QStringLiteral("Italiano"));
+    }
 }
 
 TEST(SettingsStorage, aFileThatCannotBeWrittenIsReported)
@@ -163,12 +260,23 @@ TEST(SettingsStorage, aFileThatCannotBeWrittenIsReported)
 
 TEST(SettingsStorage, aDatabaseInAFolderTheUserCannotWriteIsReadOnly)
 {
-    if (::geteuid() == 0)
-        GTEST_SKIP() << "the superuser can write everywhere";
     test::TestDatabase copy;
     EXPECT_TRUE(canWriteDatabase(copy.path()));
-    QFile::setPermissions(copy.folder(), QFileDevice::ReadOwner | QFileDevice::ExeOwner);
-    EXPECT_FALSE(canWriteDatabase(copy.path()));
-    QFile::setPermissions(copy.folder(),
-                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+
+    // A regular file where the database's folder should be: no user can write there, the
+    // superuser neither.
+    const QString plainFile = copy.folder() + QStringLiteral("/plain");
+    QFile blocker(plainFile);
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    EXPECT_FALSE(canWriteDatabase(plainFile + QStringLiteral("/Zorvane Database.mdb")));
+
+    // Read-only permissions stop everyone but the superuser.
+    if (::geteuid() != 0) {
+        QFile::setPermissions(copy.folder(), QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+        EXPECT_FALSE(canWriteDatabase(copy.path()));
+        QFile::setPermissions(copy.folder(),
+                              QFileDevice::ReadOwner | QFileDevice::WriteOwner
+                                  | QFileDevice::ExeOwner);
+    }
 }

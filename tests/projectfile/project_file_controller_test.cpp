@@ -261,29 +261,38 @@ private Q_SLOTS:
     void shouldReportAFailedSaveAndKeepWhatWasThere_data()
     {
         QTest::addColumn<QString>("target"); // relative to the test folder
-        QTest::addColumn<bool>("needsPermissions");
         QTest::addColumn<QString>("reason"); // with the test folder as %1
 
         QTest::newRow("folder does not exist")
-            << QStringLiteral("gone/p.QRX") << false
+            << QStringLiteral("gone/p.QRX")
             << QStringLiteral("the folder \"%1/gone\" does not exist.");
+        // POSIX: a part of a name holds at most NAME_MAX (255) bytes, a path less than
+        // PATH_MAX (4096) on Linux.
+        QTest::newRow("name longer than a name can be")
+            << QString(300, u'n') + QStringLiteral(".QRX") << QStringLiteral("File name too long.");
+        QTest::newRow("path longer than a path can be") << QStringLiteral("deep/").repeated(900)
+                + QStringLiteral("p.QRX") << QStringLiteral("File name too long.");
         QTest::newRow("target is a folder")
-            << QStringLiteral("folder.QRX") << false
+            << QStringLiteral("folder.QRX")
             << QStringLiteral("a folder of that name is in the way.");
-        QTest::newRow("read-only folder")
-            << QStringLiteral("locked/old.QRX") << true
-            << QStringLiteral("the folder \"%1/locked\" cannot be written to.");
-        QTest::newRow("read-only file")
-            << QStringLiteral("old.QRX") << true << QStringLiteral("the file is read-only.");
+        // A regular file where the folder should be stops every user, the superuser too.
+        QTest::newRow("folder is a regular file")
+            << QStringLiteral("plain/p.QRX")
+            << QStringLiteral("the folder \"%1/plain\" does not exist.");
+        // Read-only permissions stop everyone but the superuser, so these run only for others.
+        if (canLockFiles()) {
+            QTest::newRow("read-only folder")
+                << QStringLiteral("locked/old.QRX")
+                << QStringLiteral("the folder \"%1/locked\" cannot be written to.");
+            QTest::newRow("read-only file")
+                << QStringLiteral("old.QRX") << QStringLiteral("the file is read-only.");
+        }
     }
 
     void shouldReportAFailedSaveAndKeepWhatWasThere()
     {
         QFETCH(QString, target);
-        QFETCH(bool, needsPermissions);
         QFETCH(QString, reason);
-        if (needsPermissions && !canLockFiles())
-            QSKIP("read-only folders and files do not stop this user from writing");
 
         Fixture f;
         QDir root(f.folder.path());
@@ -292,7 +301,8 @@ private Q_SLOTS:
         const QByteArray oldBytes = "an older project\r\n";
         const QString lockedFolder = root.filePath(QStringLiteral("locked"));
         const QString oldFiles[] = {root.filePath(QStringLiteral("old.QRX")),
-                                    root.filePath(QStringLiteral("locked/old.QRX"))};
+                                    root.filePath(QStringLiteral("locked/old.QRX")),
+                                    root.filePath(QStringLiteral("plain"))};
         for (const QString &old : oldFiles) {
             writeBytes(old, oldBytes);
             QVERIFY(QFile::setPermissions(old, QFile::ReadOwner));

@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <functional>
 
 using namespace zorvane;
@@ -79,23 +80,31 @@ TEST_P(ProjectFileWrittenLineTest, writesTheLine)
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, ProjectFileWrittenLineTest,
-    testing::Values(WrittenLine {"noMethodChosen",
-                                 [](ProjectRecord &p) {
-                                     p.flowControlText.clear();
-                                     p.flowControlIndex = -1;
-                                 },
-                                 8, "\"LblFlowControl     : \",\"\",-1"},
-                    WrittenLine {"euroIsByte80",
-                                 [](ProjectRecord &p) { p.currencyUnits = QStringLiteral("€"); }, 5,
-                                 "\"LblCurrancyUnits   : \",\"\x80\""},
-                    WrittenLine {"poundIsByteA3",
-                                 [](ProjectRecord &p) { p.currencyUnits = QStringLiteral("£"); }, 5,
-                                 "\"LblCurrancyUnits   : \",\"\xA3\""},
-                    WrittenLine {"emptyRebate", [](ProjectRecord &p) { p.utilityRebate.clear(); },
-                                 11, "\"LblUtilityRebate   : \",\"\""},
-                    WrittenLine {"blanksKept",
-                                 [](ProjectRecord &p) { p.projectName = QStringLiteral(" a, b "); },
-                                 1, "\"LblProjectName     : \",\" a, b \""}),
+    testing::Values(
+        WrittenLine {.name = "noMethodChosen",
+                     .change =
+                         [](ProjectRecord &p) {
+                             p.flowControlText.clear();
+                             p.flowControlIndex = -1;
+                         },
+                     .line = 8,
+                     .bytes = "\"LblFlowControl     : \",\"\",-1"},
+        WrittenLine {.name = "euroIsByte80",
+                     .change = [](ProjectRecord &p) { p.currencyUnits = QStringLiteral("€"); },
+                     .line = 5,
+                     .bytes = "\"LblCurrancyUnits   : \",\"\x80\""},
+        WrittenLine {.name = "poundIsByteA3",
+                     .change = [](ProjectRecord &p) { p.currencyUnits = QStringLiteral("£"); },
+                     .line = 5,
+                     .bytes = "\"LblCurrancyUnits   : \",\"\xA3\""},
+        WrittenLine {.name = "emptyRebate",
+                     .change = [](ProjectRecord &p) { p.utilityRebate.clear(); },
+                     .line = 11,
+                     .bytes = "\"LblUtilityRebate   : \",\"\""},
+        WrittenLine {.name = "blanksKept",
+                     .change = [](ProjectRecord &p) { p.projectName = QStringLiteral(" a, b "); },
+                     .line = 1,
+                     .bytes = "\"LblProjectName     : \",\" a, b \""}),
     [](const auto &info) { return std::string(info.param.name); });
 
 TEST(ProjectFileReaderTest, readsTheExample)
@@ -209,13 +218,19 @@ TEST_P(ProjectFileMethodIndexTest, readsTheIndex)
 
 INSTANTIATE_TEST_SUITE_P(
     Forms, ProjectFileMethodIndexTest,
-    testing::Values(MethodCase {"one", "1", 1}, MethodCase {"seven", "7", 7},
-                    MethodCase {"blanksAround", " 6 ", 6}, MethodCase {"leadingZero", "05", 5},
-                    MethodCase {"noneChosen", "-1", 0}, MethodCase {"blank", "0", 0},
-                    MethodCase {"eight", "8", 0}, MethodCase {"fraction", "4.5", 0},
-                    MethodCase {"wholeFraction", "4.0", 0}, MethodCase {"quoted", "\"4\"", 0},
-                    MethodCase {"empty", "", 0}, MethodCase {"letters", "4a", 0},
-                    MethodCase {"beyondInt", "4294967300", 0}),
+    testing::Values(MethodCase {.name = "one", .field = "1", .expectedIndex = 1},
+                    MethodCase {.name = "seven", .field = "7", .expectedIndex = 7},
+                    MethodCase {.name = "blanksAround", .field = " 6 ", .expectedIndex = 6},
+                    MethodCase {.name = "leadingZero", .field = "05", .expectedIndex = 5},
+                    MethodCase {.name = "noneChosen", .field = "-1", .expectedIndex = 0},
+                    MethodCase {.name = "blank", .field = "0", .expectedIndex = 0},
+                    MethodCase {.name = "eight", .field = "8", .expectedIndex = 0},
+                    MethodCase {.name = "fraction", .field = "4.5", .expectedIndex = 0},
+                    MethodCase {.name = "wholeFraction", .field = "4.0", .expectedIndex = 0},
+                    MethodCase {.name = "quoted", .field = "\"4\"", .expectedIndex = 0},
+                    MethodCase {.name = "empty", .field = "", .expectedIndex = 0},
+                    MethodCase {.name = "letters", .field = "4a", .expectedIndex = 0},
+                    MethodCase {.name = "beyondInt", .field = "4294967300", .expectedIndex = 0}),
     [](const auto &info) { return std::string(info.param.name); });
 
 TEST(ProjectFileReaderTest, fewerThan37FieldsIsTheEndOfTheData)
@@ -281,22 +296,29 @@ TEST(ProjectFileTextTest, findsTheFirstCharacterWithoutAByte)
         QString character;
     };
     const Case cases[] = {
-        {[](ProjectRecord &) {}, std::nullopt, {}},
-        {[](ProjectRecord &p) { p.projectName = QStringLiteral("Łódź ł"); },
-         ProjectText {ProjectField::ProjectName}, QStringLiteral("Ł")},
-        {[](ProjectRecord &p) { p.projectEngineer = QStringLiteral("A → B"); },
-         ProjectText {ProjectField::ProjectEngineer}, QStringLiteral("→")},
-        {[](ProjectRecord &p) { p.projectDate = QStringLiteral("2004年5月12日"); },
-         ProjectText {ProjectField::ProjectDate}, QStringLiteral("年")},
-        {[](ProjectRecord &p) { p.hourEntries[3] = QStringLiteral("6😀"); },
-         ProjectText {ProjectField::HourEntry, 3}, QStringLiteral("😀")},
-        {[](ProjectRecord &p) { p.totalHours = QString(QChar(0x0080)); },
-         ProjectText {ProjectField::TotalHours}, QString(QChar(0x0080))},
-        {[](ProjectRecord &p) {
-             p.totalHours = QStringLiteral("ł");
-             p.flowControlText = QStringLiteral("Pompa – zawór dławiący");
-         },
-         ProjectText {ProjectField::FlowControl}, QStringLiteral("ł")},
+        {.change = [](ProjectRecord &) {}, .where = std::nullopt, .character = {}},
+        {.change = [](ProjectRecord &p) { p.projectName = QStringLiteral("Łódź ł"); },
+         .where = ProjectText {ProjectField::ProjectName},
+         .character = QStringLiteral("Ł")},
+        {.change = [](ProjectRecord &p) { p.projectEngineer = QStringLiteral("A → B"); },
+         .where = ProjectText {ProjectField::ProjectEngineer},
+         .character = QStringLiteral("→")},
+        {.change = [](ProjectRecord &p) { p.projectDate = QStringLiteral("2004年5月12日"); },
+         .where = ProjectText {ProjectField::ProjectDate},
+         .character = QStringLiteral("年")},
+        {.change = [](ProjectRecord &p) { p.hourEntries[3] = QStringLiteral("6😀"); },
+         .where = ProjectText {.field = ProjectField::HourEntry, .hourIndex = 3},
+         .character = QStringLiteral("😀")},
+        {.change = [](ProjectRecord &p) { p.totalHours = QString(QChar(0x0080)); },
+         .where = ProjectText {ProjectField::TotalHours},
+         .character = QString(QChar(0x0080))},
+        {.change =
+             [](ProjectRecord &p) {
+                 p.totalHours = QStringLiteral("ł");
+                 p.flowControlText = QStringLiteral("Pompa – zawór dławiący");
+             },
+         .where = ProjectText {ProjectField::FlowControl},
+         .character = QStringLiteral("ł")},
     };
     for (const Case &c : cases) {
         ProjectRecord project = exampleProject();
@@ -357,6 +379,12 @@ TEST(ProjectFileListTextTest, acceptsOnlyExactItems)
 
 namespace {
 
+// The bytes of a string literal, zero bytes included: QByteArray(const char *) stops at the first.
+template<std::size_t N> QByteArray literalBytes(const char (&text)[N])
+{
+    return QByteArray(text, qsizetype(N - 1));
+}
+
 TEST(ProjectFileEncodingTest, namesOnlyEncodingsThatAreEvidentlyNotWindows1252)
 {
     struct Case
@@ -379,10 +407,10 @@ TEST(ProjectFileEncodingTest, namesOnlyEncodingsThatAreEvidentlyNotWindows1252)
         {"UTF-8 mark before ASCII only", "\xEF\xBB\xBF\"Pump 3\"", std::nullopt},
         // U+5E74 has no Windows-1252 byte: the file may be either, the reader decides.
         {"UTF-8 beyond Windows-1252", "\"\xE5\xB9\xB4\"", std::nullopt},
-        {"UTF-16 little-endian mark", "\xFF\xFE\"\0P\0\"\0", utf16},
-        {"UTF-16 big-endian mark", "\xFE\xFF\0\"\0P\0\"", utf16},
-        {"UTF-16 without mark", QByteArray("\"\0P\0u\0m\0p\0\"\0", 12), utf16},
-        {"one stray zero byte", QByteArray("\"Pump station 3\"\0\r\n", 19), std::nullopt},
+        {"UTF-16 little-endian mark", literalBytes("\xFF\xFE\"\0P\0\"\0"), utf16},
+        {"UTF-16 big-endian mark", literalBytes("\xFE\xFF\0\"\0P\0\""), utf16},
+        {"UTF-16 without mark", literalBytes("\"\0P\0u\0m\0p\0\"\0"), utf16},
+        {"one stray zero byte", literalBytes("\"Pump station 3\"\0\r\n"), std::nullopt},
     };
     for (const Case &c : cases)
         EXPECT_EQ(foreignTextEncoding(c.bytes), c.encoding) << c.what;

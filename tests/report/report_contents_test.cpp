@@ -34,14 +34,22 @@ class PrintBarTest : public ::testing::TestWithParam<BarCase>
 // Expected by hand: height = hours x 1935 / 24, at least 30, top = 2655 - height.
 INSTANTIATE_TEST_SUITE_P(
     HourTexts, PrintBarTest,
-    ::testing::Values(BarCase {"24", 1935, 720}, // reaches the 24-hour grid line
-                      BarCase {"0", 30, 2625}, // never thinner than 30
-                      BarCase {"", 30, 2625}, // an empty entry reads as 0
-                      BarCase {"0.3", 30, 2625}, // 24.1875 is below the minimum
-                      BarCase {"8", 645, 2010}, // 8 x 80.625
-                      BarCase {"12.5", 1007.8125f, 1647.1875f},
-                      BarCase {"7a", 564.375f, 2090.625f}, // leading number 7
-                      BarCase {"9e99", 2655, 0}), // held at the frame's top
+    ::testing::Values(
+        // reaches the 24-hour grid line
+        BarCase {.hours = "24", .heightTwips = 1935, .topTwips = 720},
+        // never thinner than 30
+        BarCase {.hours = "0", .heightTwips = 30, .topTwips = 2625},
+        // an empty entry reads as 0
+        BarCase {.hours = "", .heightTwips = 30, .topTwips = 2625},
+        // 24.1875 is below the minimum
+        BarCase {.hours = "0.3", .heightTwips = 30, .topTwips = 2625},
+        // 8 x 80.625
+        BarCase {.hours = "8", .heightTwips = 645, .topTwips = 2010},
+        BarCase {.hours = "12.5", .heightTwips = 1007.8125f, .topTwips = 1647.1875f},
+        // leading number 7
+        BarCase {.hours = "7a", .heightTwips = 564.375f, .topTwips = 2090.625f},
+        // held at the frame's top
+        BarCase {.hours = "9e99", .heightTwips = 2655, .topTwips = 0}),
     [](const ::testing::TestParamInfo<BarCase> &info) {
         std::string name = info.param.hours;
         for (char &c : name)
@@ -168,10 +176,20 @@ class FitCentredTest : public ::testing::TestWithParam<FitCase>
 // Expected by hand: scale = min(page w / content w, page h / content h), centred.
 INSTANTIATE_TEST_SUITE_P(
     Pages, FitCentredTest,
-    ::testing::Values(FitCase {"portrait", {100, 50}, {1000, 2000}, {0, 750, 1000, 500}},
-                      FitCase {"landscape", {100, 100}, {3000, 1000}, {1000, 0, 1000, 1000}},
-                      FitCase {"same", {754, 766}, {754, 766}, {0, 0, 754, 766}},
-                      FitCase {"empty", {0, 766}, {1000, 1000}, {}}),
+    ::testing::Values(
+        FitCase {.name = "portrait",
+                 .content = {100, 50},
+                 .page = {1000, 2000},
+                 .expected = {0, 750, 1000, 500}},
+        FitCase {.name = "landscape",
+                 .content = {100, 100},
+                 .page = {3000, 1000},
+                 .expected = {1000, 0, 1000, 1000}},
+        FitCase {.name = "same",
+                 .content = {754, 766},
+                 .page = {754, 766},
+                 .expected = {0, 0, 754, 766}},
+        FitCase {.name = "empty", .content = {0, 766}, .page = {1000, 1000}, .expected = {}}),
     [](const ::testing::TestParamInfo<FitCase> &info) { return std::string(info.param.name); });
 
 TEST_P(FitCentredTest, shouldFillOneSideAndCentreTheOther)

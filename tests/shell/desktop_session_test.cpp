@@ -3,6 +3,7 @@
 
 #include "shell/screen_set.h"
 
+#include "common/file_names.h"
 #include "entry/frm_data_input.h"
 #include "projectfile/project_file.h"
 #include "shell/frm_title.h"
@@ -20,6 +21,9 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 using namespace zorvane;
 using test::pickLanguage;
@@ -71,6 +75,29 @@ private Q_SLOTS:
         program.screens.dataInput().close();
         QCOMPARE(exited.count(), 1);
         QVERIFY(program.dialogs.unsavedQuestions.isEmpty());
+    }
+
+    void shouldOpenANamedProjectWhoseNameIsNotUtf8()
+    {
+        // The name holds the Latin-1 byte 0xE9 ("é"), which is not UTF-8: the command line hands
+        // it over as these bytes, and no QString decoded the usual way names the file.
+        test::TestDatabase copy;
+        QTemporaryDir folder;
+        const QByteArray bytes = QFile::encodeName(folder.path()) + "/latin1_\xe9.QRX";
+        const QByteArray project = writeProjectFile(test::pumpStationProject());
+        const int descriptor = ::open(bytes.constData(), O_WRONLY | O_CREAT | O_EXCL, 0600);
+        QVERIFY(descriptor >= 0);
+        const bool written = ::write(descriptor, project.constData(), std::size_t(project.size()))
+            == project.size();
+        ::close(descriptor);
+
+        Program program(copy);
+        const bool opened = program.screens.openProject(decodeFileName(bytes));
+        ::unlink(bytes.constData()); // Qt cannot name it to remove it with the folder
+        QVERIFY(written);
+        QVERIFY2(opened, qPrintable(program.dialogs.warnings.join(u'\n')));
+        QCOMPARE(program.screens.dataInput().project().projectName,
+                 QStringLiteral("Pump station 3"));
     }
 
     void shouldWarnAsLoadDoesAboutABadFileNamedOnTheCommandLine()

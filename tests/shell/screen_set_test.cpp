@@ -335,6 +335,23 @@ private Q_SLOTS:
                  qPrintable(*failure));
     }
 
+    void shouldKeepAnotherRunningCopysChoiceWhenExitingUnchanged()
+    {
+        // Two copies on one database: A picks Français and exits, B changes nothing and exits
+        // later; B does not put back the language it read at its start.
+        test::TestDatabase copy;
+        Program a(copy);
+        Program b(copy);
+        QVERIFY(!a.screens.start().has_value());
+        QVERIFY(!b.screens.start().has_value());
+        QVERIFY(storedSettings(copy.path()).language != QStringLiteral("Français"));
+        pickLanguage(a.screens, QStringLiteral("Français"));
+        a.screens.exitSequence();
+        b.screens.exitSequence();
+        QVERIFY(a.screens.settingsStored() && b.screens.settingsStored());
+        QCOMPARE(storedSettings(copy.path()).language, QStringLiteral("Français"));
+    }
+
     void shouldSayWhenAnotherProgramKeepsTheSettingsFromBeingStored()
     {
         test::TestDatabase copy;
