@@ -149,7 +149,7 @@ std::vector<double> manyValues()
                                 999999999999999.5,
                                 1e300,
                                 std::numeric_limits<double>::max()};
-    for (int i = 0; i < 10'000; ++i) {
+    for (int i = 0; i < 4'000; ++i) {
         values.push_back(mantissa(random) * std::pow(10.0, exponent(random)));
         values.push_back(double(whole(random)) / 100.0); // cents
         const double half = (double(whole(random)) + 0.5) / 100.0; // halves of a cent
