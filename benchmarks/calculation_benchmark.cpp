@@ -7,8 +7,8 @@
 // per project; the CPU column is the one to compare (targets: 2 us for the calculation, 15 us
 // for the whole analysis).
 
-#include "calculation/savings_analysis.h"
-#include "calculation/savings_calculation.h"
+#include "model/savings_analysis.h"
+#include "model/savings_calculation.h"
 
 #include "support/database_curves.h"
 #include "support/example_projects.h"

@@ -766,11 +766,20 @@ INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", 
   'Il file PDF "%1" non può essere salvato: %2.',
   'Het PDF-bestand "%1" kan niet worden opgeslagen: %2.',
   'O arquivo PDF "%1" não pode ser salvo: %2.');
+-- row 136: NoPrinter
+INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", "Italiano", "Nederlands", "Português") VALUES (
+  'No printer is available.',
+  'Es ist kein Drucker verfügbar.',
+  'Aucune imprimante n''est disponible.',
+  'No hay ninguna impresora disponible.',
+  'Nessuna stampante disponibile.',
+  'Er is geen printer beschikbaar.',
+  'Nenhuma impressora está disponível.');
 
 -- ---------------------------------------------------------------------------
 -- The user's settings file
 -- ---------------------------------------------------------------------------
--- row 136: SettingsFileNotStored
+-- row 137: SettingsFileNotStored
 INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", "Italiano", "Nederlands", "Português") VALUES (
   'The settings could not be stored in the file "%1".',
   'Die Einstellungen konnten nicht in der Datei "%1" gespeichert werden.',
@@ -779,7 +788,7 @@ INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", 
   'Non è stato possibile salvare le impostazioni nel file "%1".',
   'De instellingen konden niet in het bestand "%1" worden opgeslagen.',
   'Não foi possível guardar as configurações no arquivo "%1".');
--- row 137: SettingsFileSetAside
+-- row 138: SettingsFileSetAside
 INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", "Italiano", "Nederlands", "Português") VALUES (
   'The settings file "%1" could not be read, so this run started from the default settings. The file is kept as "%2".',
   'Die Einstellungsdatei "%1" konnte nicht gelesen werden, daher begann dieser Lauf mit den Standardeinstellungen. Sie wird als "%2" aufbewahrt.',

@@ -3,36 +3,18 @@
 #include "analysis_page.h"
 #include "frm_analysis.h"
 
-#include "calculation/frm_results.h"
 #include "common/captions.h"
 #include "common/dialogs.h"
 #include "entry/frm_data_input.h"
 #include "localisation/program_texts.h"
 #include "report/print_dialogs.h"
-#include "store/record_set.h"
+#include "results/frm_results.h"
 
-#include <QComboBox>
 #include <QDir>
 #include <QPrinter>
 #include <QStandardPaths>
 
 namespace zorvane {
-
-MethodCurves readMethodCurves(RecordSet &flowData)
-{
-    const QStringList columns = flowControlColumns();
-    MethodCurves curves;
-    flowData.moveFirst();
-    for (int level = 0; level < kFlowLevels && !flowData.atEnd(); ++level) {
-        for (int listIndex = 1; listIndex <= kPresentMethodCount; ++listIndex) {
-            curves[static_cast<std::size_t>(listIndex - 1)].push_back(
-                {flowData.field(*inverterColumnFor(listIndex)),
-                 flowData.field(columns.at(listIndex - 1))});
-        }
-        flowData.moveNext();
-    }
-    return curves;
-}
 
 AnalysisController::AnalysisController(FrmDataInput &dataInput, FrmResults &results,
                                        std::function<FrmAnalysis &()> analysis, MethodCurves curves,
@@ -103,25 +85,10 @@ void AnalysisController::recompute()
     view.settings = m_settings;
     view.currency = project.currencyUnits;
     view.locale = m_input->savings.locale;
-    if (auto *methods = m_dataInput.findChild<QComboBox *>(QStringLiteral("CboFlowControl"))) {
-        for (int index = 1; index <= kPresentMethodCount && index < methods->count(); ++index)
-            view.methodNames << methods->itemText(index);
-    }
-    const auto field = [this](const char *caption, const QString &text) {
-        return HeaderField {captionOf(&m_dataInput, QLatin1String(caption)), text};
-    };
-    const QString currency = m_dataInput.currencySymbol() + u' ';
-    view.header = {
-        field("LblProjectName", project.projectName),
-        field("LblProjectEngineer", project.projectEngineer),
-        field("LblProjectDate", project.projectDate),
-        field("LblFlowControl", project.flowControlText),
-        field("LblEnergyRate", currency + project.energyRate),
-        field("LblLoadPower", project.loadPower + u' ' + m_dataInput.powerSymbol()),
-        field("LblOperation", project.operation),
-        field("LblInverterCost", currency + project.inverterCost),
-        field("LblUtilityRebate", currency + project.utilityRebate),
-    };
+    view.methodNames = m_dataInput.methodNames();
+    view.header = analysisHeader(
+        project, [this](const QString &label) { return captionOf(&m_dataInput, label); },
+        m_dataInput.currencySymbol(), m_dataInput.powerSymbol());
     m_view = std::move(view);
     screen().showAnalysis(*m_view);
 }
@@ -146,7 +113,7 @@ void AnalysisController::print()
     if (!m_printer)
         m_printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
     if (!m_printer->isValid()) {
-        m_dialogs.warning(&screen(), QStringLiteral(": No printer is available."));
+        m_dialogs.warning(&screen(), QStringLiteral(": ") + m_texts(ProgramText::NoPrinter));
         return;
     }
     if (!m_printDialogs.choosePrinter(*m_printer, &screen()))

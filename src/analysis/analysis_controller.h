@@ -33,12 +33,6 @@ class PrintDialogs;
 class ProgramTexts;
 class RecordSet;
 
-using MethodCurves = std::array<std::vector<CurveRow>, kPresentMethodCount>;
-
-// The curve rows of every present method with its inverter curve, read from the curve table's
-// first row on (at most kFlowLevels rows). Leaves the record set past its last row read.
-MethodCurves readMethodCurves(RecordSet &flowData);
-
 class AnalysisController : public QObject
 {
     Q_OBJECT

@@ -12,8 +12,6 @@
 #include <QLabel>
 #include <QPageLayout>
 #include <QPageSize>
-#include <QPainter>
-#include <QPdfWriter>
 #include <QVBoxLayout>
 
 namespace zorvane {
@@ -112,23 +110,14 @@ std::optional<QString> printAnalysisPage(QWidget &page, QPrinter &printer,
 std::optional<QString> writeAnalysisPdf(QWidget &page, const QString &path,
                                         const ProgramTexts &texts)
 {
-    return writePdfFile(
-        path,
-        [&page](QPdfWriter &writer) {
-            writer.setResolution(kPdfDotsPerInch);
-            writer.setPageLayout(
-                QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
-                            QMarginsF(kPdfMarginMillimetres, kPdfMarginMillimetres,
-                                      kPdfMarginMillimetres, kPdfMarginMillimetres),
-                            QPageLayout::Millimeter));
-            writer.setCreator(QStringLiteral("Zorvane Calculator"));
-            QPainter painter;
-            if (!painter.begin(&writer))
-                return false;
-            paintFittedPage(page, painter);
-            return painter.end();
-        },
-        texts);
+    PdfPageSetUp setUp;
+    setUp.dotsPerInch = kPdfDotsPerInch;
+    setUp.layout = QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
+                               QMarginsF(kPdfMarginMillimetres, kPdfMarginMillimetres,
+                                         kPdfMarginMillimetres, kPdfMarginMillimetres),
+                               QPageLayout::Millimeter);
+    setUp.creator = QStringLiteral("Zorvane Calculator");
+    return writePdfPages(path, setUp, {&page}, texts);
 }
 
 } // namespace zorvane

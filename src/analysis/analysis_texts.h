@@ -3,7 +3,7 @@
 // The analysis screen's names for the analysis's factors and settings, in the chosen language,
 // and the reason shown for a refused setting.
 
-#include "calculation/savings_analysis.h"
+#include "model/savings_analysis.h"
 
 #include <QLocale>
 #include <QString>

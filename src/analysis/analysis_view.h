@@ -4,11 +4,14 @@
 // the settings it was made with, and the texts of the project that head the page. Filled by the
 // analysis controller (or a batch), read by AnalysisPanels.
 
-#include "calculation/savings_analysis.h"
+#include "model/project_record.h"
+#include "model/savings_analysis.h"
 
 #include <QLocale>
 #include <QString>
 #include <QStringList>
+
+#include <functional>
 
 namespace zorvane {
 
@@ -28,5 +31,12 @@ struct AnalysisView
     QStringList methodNames; // the seven methods as the method list shows them, list order
     QList<HeaderField> header; // project name, engineer, date, method, ...
 };
+
+// The page's heading for a project, the same on screen, on paper and from zorvane-calc: each
+// data-entry caption (by its label's name) beside the project's text, sums of money after the
+// currency symbol and the load before the power symbol.
+QList<HeaderField> analysisHeader(const ProjectRecord &project,
+                                  const std::function<QString(const QString &label)> &caption,
+                                  const QString &currencySymbol, const QString &powerSymbol);
 
 } // namespace zorvane

@@ -10,8 +10,8 @@
 // controller recomputes.
 
 #include "analysis_panels.h"
-#include "calculation/savings_analysis.h"
 #include "common/screen.h"
+#include "model/savings_analysis.h"
 
 #include <array>
 #include <memory>

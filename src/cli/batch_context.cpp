@@ -1,31 +1,29 @@
 #include "batch_context.h"
 
 #include "entry/curve_reader.h"
-#include "entry/flow_control_method.h"
 #include "localisation/settings.h"
 #include "localisation/settings_storage.h"
+#include "model/flow_control_method.h"
 #include "store/database.h"
 #include "store/record_set.h"
+#include "store/schema.h"
 
 #include <QDir>
-
-#include <charconv>
-#include <system_error>
 
 namespace zorvane::cli {
 
 namespace {
 
-const QString kLanguagesTable = QStringLiteral("Languages");
-const QString kTranslationTable = QStringLiteral("Translation_Table");
-const QString kFlowDataTable = QStringLiteral("Flow_Data_Table");
+using schema::kFlowDataTable;
+using schema::kLanguagesTable;
+using schema::kTranslationTable;
 
 QStringList languageNames(Database &database)
 {
     QStringList names;
     if (auto languages = RecordSet::open(database, kLanguagesTable)) {
         for (; !languages->atEnd(); languages->moveNext())
-            names << languages->field(QStringLiteral("Language"));
+            names << languages->field(schema::kLanguageColumn);
     }
     return names;
 }
@@ -59,12 +57,8 @@ std::variant<BatchContext, ContextError> BatchContext::open(const QString &datab
     const auto flowData = RecordSet::open(database, kFlowDataTable, &error);
     if (!flowData)
         return ContextError {error};
-    for (const QString &column : flowControlColumns()) {
-        if (!flowData->hasColumn(column))
-            return ContextError {QStringLiteral("The table \"%1\" of the database \"%2\" has no "
-                                                "column \"%3\".")
-                                     .arg(kFlowDataTable, shownPath(databasePath), column)};
-    }
+    if (const auto missing = schema::missingPart(database, {schema::requiredTable(kFlowDataTable)}))
+        return ContextError {*missing};
 
     BatchContext context;
     const RememberedSettings remembered = rememberedSettings(database);
@@ -92,16 +86,8 @@ std::variant<BatchContext, ContextError> BatchContext::open(const QString &datab
            caption(u"LblOperation"),  caption(u"LblInverterCost"), caption(u"LblTotalHours")};
     context.m_inverterTraceName = context.m_translationRows.value(kInverterNameRow - 1);
 
-    // The curve rows each method's calculation walks, read through the same binding a method
-    // choice makes.
-    CurveReader reader(*flowData);
-    for (int listIndex = 1; listIndex <= kPresentMethodCount; ++listIndex) {
-        reader.bind(listIndex);
-        std::vector<CurveRow> &curve = context.m_curves[static_cast<std::size_t>(listIndex)];
-        for (reader.moveFirst(); !reader.atEnd() && curve.size() < std::size_t(kFlowLevels);
-             reader.moveNext())
-            curve.push_back({reader.driveValue(), reader.alternateValue()});
-    }
+    // The curve rows each method's calculation walks.
+    context.m_curves = readMethodCurves(*flowData);
     return context;
 }
 
@@ -114,53 +100,6 @@ QString BatchContext::screenText(ScreenId screen, QStringView control) const
     return {};
 }
 
-std::optional<double> BatchContext::readShownNumber(QStringView text) const
-{
-    // The usual shown number, "-1,234.50" in the marks of the format, read in one pass: the
-    // digits and the point as plain ASCII, then from_chars, which rounds as toDouble() does
-    // (both give the double nearest the decimal).
-    if (m_decimalPoint.size() == 1 && m_groupSeparator.size() <= 1 && m_negativeSign.size() == 1) {
-        const QChar point = m_decimalPoint.front();
-        const QChar group = m_groupSeparator.isEmpty() ? QChar() : m_groupSeparator.front();
-        const QChar minus = m_negativeSign.front();
-        char ascii[64];
-        qsizetype length = 0;
-        bool plainShape = !text.isEmpty() && text.size() < qsizetype(sizeof ascii);
-        bool seenPoint = false;
-        bool digitsAfterPoint = false;
-        for (qsizetype i = 0; plainShape && i < text.size(); ++i) {
-            const QChar c = text[i];
-            if (c >= u'0' && c <= u'9') {
-                ascii[length++] = char(c.unicode());
-                digitsAfterPoint = seenPoint;
-            } else if (c == point && !seenPoint && length > 0 && ascii[length - 1] != '-') {
-                ascii[length++] = '.';
-                seenPoint = true;
-            } else if (c == minus && i == 0) {
-                ascii[length++] = '-';
-            } else if (c != group || group.isNull() || seenPoint || length == 0) {
-                plainShape = false;
-            }
-        }
-        if (plainShape && (!seenPoint || digitsAfterPoint) && ascii[length - 1] != '-') {
-            double number = 0.0;
-            const auto [end, error] = std::from_chars(ascii, ascii + length, number);
-            if (error == std::errc() && end == ascii + length)
-                return number;
-        }
-    }
-    QString plain = text.toString();
-    plain.remove(m_groupSeparator);
-    plain.replace(m_decimalPoint, QStringLiteral("."));
-    plain.replace(m_negativeSign, QStringLiteral("-"));
-    bool ok = false;
-    double number = plain.toDouble(&ok);
-    // Digits other than 0-9 (a format with its own digits) are left to the locale itself.
-    if (!ok)
-        number = m_locale.toDouble(text, &ok);
-    return ok ? std::optional<double>(number) : std::nullopt;
-}
-
 QString BatchContext::methodName(int listIndex) const
 {
     return m_translationRows.value(kFirstMethodRow - 1 + listIndex - 1);
@@ -171,7 +110,7 @@ const std::vector<CurveRow> &BatchContext::curveRows(int listIndex) const
     static const std::vector<CurveRow> kNone;
     if (listIndex < 1 || listIndex > kPresentMethodCount)
         return kNone;
-    return m_curves[static_cast<std::size_t>(listIndex)];
+    return m_curves[static_cast<std::size_t>(listIndex - 1)];
 }
 
 } // namespace zorvane::cli

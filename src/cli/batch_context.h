@@ -5,10 +5,10 @@
 // eleven curve rows of each present method. Evaluating a project then touches no database, so a
 // batch of thousands of files costs the queries of one.
 
-#include "calculation/savings_analysis.h"
-#include "calculation/savings_calculation.h"
 #include "localisation/program_texts.h"
 #include "localisation/translation.h"
+#include "model/savings_analysis.h"
+#include "model/savings_calculation.h"
 
 #include <QLocale>
 #include <QString>
@@ -46,11 +46,9 @@ public:
     QString methodName(int listIndex) const;
     // The curve rows of the method with list index 1..7, from the table's first row on.
     const std::vector<CurveRow> &curveRows(int listIndex) const;
+    const MethodCurves &methodCurves() const { return m_curves; }
     // The user's number format, in which the program shows money.
     const QLocale &locale() const { return m_locale; }
-    // A number as the results show it in the user's number format ("2.409,00", "0,83") read
-    // back; nothing when the text is none ("N/A", "ERR").
-    std::optional<double> readShownNumber(QStringView text) const;
     // The settings of the analysis the program remembers (the defaults when it has none).
     const AnalysisSettings &analysisSettings() const { return m_analysisSettings; }
 
@@ -62,13 +60,8 @@ private:
     QStringList m_translationRows;
     ProgramTexts m_texts;
     QString m_inverterTraceName;
-    std::array<std::vector<CurveRow>, 8> m_curves; // by list index; 0 unused
+    MethodCurves m_curves;
     QLocale m_locale = QLocale::system();
-    // The marks of that format, asked once: each question to the system locale takes a lock and
-    // a lookup, which a batch of many projects would feel.
-    QString m_decimalPoint = m_locale.decimalPoint();
-    QString m_groupSeparator = m_locale.groupSeparator();
-    QString m_negativeSign = m_locale.negativeSign();
     AnalysisSettings m_analysisSettings;
 };
 

@@ -1,9 +1,8 @@
 #include "batch_summary.h"
 
-#include "common/number_text.h"
+#include "model/figure_text.h"
 
 #include <algorithm>
-#include <cmath>
 
 namespace zorvane::cli {
 
@@ -12,19 +11,11 @@ namespace {
 constexpr int kPaybackDaysDecimals = 0;
 constexpr int kPaybackYearsDecimals = 2;
 
+// With "." whatever the region: JSON and CSV take it as it is, the text format puts the
+// regional separator in.
 QString paybackText(double netInvestment, double saving, int decimals)
 {
-    if (saving == 0)
-        return QStringLiteral("N/A");
-    // An investment beyond every number ("1e309") has no payback to show: "ERR", as on the
-    // screen, rather than "inf" or a payback that hides it.
-    const double quotient = netInvestment / saving;
-    if (!std::isfinite(quotient))
-        return QStringLiteral("ERR");
-    const double payback = roundDecimals(quotient, decimals, TieRule::ToEven);
-    if (payback < 0)
-        return QStringLiteral("N/A");
-    return numberText(payback + 0.0); // + 0.0: no "-0"
+    return shownPayback(netInvestment, Figure::of(saving), decimals, QLocale::c()).text;
 }
 
 } // namespace

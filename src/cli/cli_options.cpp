@@ -1,7 +1,7 @@
 #include "cli_options.h"
 
 #include "cli/file_names.h"
-#include "common/number_text.h"
+#include "model/number_text.h"
 
 #include <QLocale>
 
@@ -16,36 +16,82 @@ namespace {
 
 const QString kBinLogCommand = QStringLiteral("bin-log");
 
-// One option of a command: its long name, its short letter (none: 0) and whether it takes a value.
+// One option of a command: its long name, its short letter (none: 0), whether it takes a value,
+// and its lines in the help text as shown (none for an option the text describes elsewhere).
+// The tables below are the one list of the options: the parser, the help text and the check
+// against the manual page and the completion (options_test) all read them.
 struct OptionDefinition
 {
     QLatin1StringView longName;
     char shortName;
     bool takesValue;
+    const char *help;
 };
 
-constexpr OptionDefinition kHelp {QLatin1StringView("--help"), 'h', false};
-constexpr OptionDefinition kVersion {QLatin1StringView("--version"), 'V', false};
-constexpr OptionDefinition kQuiet {QLatin1StringView("--quiet"), 'q', false};
+constexpr OptionDefinition kHelp {QLatin1StringView("--help"), 'h', false,
+                                  "  -h, --help             this text\n"};
+constexpr QLatin1StringView kQuietName("--quiet");
+constexpr OptionDefinition kVersion {QLatin1StringView("--version"), 'V', false,
+                                     "  -V, --version          the program's name and version\n"};
 
+// In the order of the help text.
 constexpr OptionDefinition kEvaluateOptions[] {
-    kHelp,
+    {QLatin1StringView("--db"), 0, true,
+     "      --db FILE          the database to use (default: \"Zorvane Database.mdb\" beside\n"
+     "                         zorvane-calc)\n"},
+    {QLatin1StringView("--language"), 'l', true,
+     "  -l, --language NAME    a language of the database; it words the warnings and the printed\n"
+     "                         report (default: the language the program remembers, else the "
+     "first)\n"},
+    {QLatin1StringView("--format"), 'f', true,
+     "  -f, --format FORMAT    text (default), json or csv; see Formats below\n"},
+    {QLatin1StringView("--output"), 'o', true,
+     "  -o, --output FILE      write the results to FILE (replaced only once it is complete)\n"
+     "                         rather than to standard output\n"},
+    {QLatin1StringView("--files-from"), 'T', true,
+     "  -T, --files-from LIST  also evaluate the project paths in the file LIST, one per line "
+     "(\"-\":\n"
+     "                         standard input), after the PROJECTs given; empty lines are "
+     "skipped\n"},
+    {QLatin1StringView("--null"), '0', false,
+     "  -0, --null             the paths of LIST end with a NUL character rather than a line end\n"
+     "                         (as find -print0 writes them)\n"},
+    {QLatin1StringView("--pdf"), 0, true,
+     "      --pdf OUT.pdf      with exactly one PROJECT: also writes its one-page printed report,\n"
+     "                         laid out as the program prints it, to OUT.pdf (no printer or "
+     "display);\n"
+     "                         with --analysis the analysis page follows as a second page\n"},
+    {QLatin1StringView("--summary"), 's', false,
+     "  -s, --summary          after the projects: how many were evaluated and refused, and per\n"
+     "                         currency the total daily and yearly saving and net investment\n"
+     "                         (inverter cost less rebate) with the combined payback in days and\n"
+     "                         years; a project whose saving shows ERR is counted as left out\n"},
+    {QLatin1StringView("--summary-file"), 0, true,
+     "      --summary-file FILE  write the summary (in the --format) to FILE instead; implies\n"
+     "                         --summary\n"},
+    {QLatin1StringView("--analysis"), 'a', false,
+     "  -a, --analysis         also the analysis of each evaluated project: energy per day and\n"
+     "                         year, CO2 avoided, lifetime economics (NPV, IRR, discounted "
+     "payback,\n"
+     "                         lifetime net saving), every present method compared and what "
+     "moves\n"
+     "                         the NPV (each factor at -20 % and +20 %); with --summary also the\n"
+     "                         plant totals: energy saved and CO2 avoided a year, NPV per "
+     "currency\n"},
+    {QLatin1StringView("--grid-factor"), 0, true,
+     "      --grid-factor KG_PER_KWH  kg CO2e per kWh of grid electricity (0 to 2)\n"},
+    {QLatin1StringView("--life"), 0, true,
+     "      --life YEARS             service life of the inverter (a whole number, 1 to 50)\n"},
+    {QLatin1StringView("--discount-rate"), 0, true,
+     "      --discount-rate PERCENT  a plain number: 5 is 5 % (0 to 50)\n"},
+    {QLatin1StringView("--escalation"), 0, true,
+     "      --escalation PERCENT     yearly rise of the energy price (-20 to 50)\n"
+     "                         these four stand in for the settings the program remembers\n"},
+    {kQuietName, 'q', false,
+     "  -q, --quiet            no project counter and no notes on standard error (failures are\n"
+     "                         still reported)\n"},
     kVersion,
-    kQuiet,
-    {QLatin1StringView("--db"), 0, true},
-    {QLatin1StringView("--language"), 'l', true},
-    {QLatin1StringView("--format"), 'f', true},
-    {QLatin1StringView("--output"), 'o', true},
-    {QLatin1StringView("--pdf"), 0, true},
-    {QLatin1StringView("--summary"), 's', false},
-    {QLatin1StringView("--summary-file"), 0, true},
-    {QLatin1StringView("--files-from"), 'T', true},
-    {QLatin1StringView("--null"), '0', false},
-    {QLatin1StringView("--analysis"), 'a', false},
-    {QLatin1StringView("--grid-factor"), 0, true},
-    {QLatin1StringView("--life"), 0, true},
-    {QLatin1StringView("--discount-rate"), 0, true},
-    {QLatin1StringView("--escalation"), 0, true},
+    kHelp,
 };
 
 // The options that set the analysis, by AnalysisSetting.
@@ -69,16 +115,40 @@ std::variant<double, UsageError> analysisSetting(AnalysisSetting setting, QLatin
             .arg(numberText(limits.lowest), numberText(limits.highest), value)};
 }
 
+// In the order of the help text; --column is described in its prose.
 constexpr OptionDefinition kBinLogOptions[] {
-    kHelp,
-    kVersion,
-    kQuiet,
-    {QLatin1StringView("--column"), 0, true},
-    {QLatin1StringView("--flow-max"), 0, true},
-    {QLatin1StringView("--into"), 0, true},
-    {QLatin1StringView("--day-first"), 0, false},
-    {QLatin1StringView("--month-first"), 0, false},
+    {QLatin1StringView("--column"), 0, true, ""},
+    {QLatin1StringView("--flow-max"), 0, true,
+     "  --flow-max VALUE   the logged value that means 100 % flow (default 100); larger values\n"
+     "                     count as 100 %, negative ones as 0 %, and both are reported\n"},
+    {QLatin1StringView("--into"), 0, true,
+     "  --into PROJECT.QRX also replaces the hours and the total (lines 12 and 13) of that\n"
+     "                     project file, written safely as the program saves; the rest of the\n"
+     "                     file stays byte for byte\n"},
+    {kQuietName, 'q', false, "  -q, --quiet        no report of what was used of the log\n"},
+    {QLatin1StringView("--day-first"), 0, false,
+     "  --day-first, --month-first\n"
+     "                     how dates with slashes are read (see above)\n"},
+    {QLatin1StringView("--month-first"), 0, false, ""},
+    {kVersion.longName, kVersion.shortName, false, ""},
+    {kHelp.longName, kHelp.shortName, false, ""},
 };
+
+QString helpLines(std::span<const OptionDefinition> options)
+{
+    QString lines;
+    for (const OptionDefinition &option : options)
+        lines += QString::fromUtf8(option.help);
+    return lines;
+}
+
+QList<OptionName> optionNames(std::span<const OptionDefinition> options)
+{
+    QList<OptionName> names;
+    for (const OptionDefinition &option : options)
+        names.push_back({QString(option.longName), QChar::fromLatin1(option.shortName)});
+    return names;
+}
 
 // One option as given, under its long name.
 struct GivenOption
@@ -263,7 +333,7 @@ Command parseEvaluate(const QStringList &arguments)
         if (!std::holds_alternative<GivenOption>(token))
             continue;
         const auto &[name, value] = std::get<GivenOption>(token);
-        if (name == kQuiet.longName) {
+        if (name == kQuietName) {
             options.quiet = true;
         } else if (name == QLatin1String("--summary")) {
             options.summary = true;
@@ -319,7 +389,7 @@ Command parseBinLog(const QStringList &arguments)
         if (!std::holds_alternative<GivenOption>(token))
             continue;
         const auto &[name, value] = std::get<GivenOption>(token);
-        if (name == kQuiet.longName) {
+        if (name == kQuietName) {
             options.quiet = true;
         } else if (name == QLatin1String("--column")) {
             options.column = value;
@@ -378,8 +448,7 @@ Command parseArguments(const QStringList &arguments)
 
 QString helpText()
 {
-    return QStringLiteral(
-        R"(Usage: zorvane-calc [options] PROJECT...
+    return QStringLiteral(R"(Usage: zorvane-calc [options] PROJECT...
        zorvane-calc [options] --files-from LIST [PROJECT...]
        zorvane-calc bin-log LOG.csv [--column NAME] [--flow-max VALUE] [--into PROJECT.QRX]
                             [--day-first | --month-first]
@@ -395,41 +464,9 @@ in the regional number format of the environment (LC_ALL, LC_NUMERIC, LANG), as 
 shows it. A PROJECT "-" is one project read from standard input.
 
 Options:
-      --db FILE          the database to use (default: "Zorvane Database.mdb" beside
-                         zorvane-calc)
-  -l, --language NAME    a language of the database; it words the warnings and the printed
-                         report (default: the language the program remembers, else the first)
-  -f, --format FORMAT    text (default), json or csv; see Formats below
-  -o, --output FILE      write the results to FILE (replaced only once it is complete)
-                         rather than to standard output
-  -T, --files-from LIST  also evaluate the project paths in the file LIST, one per line ("-":
-                         standard input), after the PROJECTs given; empty lines are skipped
-  -0, --null             the paths of LIST end with a NUL character rather than a line end
-                         (as find -print0 writes them)
-      --pdf OUT.pdf      with exactly one PROJECT: also writes its one-page printed report,
-                         laid out as the program prints it, to OUT.pdf (no printer or display);
-                         with --analysis the analysis page follows as a second page
-  -s, --summary          after the projects: how many were evaluated and refused, and per
-                         currency the total daily and yearly saving and net investment
-                         (inverter cost less rebate) with the combined payback in days and
-                         years; a project whose saving shows ERR is counted as left out
-      --summary-file FILE  write the summary (in the --format) to FILE instead; implies
-                         --summary
-  -a, --analysis         also the analysis of each evaluated project: energy per day and
-                         year, CO2 avoided, lifetime economics (NPV, IRR, discounted payback,
-                         lifetime net saving), every present method compared and what moves
-                         the NPV (each factor at -20 % and +20 %); with --summary also the
-                         plant totals: energy saved and CO2 avoided a year, NPV per currency
-      --grid-factor KG_PER_KWH  kg CO2e per kWh of grid electricity (0 to 2)
-      --life YEARS             service life of the inverter (a whole number, 1 to 50)
-      --discount-rate PERCENT  a plain number: 5 is 5 % (0 to 50)
-      --escalation PERCENT     yearly rise of the energy price (-20 to 50)
-                         these four stand in for the settings the program remembers
-  -q, --quiet            no project counter and no notes on standard error (failures are
-                         still reported)
-  -V, --version          the program's name and version
-  -h, --help             this text
-
+)") + helpLines(kEvaluateOptions)
+        + QStringLiteral(
+               R"(
 Where the summary goes: to --summary-file FILE when given; else, when the results go to
 --output FILE, to standard output on its own; else after the results: in text a last block,
 in json the last line. In csv it is a table of its own and is never appended to the
@@ -494,15 +531,9 @@ column is --column NAME, or else the first other column holding a number. Both a
 the first row that has them. Numbers use a "." as the decimal point; in a log separated by
 semicolons or tabs a "," may stand in its place (12,5). No digit grouping. The log is read
 as a stream; a line longer than 64 KiB means the input is not a log.
-  --flow-max VALUE   the logged value that means 100 % flow (default 100); larger values
-                     count as 100 %, negative ones as 0 %, and both are reported
-  --into PROJECT.QRX also replaces the hours and the total (lines 12 and 13) of that
-                     project file, written safely as the program saves; the rest of the
-                     file stays byte for byte
-  -q, --quiet        no report of what was used of the log
-  --day-first, --month-first
-                     how dates with slashes are read (see above)
-Each sample stands for the time until the next one; the last sample for the typical
+)") + helpLines(kBinLogOptions)
+        + QStringLiteral(
+               R"(Each sample stands for the time until the next one; the last sample for the typical
 (median) interval. A gap longer than 3 typical intervals counts as 3 and is reported.
 Each sample goes to the nearest flow level 0 %, 10 %, ..., 100 % (halfway goes up); the
 shares of time are scaled to 24 hours and rounded to two decimals, the rounding remainder
@@ -526,6 +557,16 @@ Examples:
   zorvane-calc --pdf report.pdf pump.QRX
   zorvane-calc bin-log flow-log.csv --column "Flow m3/h" --flow-max 250 --into pump.QRX
 )");
+}
+
+QList<OptionName> evaluateOptionNames()
+{
+    return optionNames(kEvaluateOptions);
+}
+
+QList<OptionName> binLogOptionNames()
+{
+    return optionNames(kBinLogOptions);
 }
 
 QString versionLine()

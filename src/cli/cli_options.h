@@ -9,13 +9,16 @@
 //   project_list     the projects of a batch, from the command line and --files-from
 //   batch_context    what the database contributes, read once per run
 //   project_evaluation  one project file -> the eight result texts or the warning
-//   result_format / batch_summary / progress_counter   what is written, and where
-//   duty_cycle_log   the "bin-log" command: logged flow -> eleven hour values
+//   result_format / batch_summary / progress_counter   what is written
+//   output_destination  where it is written: standard output or a file, and the messages
+//   evaluate_command the evaluation of project files
+//   bin_log_command  the "bin-log" command: logged flow (the model's flow_log and
+//                    duty_cycle_bins) -> eleven hour values in a project
 //   cli_run          the two commands put together; main.cpp only picks the application type.
 // Nothing here parses options in more than this one place.
 
-#include "calculation/savings_analysis.h"
-#include "cli/flow_log.h"
+#include "model/flow_log.h"
+#include "model/savings_analysis.h"
 
 #include <QString>
 #include <QStringList>
@@ -90,6 +93,16 @@ using Command
 Command parseArguments(const QStringList &arguments);
 
 QString helpText();
+
+// The options of each command as the option table lists them: the long name and the short
+// letter (0 for none).
+struct OptionName
+{
+    QString longName;
+    QChar shortName;
+};
+QList<OptionName> evaluateOptionNames();
+QList<OptionName> binLogOptionNames();
 // "zorvane-calc" and the program's version.
 QString versionLine();
 

@@ -1,7 +1,7 @@
 #include "pdf_report.h"
 
-#include "calculation/savings_calculation.h"
 #include "cli/batch_context.h"
+#include "model/savings_calculation.h"
 #include "report/frm_print.h"
 #include "report/pdf_file.h"
 #include "report/print_request.h"
@@ -9,12 +9,10 @@
 
 #include "analysis/analysis_page.h"
 #include "analysis/analysis_view.h"
-#include "entry/flow_control_method.h"
 #include "localisation/program_texts.h"
+#include "model/flow_control_method.h"
 
 #include <QDir>
-#include <QPainter>
-#include <QPdfWriter>
 #include <QPrinter>
 
 namespace zorvane::cli {
@@ -32,21 +30,10 @@ AnalysisView analysisView(const ProjectRecord &project, const AnalysisPageSource
     view.locale = context.locale();
     for (int listIndex = 1; listIndex <= kPresentMethodCount; ++listIndex)
         view.methodNames << context.methodName(listIndex);
-    const auto field = [&context](const char16_t *caption, const QString &text) {
-        return HeaderField {context.screenText(ScreenId::DataInput, caption), text};
-    };
-    const QString currency = project.currencyUnits + u' ';
-    view.header = {
-        field(u"LblProjectName", project.projectName),
-        field(u"LblProjectEngineer", project.projectEngineer),
-        field(u"LblProjectDate", project.projectDate),
-        field(u"LblFlowControl", project.flowControlText),
-        field(u"LblEnergyRate", currency + project.energyRate),
-        field(u"LblLoadPower", project.loadPower + u' ' + project.powerUnits),
-        field(u"LblOperation", project.operation),
-        field(u"LblInverterCost", currency + project.inverterCost),
-        field(u"LblUtilityRebate", currency + project.utilityRebate),
-    };
+    view.header = analysisHeader(
+        project,
+        [&context](const QString &label) { return context.screenText(ScreenId::DataInput, label); },
+        project.currencyUnits, project.powerUnits);
     return view;
 }
 
@@ -86,21 +73,8 @@ std::optional<QString> writeReportPdf(const QString &pdfPath, const ProjectRecor
     const ProgramTexts &texts = context.texts();
     AnalysisPage analysisPage;
     analysisPage.fill(analysisView(project, *analysis, context), texts);
-    const auto refused = writePdfFile(
-        pdfPath,
-        [&](QPdfWriter &writer) {
-            writer.setResolution(printer.resolution());
-            writer.setPageLayout(printer.pageLayout());
-            writer.setCreator(printer.creator());
-            QPainter painter;
-            if (!painter.begin(&writer))
-                return false;
-            paintFittedPage(layout, painter);
-            writer.newPage();
-            paintFittedPage(analysisPage, painter);
-            return painter.end();
-        },
-        texts);
+    const auto refused
+        = writePdfPages(pdfPath, pdfPageSetUp(printer), {&layout, &analysisPage}, texts);
     if (refused)
         return texts(ProgramText::ReportNotSaved).arg(QDir::toNativeSeparators(pdfPath), *refused);
     return std::nullopt;

@@ -1,7 +1,7 @@
 #include "project_duty_cycle.h"
 
-#include "common/number_text.h"
 #include "localisation/program_texts.h"
+#include "model/duty_cycle.h"
 #include "projectfile/project_file.h"
 #include "projectfile/project_file_io.h"
 
@@ -32,14 +32,6 @@ QList<QByteArray> linesOf(const QByteArray &bytes)
 }
 
 } // namespace
-
-QString dayTotalText(const std::array<QString, kFlowLevels> &hourTexts)
-{
-    QString total = QStringLiteral("0");
-    for (const QString &hours : hourTexts)
-        total = numberText(leadingNumber(total) + leadingNumber(hours));
-    return total;
-}
 
 std::variant<QByteArray, QString> withDutyCycle(const QByteArray &projectBytes,
                                                 const std::array<QString, kFlowLevels> &hourTexts)

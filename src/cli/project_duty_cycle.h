@@ -4,7 +4,7 @@
 // total) are replaced and every other byte of the file stays as it was, so a project keeps its
 // method line and anything a person added, whatever the language it was saved in.
 
-#include "entry/project_record.h"
+#include "model/project_record.h"
 
 #include <QByteArray>
 #include <QString>
@@ -14,10 +14,6 @@
 #include <variant>
 
 namespace zorvane::cli {
-
-// The day total as the data-entry screen keeps it: each box's hours added to the running total's
-// text and written back as text.
-QString dayTotalText(const std::array<QString, kFlowLevels> &hourTexts);
 
 // The bytes of a project file with new hours and their total; the reason when the bytes are no
 // project file or their fields do not stand one line per value as saving writes them.

@@ -3,9 +3,8 @@
 #include "cli/batch_context.h"
 #include "cli/cli_options.h"
 #include "cli/file_names.h"
-#include "common/number_text.h"
-#include "entry/flow_control_method.h"
 #include "localisation/file_texts.h"
+#include "model/flow_control_method.h"
 #include "projectfile/project_file_io.h"
 
 #include <QFile>
@@ -20,19 +19,6 @@
 namespace zorvane::cli {
 
 namespace {
-
-// A money text as the results show it ("$ 1,234.50") read back in the user's number format;
-// nothing for "ERR".
-std::optional<double> shownAmount(const QString &text, const QString &currency,
-                                  const BatchContext &context)
-{
-    const QString prefix = currency + u' ';
-    if (!text.startsWith(prefix))
-        return std::nullopt;
-    return context.readShownNumber(QStringView(text).mid(prefix.size()));
-}
-
-constexpr int kMoneyFigureCount = 6; // the first six texts are money, the last two paybacks
 
 // The project at name: a file, one read from standard input ("-"), or a file whose name Qt
 // cannot hold (opened by its bytes).
@@ -132,21 +118,13 @@ ProjectEvaluation evaluateProjectFile(const QString &path, const BatchContext &c
     const SavingsResult &result = *calculated.result();
     for (const auto &[name, member] : kSavingsResultLabels)
         outcome.resultTexts << result.*member;
-    for (int i = 0; i < kResultFigureCount; ++i) {
-        const QString &text = outcome.resultTexts.at(i);
-        outcome.figures[static_cast<std::size_t>(i)] = i < kMoneyFigureCount
-            ? shownAmount(text, outcome.currency, context)
-            : context.readShownNumber(text);
-    }
-    const ProjectRecord &record = *evaluation.project;
-    outcome.netInvestment
-        = leadingNumber(record.inverterCost) - leadingNumber(record.utilityRebate);
+    for (std::size_t i = 0; i < result.figures.size(); ++i)
+        outcome.figures[i] = result.figures[i].number();
+    outcome.netInvestment = result.netInvestment;
     evaluation.result = result;
     if (analysis) {
-        AnalysisInput analysed {std::move(input), {}, *analysis, analysisOwnFiguresOnly};
-        for (int listIndex = 1; listIndex <= kPresentMethodCount; ++listIndex)
-            analysed.methodCurves[static_cast<std::size_t>(listIndex - 1)]
-                = context.curveRows(listIndex);
+        const AnalysisInput analysed {std::move(input), context.methodCurves(), *analysis,
+                                      analysisOwnFiguresOnly};
         outcome.analysis = analyseSavings(analysed);
     }
     return evaluation;

@@ -4,10 +4,10 @@
 // cannot load gives the loader's warning), its values put through what loading does to the
 // data-entry screen, then the "Calculate Saving" checks and calculation.
 
-#include "calculation/savings_analysis.h"
-#include "calculation/savings_calculation.h"
 #include "cli/project_outcome.h"
-#include "entry/project_record.h"
+#include "model/project_record.h"
+#include "model/savings_analysis.h"
+#include "model/savings_calculation.h"
 
 #include <QString>
 #include <QStringList>

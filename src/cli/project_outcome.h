@@ -4,7 +4,8 @@
 // same figures as numbers for other programs, and what the summary adds up. Filled by
 // project_evaluation, read by the result formats and the summary.
 
-#include "calculation/savings_analysis.h"
+#include "model/savings_analysis.h"
+#include "model/savings_calculation.h"
 
 #include <QString>
 #include <QStringList>
@@ -21,7 +22,6 @@ enum class ProjectStatus {
 };
 
 // The eight figures, in the order of the result labels.
-inline constexpr int kResultFigureCount = 8;
 using ResultFigures = std::array<std::optional<double>, kResultFigureCount>;
 inline constexpr int kDailySavingFigure = 4;
 inline constexpr int kYearlySavingFigure = 5;

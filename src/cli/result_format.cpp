@@ -1,7 +1,8 @@
 #include "result_format.h"
 
 #include "cli/terminal_text.h"
-#include "common/number_text.h"
+#include "model/figure_text.h"
+#include "model/number_text.h"
 
 #include <algorithm>
 #include <array>
@@ -13,9 +14,7 @@ namespace zorvane::cli {
 namespace {
 
 const QString kWarningName = QStringLiteral("warning");
-const QString kErrorText = QStringLiteral("ERR");
 const QString kNull = QStringLiteral("null");
-constexpr int kMoneyDecimals = 2;
 
 // The names of the eight figures in JSON's "values" and the CSV columns, in the order of the
 // result labels.
@@ -42,10 +41,7 @@ QString statusName(ProjectStatus status)
 // format; "ERR" for a sum beyond every number, as the screen shows a figure it cannot write.
 QString moneyText(const QString &currency, double amount, const QLocale &locale)
 {
-    if (!std::isfinite(amount))
-        return kErrorText;
-    const double cents = roundDecimals(amount, kMoneyDecimals, TieRule::AwayFromZero) + 0.0;
-    return currency + u' ' + locale.toString(cents, 'f', kMoneyDecimals);
+    return shownMoney(Figure::of(amount), currency, locale).text;
 }
 
 // Money of the summary for other programs: a plain number of cents precision; nothing for a sum
@@ -54,7 +50,7 @@ std::optional<QString> plainAmount(double amount)
 {
     if (!std::isfinite(amount))
         return std::nullopt;
-    return numberText(roundDecimals(amount, kMoneyDecimals, TieRule::AwayFromZero) + 0.0);
+    return numberText(roundedToCents(amount));
 }
 
 // A figure as a plain number ("." as the decimal point, whatever the locale); nothing for none.
@@ -229,7 +225,7 @@ private:
     QString analysisLines(const ProjectOutcome &outcome) const
     {
         if (!outcome.analysis)
-            return line(QStringLiteral("analysis"), QStringLiteral("ERR"));
+            return line(QStringLiteral("analysis"), kErrorText);
         const AnalysisResult &analysis = *outcome.analysis;
         const auto money = [&](const AnalysisFigure &figure) {
             return analysisMoneyText(figure, outcome.currency, m_locale);

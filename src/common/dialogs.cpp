@@ -1,6 +1,6 @@
 #include "dialogs.h"
 
-#include "messages.h"
+#include "model/messages.h"
 
 #include <QFileDialog>
 #include <QFileInfo>

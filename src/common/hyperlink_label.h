@@ -25,7 +25,6 @@ public:
 
     // Back to no underline and black, tracking ended.
     void resetLook();
-    bool isTracking() const { return m_tracking; }
 
 protected:
     void enterEvent(QEnterEvent *event) override;

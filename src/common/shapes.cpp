@@ -67,7 +67,7 @@ void ShapeWidget::paintEvent(QPaintEvent *)
 
 LineWidget::LineWidget(QWidget *parent, const QString &name, double x1, double y1, double x2,
                        double y2, QColor colour)
-    : QWidget(parent), m_colour(colour), m_vertical(x1 == x2)
+    : QWidget(parent), m_colour(colour)
 {
     setObjectName(name);
     setAttribute(Qt::WA_TransparentForMouseEvents);
@@ -75,7 +75,8 @@ LineWidget::LineWidget(QWidget *parent, const QString &name, double x1, double y
     const int top = twipsToPixels(std::min(y1, y2));
     const int width = std::max(1, twipsToPixels(std::abs(x2 - x1)));
     const int height = std::max(1, twipsToPixels(std::abs(y2 - y1)));
-    setGeometry(left, top, m_vertical ? 1 : width, m_vertical ? height : 1);
+    const bool vertical = x1 == x2;
+    setGeometry(left, top, vertical ? 1 : width, vertical ? height : 1);
 }
 
 void LineWidget::paintEvent(QPaintEvent *)

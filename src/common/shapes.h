@@ -20,9 +20,7 @@ public:
     void setWidthTwips(float width);
     void setTopTwips(float top);
     void setHeightTwips(float height);
-    float leftTwips() const { return m_leftTwips; }
     float topTwips() const { return m_topTwips; }
-    float widthTwips() const { return m_widthTwips; }
     float heightTwips() const { return m_heightTwips; }
     QColor fill() const { return m_fill; }
     void setFill(QColor fill);
@@ -54,7 +52,6 @@ protected:
 
 private:
     QColor m_colour;
-    bool m_vertical = false;
 };
 
 } // namespace zorvane

@@ -8,6 +8,7 @@
 #include "common/twips.h"
 #include "store/database.h"
 #include "store/record_set.h"
+#include "store/schema.h"
 
 #include <QComboBox>
 #include <QKeyEvent>
@@ -161,7 +162,7 @@ void FrmTarvoAddresses::keyPressEvent(QKeyEvent *event)
 std::optional<QString> FrmTarvoAddresses::load(Database &database)
 {
     QString error;
-    m_offices = RecordSet::open(database, QStringLiteral("Tarvo_Addresses_Table"), &error);
+    m_offices = RecordSet::open(database, schema::kOfficesTable, &error);
     if (!m_offices)
         return error;
     m_directory = std::make_unique<OfficeDirectory>(*m_offices);

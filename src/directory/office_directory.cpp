@@ -2,6 +2,7 @@
 
 #include "common/url_opener.h"
 #include "store/record_set.h"
+#include "store/schema.h"
 
 #include <QRegularExpression>
 
@@ -9,7 +10,7 @@ namespace zorvane {
 
 namespace {
 
-const QString kCountryColumn = QStringLiteral("Country");
+using schema::kCountryColumn;
 const QChar kCarriageReturn = u'\r';
 
 } // namespace
@@ -32,16 +33,16 @@ std::optional<Office> OfficeDirectory::find(const QString &country)
     // A country that no row holds cannot come from the list; finding none changes nothing shown.
     if (m_offices.atEnd())
         return std::nullopt;
-    auto field
-        = [this](const char *column) { return m_offices.field(QString::fromLatin1(column)); };
+    auto field = [this](const QString &column) { return m_offices.field(column); };
     return Office {
-        field("Country"),
-        field("Company Name"),
-        joinAddressLines(field("Address 1"), field("Address 2"), field("Address 3")),
-        field("Phone"),
-        field("Fax"),
-        field("E-Mail"),
-        field("Web Address"),
+        field(schema::kCountryColumn),
+        field(schema::kCompanyNameColumn),
+        joinAddressLines(field(schema::kAddressColumns[0]), field(schema::kAddressColumns[1]),
+                         field(schema::kAddressColumns[2])),
+        field(schema::kPhoneColumn),
+        field(schema::kFaxColumn),
+        field(schema::kEMailColumn),
+        field(schema::kWebAddressColumn),
     };
 }
 

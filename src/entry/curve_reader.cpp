@@ -1,6 +1,6 @@
 #include "curve_reader.h"
 
-#include "flow_control_method.h"
+#include "model/flow_control_method.h"
 #include "store/record_set.h"
 
 namespace zorvane {
@@ -48,6 +48,22 @@ QString CurveReader::alternateValue() const
 QString CurveReader::driveValue() const
 {
     return m_driveColumn.isEmpty() ? QString() : m_flowData.field(m_driveColumn);
+}
+
+MethodCurves readMethodCurves(RecordSet &flowData)
+{
+    const QStringList columns = flowControlColumns();
+    MethodCurves curves;
+    flowData.moveFirst();
+    for (int level = 0; level < kFlowLevels && !flowData.atEnd(); ++level) {
+        for (int listIndex = 1; listIndex <= kPresentMethodCount; ++listIndex) {
+            curves[static_cast<std::size_t>(listIndex - 1)].push_back(
+                {flowData.field(*inverterColumnFor(listIndex)),
+                 flowData.field(columns.at(listIndex - 1))});
+        }
+        flowData.moveNext();
+    }
+    return curves;
 }
 
 } // namespace zorvane

@@ -4,6 +4,8 @@
 // matching inverter's. Choosing a method binds the two columns; the calculation moves to the first
 // row and then row by row, reading both values as texts.
 
+#include "model/savings_analysis.h"
+
 #include <QString>
 
 namespace zorvane {
@@ -38,5 +40,10 @@ private:
     QString m_alternateColumn;
     QString m_driveColumn;
 };
+
+// The curve rows of every present method with its inverter curve, read from the curve table's
+// first row on (at most kFlowLevels rows), as a method choice binds them. Leaves the record set
+// past its last row read.
+MethodCurves readMethodCurves(RecordSet &flowData);
 
 } // namespace zorvane

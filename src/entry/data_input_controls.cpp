@@ -5,8 +5,8 @@
 #include "common/screen.h"
 #include "common/shapes.h"
 #include "common/twips.h"
-#include "entry/duty_cycle.h"
 #include "entry/frm_data_input.h"
+#include "model/duty_cycle.h"
 
 #include <QComboBox>
 #include <QGroupBox>

@@ -4,16 +4,17 @@
 #include "common/dialogs.h"
 #include "common/keyboard_aids.h"
 #include "common/leave_check.h"
-#include "common/number_text.h"
 #include "common/plain_text.h"
 #include "common/shapes.h"
 #include "entry/curve_reader.h"
 #include "entry/data_input_controls.h"
-#include "entry/duty_cycle.h"
-#include "entry/entry_checks.h"
-#include "entry/flow_control_method.h"
+#include "model/duty_cycle.h"
+#include "model/entry_checks.h"
+#include "model/flow_control_method.h"
+#include "model/number_text.h"
 #include "store/database.h"
 #include "store/record_set.h"
+#include "store/schema.h"
 
 #include <QComboBox>
 #include <QFocusEvent>
@@ -112,8 +113,7 @@ FrmDataInput::~FrmDataInput() = default;
 std::optional<QString> FrmDataInput::load(Database &database)
 {
     QString error;
-    std::unique_ptr<RecordSet> flowData
-        = RecordSet::open(database, QStringLiteral("Flow_Data_Table"), &error);
+    std::unique_ptr<RecordSet> flowData = RecordSet::open(database, schema::kFlowDataTable, &error);
     if (!flowData)
         return error;
     m_curveReader.reset();
@@ -304,6 +304,15 @@ void FrmDataInput::focusControl(const QString &objectName)
 {
     if (auto *control = findChild<QWidget *>(objectName))
         control->setFocus(Qt::OtherFocusReason);
+}
+
+QStringList FrmDataInput::methodNames() const
+{
+    const QComboBox *list = m_controls->cboFlowControl;
+    QStringList names;
+    for (int index = 1; index <= kPresentMethodCount && index < list->count(); ++index)
+        names << list->itemText(index);
+    return names;
 }
 
 QString FrmDataInput::currencySymbol() const

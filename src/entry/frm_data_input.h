@@ -15,8 +15,8 @@
 // lists are named for screen readers after their field captions.
 
 #include "common/screen.h"
-#include "entry/project_record.h"
 #include "localisation/program_texts.h"
+#include "model/project_record.h"
 
 #include <QStringList>
 
@@ -69,6 +69,9 @@ public:
     // Rebuilds the method list from the seven translated names: the blank item, then the names;
     // the earlier list index is chosen again, which re-runs the method binding.
     void setMethodNames(const QStringList &sevenNames);
+    // The seven methods as the method list shows them, in list-index order (without the blank
+    // item); fewer while the list has not been filled.
+    QStringList methodNames() const;
 
     // The program's texts in the chosen language: the reasons of refused entries and the names of
     // the hour boxes. Also renames the controls after their (already translated) captions.

@@ -111,6 +111,7 @@ constexpr std::array<ProgramTextEntry, kProgramTextCount> kProgramTexts {{
     {CloseAnalysis, u"&Close"},
     {PdfFileFilter, u"PDF file (*.pdf)"},
     {PdfNotSaved, u"The PDF file \"%1\" cannot be saved: %2."},
+    {NoPrinter, u"No printer is available."},
 
     // The user's settings file
     {SettingsFileNotStored, u"The settings could not be stored in the file \"%1\"."},

@@ -117,6 +117,7 @@ enum class ProgramText {
     CloseAnalysis,
     PdfFileFilter,
     PdfNotSaved,
+    NoPrinter,
 
     // The user's settings file
     SettingsFileNotStored, // %1 file

@@ -1,11 +1,12 @@
 #include "settings.h"
 
 #include "store/record_set.h"
+#include "store/schema.h"
 
 namespace zorvane {
 
 namespace {
-const QString kValue = QStringLiteral("Value");
+const QString &kValue = schema::kValueColumn;
 }
 
 RememberedSettings readSettings(RecordSet &userSettings)

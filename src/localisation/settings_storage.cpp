@@ -2,6 +2,7 @@
 
 #include "store/database.h"
 #include "store/record_set.h"
+#include "store/schema.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -16,8 +17,8 @@ namespace zorvane {
 
 namespace {
 
-const QString kTable = QStringLiteral("User_Settings");
-const QString kValue = QStringLiteral("Value");
+const QString &kTable = schema::kUserSettingsTable;
+const QString &kValue = schema::kValueColumn;
 // The rows are the file's keys "User_Settings/1", "User_Settings/2", ...
 const QString kGroup = QStringLiteral("User_Settings");
 

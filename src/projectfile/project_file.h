@@ -8,7 +8,7 @@
 // This is pure logic on bytes; the controller (project_file_controller.h) does the dialogs, the
 // file system and the screen.
 
-#include "entry/project_record.h"
+#include "model/project_record.h"
 
 #include <QByteArray>
 #include <QByteArrayView>

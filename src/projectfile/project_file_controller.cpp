@@ -2,9 +2,9 @@
 
 #include "common/captions.h"
 #include "common/dialogs.h"
-#include "common/messages.h"
 #include "entry/frm_data_input.h"
 #include "localisation/program_texts.h"
+#include "model/messages.h"
 #include "project_file.h"
 #include "project_file_io.h"
 

@@ -14,7 +14,7 @@
 // which replaces the target only once everything is written. A load reads and checks the whole
 // project before the screen changes, so a bad file leaves the screen exactly as it was.
 
-#include "entry/project_record.h"
+#include "model/project_record.h"
 #include "projectfile/project_file_io.h"
 
 #include <QObject>

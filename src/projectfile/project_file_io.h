@@ -5,7 +5,7 @@
 // texts the program shows, in the language of texts. Used by the Save and Load buttons and by
 // zorvane-calc.
 
-#include "entry/project_record.h"
+#include "model/project_record.h"
 
 #include <QByteArray>
 #include <QString>

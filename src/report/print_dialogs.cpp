@@ -1,6 +1,6 @@
 #include "print_dialogs.h"
 
-#include "common/messages.h"
+#include "model/messages.h"
 
 #include <QPrintDialog>
 #include <QPrinter>

@@ -13,7 +13,6 @@
 
 #include <QDir>
 #include <QPainter>
-#include <QPdfWriter>
 #include <QPicture>
 #include <QPrinter>
 
@@ -69,17 +68,7 @@ std::optional<QString> printToPdfFile(QWidget &page, const QPrinter &printer,
                                       const ProgramTexts &texts)
 {
     const QString path = printer.outputFileName();
-    const auto refused = writePdfFile(
-        path,
-        [&page, &printer](QPdfWriter &writer) {
-            writer.setPdfVersion(printer.pdfVersion());
-            writer.setResolution(printer.resolution());
-            writer.setPageLayout(printer.pageLayout());
-            writer.setCreator(printer.creator());
-            writer.setTitle(printer.docName());
-            return paintOnePage(page, writer) == Painting::Done;
-        },
-        texts);
+    const auto refused = writePdfPages(path, pdfPageSetUp(printer), {&page}, texts);
     if (refused)
         return texts(ProgramText::ReportNotSaved).arg(QDir::toNativeSeparators(path), *refused);
     return std::nullopt;
@@ -102,7 +91,7 @@ void PrintRequest::run(const QWidget &title, const FrmDataInput &dataInput, QWid
     if (!m_printer)
         m_printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
     if (!m_printer->isValid()) {
-        m_dialogs.warning(&results, failureMessage(QStringLiteral("No printer is available.")));
+        m_dialogs.warning(&results, failureMessage(m_texts(ProgramText::NoPrinter)));
         return;
     }
 

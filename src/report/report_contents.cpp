@@ -1,6 +1,6 @@
 #include "report_contents.h"
 
-#include "common/number_text.h"
+#include "model/number_text.h"
 
 #include <algorithm>
 

@@ -9,7 +9,7 @@
 // into its controls. Every text is copied as it stands, so the report follows the chosen language
 // and the results' own formatting ("ERR" and "N/A" included).
 
-#include "entry/project_record.h"
+#include "model/project_record.h"
 
 #include <QString>
 #include <QStringList>

@@ -2,22 +2,24 @@
 
 #include "analysis/analysis_controller.h"
 #include "analysis/frm_analysis.h"
-#include "calculation/frm_results.h"
-#include "calculation/savings_controller.h"
 #include "common/captions.h"
 #include "common/dialogs.h"
 #include "directory/frm_tarvo_addresses.h"
-#include "entry/flow_control_method.h"
+#include "entry/curve_reader.h"
 #include "entry/frm_data_input.h"
 #include "localisation/settings_storage.h"
 #include "localisation/translation.h"
+#include "model/flow_control_method.h"
 #include "projectfile/project_file_controller.h"
 #include "report/frm_print.h"
 #include "report/print_request.h"
+#include "results/frm_results.h"
+#include "results/savings_controller.h"
 #include "shell/frm_title.h"
 #include "shell/version_caption.h"
 #include "store/database.h"
 #include "store/record_set.h"
+#include "store/schema.h"
 
 #include <QComboBox>
 #include <QDate>
@@ -27,27 +29,6 @@
 namespace zorvane {
 
 namespace {
-
-// The columns each table must have for the program to run.
-struct RequiredTable
-{
-    QString table;
-    QStringList columns;
-};
-
-QList<RequiredTable> requiredTables()
-{
-    return {
-        {QStringLiteral("Languages"), {QStringLiteral("Language")}},
-        {QStringLiteral("Translation_Table"), {}},
-        {QStringLiteral("User_Settings"), {QStringLiteral("Value")}},
-        {QStringLiteral("Flow_Data_Table"), flowControlColumns()},
-        {QStringLiteral("Tarvo_Addresses_Table"),
-         {QStringLiteral("Country"), QStringLiteral("Company Name"), QStringLiteral("Address 1"),
-          QStringLiteral("Address 2"), QStringLiteral("Address 3"), QStringLiteral("Phone"),
-          QStringLiteral("Fax"), QStringLiteral("E-Mail"), QStringLiteral("Web Address")}},
-    };
-}
 
 // Writes the translation into the live screens.
 class ScreenTargets final : public TranslationTargets
@@ -113,22 +94,12 @@ std::optional<QString> ScreenSet::openTables()
     m_database = std::make_unique<Database>();
     if (auto error = m_database->open(QDir(m_programFolder).filePath(databaseFileName())))
         return error;
-    for (const RequiredTable &required : requiredTables()) {
-        if (!m_database->hasTable(required.table))
-            return QStringLiteral("The database \"%1\" has no table \"%2\".")
-                .arg(QDir::toNativeSeparators(m_database->path()), required.table);
-        const QStringList present = m_database->columns(required.table);
-        for (const QString &column : required.columns) {
-            if (!present.contains(column))
-                return QStringLiteral(
-                           "The table \"%1\" of the database \"%2\" has no column \"%3\".")
-                    .arg(required.table, QDir::toNativeSeparators(m_database->path()), column);
-        }
-    }
+    if (auto missing = schema::missingPart(*m_database, schema::requiredTables()))
+        return missing;
     QString error;
-    m_languageRows = RecordSet::open(*m_database, QStringLiteral("Languages"), &error);
+    m_languageRows = RecordSet::open(*m_database, schema::kLanguagesTable, &error);
     if (m_languageRows)
-        m_translation = RecordSet::open(*m_database, QStringLiteral("Translation_Table"), &error);
+        m_translation = RecordSet::open(*m_database, schema::kTranslationTable, &error);
     if (!m_translation)
         return error;
     auto settings = SettingsStorage::open(*m_database, m_userSettingsFile);
@@ -204,8 +175,7 @@ std::optional<QString> ScreenSet::start()
             [this] { m_actions->print->run(*m_title, *m_dataInput, *m_results); });
     // The analysis reads the curve table through its own record set, so the data-entry screen's
     // curve reader stays where the calculation left it.
-    std::unique_ptr<RecordSet> curveTable
-        = RecordSet::open(*m_database, QStringLiteral("Flow_Data_Table"));
+    std::unique_ptr<RecordSet> curveTable = RecordSet::open(*m_database, schema::kFlowDataTable);
     m_actions->analysis = std::make_unique<AnalysisController>(
         *m_dataInput, *m_results, [this]() -> FrmAnalysis & { return analysis(); },
         curveTable ? readMethodCurves(*curveTable) : MethodCurves {}, m_analysisSettings, m_texts,
@@ -213,7 +183,7 @@ std::optional<QString> ScreenSet::start()
 
     // 4: the language list, in table order, duplicates kept.
     for (; !m_languageRows->atEnd(); m_languageRows->moveNext())
-        m_languageNames << m_languageRows->field(QStringLiteral("Language"));
+        m_languageNames << m_languageRows->field(schema::kLanguageColumn);
     m_title->languageList()->addItems(m_languageNames);
 
     // 5-8: the remembered language, the translation, the version caption, the units.

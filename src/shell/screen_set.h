@@ -9,10 +9,10 @@
 // Every screen's close box leads to the exit sequence. The screens themselves know nothing of
 // each other: the moves between them are wired here.
 
-#include "calculation/savings_analysis.h"
 #include "common/shared_state.h"
 #include "localisation/program_texts.h"
 #include "localisation/settings.h"
+#include "model/savings_analysis.h"
 
 #include <QObject>
 #include <QString>
@@ -55,7 +55,7 @@ public:
     // unusable, a table or column missing), or nothing when the title screen is shown.
     std::optional<QString> start();
 
-    // Stores the three remembered settings, closes every screen and ends the run (exited()).
+    // Stores the seven remembered settings, closes every screen and ends the run (exited()).
     // Runs once; later calls do nothing.
     void exitSequence();
     // false once the exit sequence could not store the settings: the run then ends as failed.

@@ -104,11 +104,6 @@ std::optional<QString> Database::openInMemory()
     return std::nullopt;
 }
 
-bool Database::isOpen() const
-{
-    return !m_path.isEmpty();
-}
-
 QSqlDatabase Database::connection() const
 {
     return QSqlDatabase::database(m_connectionName, false);

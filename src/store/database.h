@@ -42,7 +42,6 @@ public:
     std::optional<QString> open(const QString &path, Integrity integrity = Integrity::Check);
     // Opens a new, empty database that lives in memory for as long as this object.
     std::optional<QString> openInMemory();
-    bool isOpen() const;
     QString path() const { return m_path; }
 
     // The connection for RecordSet; only valid while open.

@@ -4,17 +4,17 @@
 //
 // Every expected figure (the worked example's NPV 29,712.72, IRR 136.9 %, ...; the pump station's
 // NPV over 15 and 10 years) comes from the independent script
-// tests/calculation/analysis_expected_values.py, never from the program's own analysis.
+// tests/model/analysis_expected_values.py, never from the program's own analysis.
 
 #include "shell/screen_set.h"
 
 #include "analysis/analysis_controller.h"
 #include "analysis/analysis_page.h"
 #include "analysis/frm_analysis.h"
-#include "calculation/frm_results.h"
-#include "calculation/savings_analysis.h"
 #include "entry/frm_data_input.h"
 #include "localisation/settings.h"
+#include "model/savings_analysis.h"
+#include "results/frm_results.h"
 #include "shell/frm_title.h"
 #include "store/database.h"
 #include "store/record_set.h"

@@ -3,6 +3,9 @@
 #include "cli/cli_options.h"
 #include "cli/file_names.h"
 
+#include <QFile>
+#include <QRegularExpression>
+
 #include <gtest/gtest.h>
 
 using namespace zorvane;
@@ -198,3 +201,64 @@ INSTANTIATE_TEST_SUITE_P(
                       CommandLine {{"--life", "10", "a.QRX"}},
                       CommandLine {{"bin-log", "a.csv", "--day-first", "--month-first"}}),
     [](const auto &info) { return std::to_string(info.index); });
+
+namespace {
+
+QString sourceText(const char *path)
+{
+    QFile file(QStringLiteral(ZORVANE_SOURCE_DIR "/") + QString::fromLatin1(path));
+    EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << path;
+    return QString::fromUtf8(file.readAll());
+}
+
+// The words of a list in the completion script: `local NAME="--a --b ..."`.
+QStringList completionList(const QString &script, const char *name)
+{
+    const QRegularExpression list(QStringLiteral("%1=\"([^\"]*)\"").arg(QLatin1String(name)));
+    return list.match(script).captured(1).split(QRegularExpression(QStringLiteral("\\s+")),
+                                                Qt::SkipEmptyParts);
+}
+
+// An option as the manual page writes it: every "-" escaped ("\-\-day\-first", "\-q").
+QString inManualPage(const QString &option)
+{
+    return QString(option).replace(u'-', QStringLiteral("\\-"));
+}
+
+} // namespace
+
+// Every option of the option tables is in the help text, the manual page and the bash completion
+// of its command, so that an option added to the program is not forgotten in one of them.
+TEST(CliOptionsTest, everyOptionIsInTheHelpTheManualPageAndTheCompletion)
+{
+    const QString help = helpText();
+    const QString manual = sourceText("assets/man/zorvane-calc.1");
+    const QString completion = sourceText("assets/completion/zorvane-calc");
+    const struct
+    {
+        const char *command;
+        QList<OptionName> options;
+        QStringList completed;
+    } commands[] {
+        {"evaluate", evaluateOptionNames(), completionList(completion, "evaluate_options")},
+        {"bin-log", binLogOptionNames(), completionList(completion, "binlog_options")},
+    };
+    for (const auto &command : commands) {
+        ASSERT_FALSE(command.options.isEmpty());
+        for (const OptionName &option : command.options) {
+            const std::string shown = command.command + (" " + option.longName.toStdString());
+            EXPECT_TRUE(help.contains(option.longName)) << shown;
+            EXPECT_TRUE(manual.contains(inManualPage(option.longName))) << shown;
+            EXPECT_TRUE(command.completed.contains(option.longName)) << shown;
+            if (option.shortName.isNull())
+                continue;
+            const QString shortName = QStringLiteral("-") + option.shortName;
+            EXPECT_TRUE(help.contains(shortName + QStringLiteral(", ") + option.longName)) << shown;
+            // "\-q" standing alone, not the start of "\-\-quiet".
+            const QRegularExpression manualShort(
+                QStringLiteral("(?<!-)") + QRegularExpression::escape(inManualPage(shortName))
+                + QStringLiteral("(?![\\w\\\\])"));
+            EXPECT_TRUE(manualShort.match(manual).hasMatch()) << shown;
+        }
+    }
+}

@@ -2,12 +2,12 @@
 // screen's Load button and calculated with its Calculate button must show what zorvane-calc
 // reports for it, warning or results, and both must print the same report.
 
-#include "calculation/frm_results.h"
 #include "cli/batch_context.h"
 #include "cli/pdf_report.h"
 #include "cli/project_evaluation.h"
 #include "common/captions.h"
 #include "entry/frm_data_input.h"
+#include "results/frm_results.h"
 #include "shell/frm_title.h"
 #include "shell/screen_set.h"
 

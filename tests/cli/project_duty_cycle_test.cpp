@@ -2,6 +2,7 @@
 // do not stand one per line is refused rather than rewritten wrongly.
 
 #include "cli/project_duty_cycle.h"
+#include "model/duty_cycle.h"
 
 #include <QDir>
 #include <QFile>

@@ -7,9 +7,9 @@
 #include "common/shapes.h"
 #include "common/twips.h"
 #include "entry/curve_reader.h"
-#include "entry/flow_control_method.h"
 #include "entry/frm_data_input.h"
 #include "localisation/program_texts.h"
+#include "model/flow_control_method.h"
 #include "store/database.h"
 #include "store/record_set.h"
 #include "support/fake_dialogs.h"
@@ -25,8 +25,8 @@
 #include <QSpontaneKeyEvent>
 #include <QTest>
 #include <QToolButton>
-#include <QWheelEvent>
 #include <QToolTip>
+#include <QWheelEvent>
 #include <QWindow>
 
 using namespace zorvane;

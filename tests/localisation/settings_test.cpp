@@ -1,4 +1,4 @@
-// Reading and writing the three remembered settings rows.
+// Reading and writing the seven remembered settings rows.
 
 #include "localisation/settings.h"
 #include "store/database.h"

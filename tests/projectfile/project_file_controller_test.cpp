@@ -2,9 +2,9 @@
 // folder: what reaches the disk, what the user is asked or told, and that a refused load leaves
 // the screen as it was.
 
-#include "entry/flow_control_method.h"
 #include "entry/frm_data_input.h"
 #include "localisation/program_texts.h"
+#include "model/flow_control_method.h"
 #include "projectfile/project_file.h"
 #include "projectfile/project_file_controller.h"
 #include "store/database.h"

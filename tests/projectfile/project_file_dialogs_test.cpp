@@ -1,9 +1,9 @@
 // Where the file dialogs start and what they propose, and the question about a changed project
 // before it is replaced.
 
-#include "entry/flow_control_method.h"
 #include "entry/frm_data_input.h"
 #include "localisation/program_texts.h"
+#include "model/flow_control_method.h"
 #include "projectfile/project_file.h"
 #include "projectfile/project_file_controller.h"
 #include "store/database.h"

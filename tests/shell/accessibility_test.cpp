@@ -7,10 +7,10 @@
 
 #include "analysis/frm_analysis.h"
 
-#include "calculation/frm_results.h"
 #include "common/hyperlink_label.h"
 #include "directory/frm_tarvo_addresses.h"
 #include "entry/frm_data_input.h"
+#include "results/frm_results.h"
 #include "shell/frm_title.h"
 
 #include "support/fake_dialogs.h"
@@ -428,7 +428,7 @@ private Q_SLOTS:
     void shouldGiveTheSameResultsForDecimalCommasInGermanAsForPointsInEnglish()
     {
         // The worked example's project on the database's curves ("Fan - Outlet Damper" against
-        // "Fan - Inverter"), worked out by tests/calculation/expected_values.py: $ 14.09 and
+        // "Fan - Inverter"), worked out by tests/model/expected_values.py: $ 14.09 and
         // $ 21.48 a day, $ 5,142.12 and $ 7,840.20 a year, savings $ 7.39 and $ 2,698.08, payback
         // 271 days or 0.74 years; here in the German number format.
         const QStringList expected {"$ 14,09", "$ 21,48",    "$ 5.142,12", "$ 7.840,20",

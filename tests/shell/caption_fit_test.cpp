@@ -5,11 +5,11 @@
 #include "shell/screen_set.h"
 
 #include "analysis/frm_analysis.h"
-#include "calculation/frm_results.h"
 #include "common/picture_button.h"
 #include "directory/frm_tarvo_addresses.h"
 #include "entry/frm_data_input.h"
 #include "report/frm_print.h"
+#include "results/frm_results.h"
 #include "shell/frm_title.h"
 
 #include "support/example_projects.h"

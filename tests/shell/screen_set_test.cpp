@@ -2,13 +2,13 @@
 
 #include "shell/screen_set.h"
 
-#include "calculation/frm_results.h"
 #include "common/captions.h"
 #include "common/hyperlink_label.h"
 #include "directory/frm_tarvo_addresses.h"
 #include "entry/frm_data_input.h"
 #include "localisation/settings.h"
 #include "report/frm_print.h"
+#include "results/frm_results.h"
 #include "shell/frm_title.h"
 #include "store/database.h"
 #include "store/record_set.h"

@@ -4,8 +4,8 @@
 // every method without opening the database: each present method paired with its inverter curve,
 // as the curve reader shows them once that method is chosen.
 
-#include "calculation/savings_calculation.h"
-#include "entry/flow_control_method.h"
+#include "model/flow_control_method.h"
+#include "model/savings_calculation.h"
 
 #include <array>
 #include <vector>

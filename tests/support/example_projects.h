@@ -2,7 +2,7 @@
 
 // The example projects that several tests and the benchmark start from.
 
-#include "entry/project_record.h"
+#include "model/project_record.h"
 
 namespace zorvane::test {
 

@@ -8,9 +8,9 @@
 // results screen's keys. The pictures come from the database at build time, so they always show
 // the curves the calculation uses. Run with QT_QPA_PLATFORM=offscreen.
 
-#include "common/number_text.h"
-#include "entry/flow_control_method.h"
-#include "entry/project_record.h"
+#include "model/flow_control_method.h"
+#include "model/number_text.h"
+#include "model/project_record.h"
 #include "store/database.h"
 #include "store/record_set.h"
 

@@ -7,9 +7,9 @@
 // The first byte steers: its low two bits the date order, bit 2 a named value column "flow",
 // the rest where the log is split.
 
-#include "cli/duty_cycle_bins.h"
-#include "cli/flow_log.h"
-#include "common/number_text.h"
+#include "model/duty_cycle_bins.h"
+#include "model/flow_log.h"
+#include "model/number_text.h"
 
 #include <cmath>
 #include <cstddef>
@@ -18,7 +18,6 @@
 #include <cstring>
 
 using namespace zorvane;
-using namespace zorvane::cli;
 
 namespace {
 

@@ -1,0 +1,187 @@
+#pragma once
+
+// The analysis behind the results: what the saving means in energy, carbon and money over the
+// inverter's life, how the seven present methods compare on the same project, and which input
+// moves the result most.
+//
+// It builds on the savings calculation's own figures (savingsFigures()), so it agrees with the
+// results screen: the yearly saving S1 of the economics is the value of the yearly saving's raw
+// text, the daily energies are the calculation's DriveDailyEnergy and PresentDailyEnergy. The
+// every-method comparison and the sensitivity run the same calculation again on changed inputs.
+// Plain logic: no widget, so the analysis screen, its printed page and the command line share it.
+//
+// Economics over the service life L with discount rate d, yearly price escalation e and the net
+// investment I (inverter cost less the rebate), the usual discounted cash flow:
+//   S_t = S1 * (1 + e)^(t - 1)                     saving in year t = 1..L
+//   NPV = -I + sum S_t / (1 + d)^t
+//   IRR = the r with -I + sum S_t / (1 + r)^t = 0
+//   discounted payback: where -I + sum_{k<=t} S_k / (1 + d)^k first reaches 0, linear inside the
+//   year; lifetime net saving = sum S_t - I.
+
+#include "model/figure.h"
+#include "model/flow_control_method.h"
+#include "model/savings_calculation.h"
+
+#include <QLocale>
+#include <QString>
+
+#include <array>
+#include <optional>
+#include <variant>
+#include <vector>
+
+namespace zorvane {
+
+// The four settings of the analysis, as the user sets them.
+struct AnalysisSettings
+{
+    double gridFactorKgPerKWh = 0.4; // kg CO2e per kWh of grid electricity
+    int serviceLifeYears = 15;
+    double discountRatePercent = 5.0;
+    double escalationPercent = 2.0; // yearly rise of the energy price
+
+    bool operator==(const AnalysisSettings &) const = default;
+};
+
+// The settings one by one, for the entry checks and their storage.
+enum class AnalysisSetting { GridFactor, ServiceLife, DiscountRate, Escalation };
+inline constexpr int kAnalysisSettingCount = 4;
+
+struct AnalysisSettingLimits
+{
+    double lowest = 0.0;
+    double highest = 0.0;
+    bool wholeNumber = false;
+};
+AnalysisSettingLimits analysisSettingLimits(AnalysisSetting setting);
+
+enum class SettingRefusal {
+    NotANumber, // empty, or not a number in either form
+    OutOfRange,
+    NotWhole,
+};
+
+// The value of an entered setting, or why it is refused. The decimal separator may be "." or the
+// one of locale; digit grouping is not accepted (these are small numbers, and "1,5" must not be
+// read as 15).
+std::variant<double, SettingRefusal>
+checkAnalysisSetting(AnalysisSetting setting, const QString &text, const QLocale &locale);
+
+double analysisSettingValue(const AnalysisSettings &settings, AnalysisSetting setting);
+// value must have passed the check.
+void setAnalysisSettingValue(AnalysisSettings &settings, AnalysisSetting setting, double value);
+
+// The settings as stored, one plain number text each ("0.4", "15", "5", "2"), in the order of
+// AnalysisSetting; and back. A stored text that is missing or fails its check gives the default.
+std::array<QString, kAnalysisSettingCount> storedAnalysisSettings(const AnalysisSettings &settings);
+AnalysisSettings
+analysisSettingsFromStored(const std::array<QString, kAnalysisSettingCount> &texts);
+
+// One figure of the analysis: a finite number, or why there is none.
+using AnalysisFigure = Figure;
+
+struct EnergyAnalysis
+{
+    AnalysisFigure presentDailyKWh; // PresentDailyEnergy
+    AnalysisFigure driveDailyKWh; // DriveDailyEnergy
+    AnalysisFigure presentYearlyKWh; // times the operating days
+    AnalysisFigure driveYearlyKWh;
+    AnalysisFigure savedYearlyKWh;
+    AnalysisFigure savedPercent; // of the present method's energy; N/A when that is zero
+};
+
+// The cumulative cash flow at the end of a year (year 0: the investment alone).
+struct CashFlowPoint
+{
+    int year = 0;
+    double cumulative = 0.0;
+    double cumulativeDiscounted = 0.0;
+};
+
+struct LifetimeAnalysis
+{
+    AnalysisFigure yearlySaving; // S1
+    AnalysisFigure netInvestment; // I
+    AnalysisFigure npv;
+    AnalysisFigure irrPercent; // N/A when I <= 0 or no rate between -99 % and 1000 % fits
+    AnalysisFigure discountedPaybackYears; // 0 when I <= 0; N/A when not reached within L
+    AnalysisFigure paybackYears; // the same without discounting: the plain break-even
+    AnalysisFigure lifetimeNetSaving;
+    std::vector<CashFlowPoint> cashFlow; // years 0..L; empty when S1 or I is no number
+};
+
+// One present method on the project's duty cycle, load, rate, days and costs, against its
+// inverter curve.
+struct MethodAnalysis
+{
+    int listIndex = 0; // 1..7, the method list's order
+    QString column; // the method's fixed English name, the curve table's column
+    bool fan = false; // fan methods are 1..4, pump methods 5..7
+    bool projectMethod = false; // the method the project itself uses
+    AnalysisFigure yearlySaving;
+    AnalysisFigure paybackYears; // as the results screen would show it for this method
+    AnalysisFigure npv;
+};
+
+enum class SensitivityFactor {
+    EnergyRate,
+    LoadPower,
+    OperatingDays,
+    NetInvestment,
+    DiscountRate,
+    Escalation,
+};
+inline constexpr int kSensitivityFactorCount = 6;
+inline constexpr double kSensitivityStep = 0.2; // each factor moves by -20 % and +20 % of itself
+
+// A stable name of the factor for machine-readable output ("energyRate", "loadPower", ...).
+QString sensitivityFactorKey(SensitivityFactor factor);
+
+struct SensitivityAnalysis
+{
+    SensitivityFactor factor = SensitivityFactor::EnergyRate;
+    AnalysisFigure npvLow; // the NPV with the factor at 80 % of its value
+    AnalysisFigure npvHigh; // at 120 %
+    AnalysisFigure swing; // |npvHigh - npvLow|
+};
+
+struct AnalysisResult
+{
+    EnergyAnalysis energy;
+    AnalysisFigure co2SavedTonnesPerYear;
+    LifetimeAnalysis lifetime;
+    std::vector<MethodAnalysis> methods; // list-index order 1..7
+    std::vector<SensitivityAnalysis> sensitivity; // largest swing first; errors last
+};
+
+// The curve rows of every present method with its inverter curve: [i - 1] for list index i.
+using MethodCurves = std::array<std::vector<CurveRow>, kPresentMethodCount>;
+
+struct AnalysisInput
+{
+    // The project as the savings calculation takes it, with its own method's curve rows.
+    SavingsInput savings;
+    MethodCurves methodCurves;
+    AnalysisSettings settings;
+    // Only the project's own figures (energy, carbon, lifetime economics): the method comparison
+    // and the sensitivity, thirteen more calculations, are left empty. For a table of many
+    // projects that shows neither.
+    bool ownFiguresOnly = false;
+};
+
+// The whole analysis of a project that passed the entry checks; nothing when its curve table is
+// too short for the calculation.
+std::optional<AnalysisResult> analyseSavings(const AnalysisInput &input);
+
+// The lifetime economics of one yearly saving (nothing: it overflowed) and net investment.
+LifetimeAnalysis lifetimeEconomics(std::optional<double> yearlySaving, double netInvestment,
+                                   const AnalysisSettings &settings);
+
+// A figure as the analysis shows it: the number with that many decimals in the user's number
+// format, or "N/A", or "ERR" (decimalText).
+QString analysisFigureText(const AnalysisFigure &figure, int decimals, const QLocale &locale);
+// A sum of money: the currency, one blank and two decimals, or "N/A", or "ERR" (shownMoney).
+QString analysisMoneyText(const AnalysisFigure &figure, const QString &currency,
+                          const QLocale &locale);
+
+} // namespace zorvane

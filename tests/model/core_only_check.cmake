@@ -1,0 +1,56 @@
+# Checks that the model folder stays QtCore only (run by ctest as model_core_only).
+#   MODEL_DIR          the sources of zorvane_model
+#   QT_CORE_INCLUDES   Qt6::Core's include folders
+#   LINKED             every library zorvane_model links, directly or through another
+set(faults "")
+
+foreach(library IN LISTS LINKED)
+    if(library MATCHES "Qt[0-9]*::(Gui|Widgets|PrintSupport|Charts|OpenGL|Svg|Quick|Qml)"
+       OR library MATCHES "libQt[0-9]*(Gui|Widgets|PrintSupport|Charts)"
+       OR library MATCHES "^zorvane_" AND NOT library STREQUAL "zorvane_model")
+        list(APPEND faults "links ${library}")
+    endif()
+endforeach()
+
+set(core_folder "")
+foreach(folder IN LISTS QT_CORE_INCLUDES)
+    if(folder MATCHES "/QtCore$")
+        set(core_folder "${folder}")
+    endif()
+endforeach()
+if(NOT core_folder)
+    message(FATAL_ERROR "QtCore's include folder is not among: ${QT_CORE_INCLUDES}")
+endif()
+
+file(GLOB sources "${MODEL_DIR}/*.h" "${MODEL_DIR}/*.cpp")
+if(NOT sources)
+    message(FATAL_ERROR "no sources in ${MODEL_DIR}")
+endif()
+foreach(source IN LISTS sources)
+    file(STRINGS "${source}" includes REGEX "^[ \t]*#[ \t]*include")
+    get_filename_component(name "${source}" NAME)
+    foreach(line IN LISTS includes)
+        if(line MATCHES "<([^>]+)>")
+            set(header "${CMAKE_MATCH_1}")
+            if(header MATCHES "^Q")
+                if(header MATCHES "^QtCore/")
+                    continue()
+                endif()
+                if(header MATCHES "/" OR NOT EXISTS "${core_folder}/${header}")
+                    list(APPEND faults "${name} includes <${header}>, which is not QtCore's")
+                endif()
+            endif()
+        elseif(line MATCHES "\"([^\"]+)\"")
+            set(header "${CMAKE_MATCH_1}")
+            if(header MATCHES "/" AND NOT header MATCHES "^model/")
+                list(APPEND faults "${name} includes \"${header}\" from outside the model")
+            endif()
+        endif()
+    endforeach()
+endforeach()
+
+if(faults)
+    list(JOIN faults "\n  " text)
+    message(FATAL_ERROR "zorvane_model must use QtCore only:\n  ${text}")
+endif()
+message(STATUS "zorvane_model uses QtCore only")
