@@ -1,9 +1,11 @@
 // Time of one savings calculation: checks, the eleven-level curve walk and the eight result texts
 // for one project; and of the whole analysis of the same project (energy, carbon, the lifetime
-// economics, all seven methods and the twelve recalculations of the sensitivity). The project is
-// the worked example (0.1 per kWh, 10 kW, 365 days, 12 h at 50 % and 12 h at 100 % flow) on the
-// database's Fan - Outlet Damper and Fan - Inverter curves. Reported as time per iteration, which
-// is time per project.
+// economics, all seven methods and the twelve recalculations of the sensitivity); and of the
+// analysis's own figures alone, as zorvane-calc's CSV table makes them. The project is the worked
+// example (0.1 per kWh, 10 kW, 365 days, 12 h at 50 % and 12 h at 100 % flow) on the database's
+// Fan - Outlet Damper and Fan - Inverter curves. Reported as time per iteration, which is time
+// per project; the CPU column is the one to compare (targets: 2 us for the calculation, 15 us
+// for the whole analysis).
 
 #include "model/savings_analysis.h"
 #include "model/savings_calculation.h"
@@ -52,11 +54,12 @@ void savingsCalculationPerProject(benchmark::State &state)
     state.SetItemsProcessed(state.iterations());
 }
 
-void analysisPerProject(benchmark::State &state)
+void analysisPerProject(benchmark::State &state, bool ownFiguresOnly)
 {
     AnalysisInput input;
     input.savings = workedExampleProject();
     input.methodCurves = test::allDatabaseCurveRows();
+    input.ownFiguresOnly = ownFiguresOnly;
     if (!analyseSavings(input)) {
         state.SkipWithError("the project was not analysed");
         return;
@@ -71,4 +74,5 @@ void analysisPerProject(benchmark::State &state)
 } // namespace
 
 BENCHMARK(savingsCalculationPerProject)->Unit(benchmark::kNanosecond);
-BENCHMARK(analysisPerProject)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(analysisPerProject, whole, false)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(analysisPerProject, ownFiguresOnly, true)->Unit(benchmark::kMicrosecond);

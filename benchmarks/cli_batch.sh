@@ -1,23 +1,30 @@
 #!/usr/bin/env bash
 # Batch speed of zorvane-calc: generates PROJECTS project files (default 10,000), then times
-# `zorvane-calc --format csv` over all of them against `cat` over the same files, and compares the
-# peak memory of a batch of a tenth of the size with the full one (it should not grow). Then it
-# hands LIST_PATHS paths (default 100,000: the projects over and over, more than a command line
-# holds) to `--files-from -` on standard input, and compares the peak memory with a list of a
-# tenth of the length.
+# `zorvane-calc --format csv` over all of them, with and without --analysis, against `cat` over the
+# same files, the runs of the three interleaved (A B C A B C ...) so that a machine whose speed
+# drifts still gives fair ratios. Reported: the medians of the CPU time (user + system) and of the
+# wall time and their ratios to cat's (targets: 2 or less, with --analysis 3 or less). Then the
+# peak memory, which must not grow with the number of projects: the PROJECTS files and a tenth of
+# them on the command line, and LIST_PATHS paths (default 100,000: the projects over and over,
+# more than a command line holds) and a tenth of them handed to `--files-from -` on standard
+# input, each with and without --analysis.
 #
-#   benchmarks/cli_batch.sh [PROJECTS] [RUNS] [LIST_PATHS]   (defaults 10000, 5 and 100000;
-#                                                             medians are reported)
+#   benchmarks/cli_batch.sh [PROJECTS] [RUNS] [LIST_PATHS]   (defaults 10000, 5 and 100000)
+#   ZORVANE_CALC=build/bench/bin/zorvane-calc benchmarks/cli_batch.sh   (a build at hand)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 projects=${1:-10000}
 runs=${2:-5}
 list_paths=${3:-100000}
 
-scripts/install-deps.sh
-cmake --preset release >/dev/null
-cmake --build --preset release -j"$(nproc)" --target zorvane-calc zorvane_database >/dev/null
-calc=build/release/bin/zorvane-calc
+# ZORVANE_CALC: a zorvane-calc already built (with its database beside it), e.g. to compare builds.
+calc=${ZORVANE_CALC:-}
+if [[ -z "$calc" ]]; then
+    scripts/install-deps.sh
+    cmake --preset release >/dev/null
+    cmake --build --preset release -j"$(nproc)" --target zorvane-calc zorvane_database >/dev/null
+    calc=build/release/bin/zorvane-calc
+fi
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
@@ -59,15 +66,18 @@ all=("$work"/all/*.QRX)
 cp "${all[@]:0:projects / 10}" "$work/tenth"
 
 median() { sort -n | awk '{a[NR]=$1} END {print (NR % 2) ? a[(NR + 1) / 2] : (a[NR / 2] + a[NR / 2 + 1]) / 2}'; }
+ratio() { awk "BEGIN {printf \"%.2f\", $1 / ($2 > 0 ? $2 : 1)}"; }
 
-# One run: wall milliseconds and peak resident KiB of a command, output discarded.
+# One run: wall milliseconds, CPU milliseconds (user + system) and peak resident KiB of a
+# command, output discarded.
 measure() {
     local start end
     start=$(date +%s%N)
-    # time writes a note above the figure when the command exits with a status other than 0.
-    /usr/bin/time -f '%M' -o "$work/rss" "$@" >/dev/null 2>"$work/stderr" || true
+    # time writes a note above the figures when the command exits with a status other than 0.
+    /usr/bin/time -f '%U %S %M' -o "$work/rss" "$@" >/dev/null 2>"$work/stderr" || true
     end=$(date +%s%N)
-    echo "$(((end - start) / 1000000)) $(tail -n 1 "$work/rss")"
+    tail -n 1 "$work/rss" | awk -v wall=$(((end - start) / 1000000)) \
+        '{printf "%d %d %d\n", wall, ($1 + $2) * 1000, $3}'
 }
 
 cd "$work/all"
@@ -80,34 +90,47 @@ printf '%s\n' "${files[@]}" | awk -v n="$list_paths" -v dir="$work/all" '
     { path[NR] = dir "/" $0 } END { for (i = 0; i < n; i++) print path[i % NR + 1] }' >"$work/list"
 head -n $((list_paths / 10)) "$work/list" >"$work/list-tenth"
 # exec: the time and memory are those of zorvane-calc itself, not of a shell around it.
-from_list() { measure sh -c 'exec "$0" --format csv --files-from - <"$1"' "$calc_abs" "$1"; }
+from_list() { measure sh -c 'exec "$0" --format csv $2 --files-from - <"$1"' "$calc_abs" "$@"; }
 
-calc_runs=() cat_runs=() tenth_runs=() list_runs=() list_tenth_runs=()
+calc_runs=() analysis_runs=() cat_runs=()
 for ((r = 0; r < runs; r++)); do
     calc_runs+=("$(cd "$work/all" && measure "$calc_abs" --format csv "${files[@]}")")
+    analysis_runs+=("$(cd "$work/all" && measure "$calc_abs" --format csv --analysis "${files[@]}")")
     cat_runs+=("$(cd "$work/all" && measure cat "${files[@]}")")
-    tenth_runs+=("$(cd "$work/tenth" && measure "$calc_abs" --format csv ./*.QRX)")
-    list_runs+=("$(from_list "$work/list")")
-    list_tenth_runs+=("$(from_list "$work/list-tenth")")
 done
+# Peak memory hardly varies: one run each.
+tenth_kb=$(cd "$work/tenth" && measure "$calc_abs" --format csv ./*.QRX | cut -d' ' -f3)
+tenth_analysis_kb=$(cd "$work/tenth" && measure "$calc_abs" --format csv --analysis ./*.QRX | cut -d' ' -f3)
+list_run=$(from_list "$work/list" "")
+list_tenth_kb=$(from_list "$work/list-tenth" "" | cut -d' ' -f3)
+list_analysis_kb=$(from_list "$work/list" --analysis | cut -d' ' -f3)
+list_tenth_analysis_kb=$(from_list "$work/list-tenth" --analysis | cut -d' ' -f3)
 
 # The batch must have evaluated every file: one CSV row each, plus the header.
-rows=$(cd "$work/all" && "$calc_abs" --format csv "${files[@]}" | wc -l || true)
+rows=$(cd "$work/all" && "$calc_abs" --format csv --analysis "${files[@]}" | wc -l || true)
 [[ "$rows" -eq $((projects + 1)) ]] || { echo "expected $((projects + 1)) CSV rows, got $rows" >&2; exit 1; }
 rows=$("$calc_abs" --format csv --files-from - <"$work/list" | wc -l || true)
 [[ "$rows" -eq $((list_paths + 1)) ]] || { echo "expected $((list_paths + 1)) CSV rows from the list, got $rows" >&2; exit 1; }
 
-c_ms=$(printf '%s\n' "${calc_runs[@]}" | cut -d' ' -f1 | median)
-c_kb=$(printf '%s\n' "${calc_runs[@]}" | cut -d' ' -f2 | median)
-k_ms=$(printf '%s\n' "${cat_runs[@]}" | cut -d' ' -f1 | median)
-t_kb=$(printf '%s\n' "${tenth_runs[@]}" | cut -d' ' -f2 | median)
-echo "projects: $projects, runs: $runs each"
-echo "zorvane-calc --format csv (median): ${c_ms} ms"
-echo "cat (median):                       ${k_ms} ms"
-echo "ratio zorvane-calc / cat:           $(awk "BEGIN {printf \"%.1f\", $c_ms / ($k_ms > 0 ? $k_ms : 1)}")"
-echo "peak memory: $((projects / 10)) projects ${t_kb} KiB, $projects projects ${c_kb} KiB, ratio $(awk "BEGIN {printf \"%.2f\", $c_kb / $t_kb}")"
-l_ms=$(printf '%s\n' "${list_runs[@]}" | cut -d' ' -f1 | median)
-l_kb=$(printf '%s\n' "${list_runs[@]}" | cut -d' ' -f2 | median)
-lt_kb=$(printf '%s\n' "${list_tenth_runs[@]}" | cut -d' ' -f2 | median)
-echo "--files-from - with $list_paths paths (median): ${l_ms} ms, $(awk "BEGIN {printf \"%.0f\", $list_paths / ($l_ms > 0 ? $l_ms : 1) * 1000}") projects/s"
-echo "peak memory: $((list_paths / 10)) paths ${lt_kb} KiB, $list_paths paths ${l_kb} KiB, ratio $(awk "BEGIN {printf \"%.2f\", $l_kb / $lt_kb}")"
+field() { printf '%s\n' "$@" | cut -d' ' -f"$field_index" | median; }
+field_index=1; c_wall=$(field "${calc_runs[@]}"); a_wall=$(field "${analysis_runs[@]}"); k_wall=$(field "${cat_runs[@]}")
+field_index=2; c_cpu=$(field "${calc_runs[@]}"); a_cpu=$(field "${analysis_runs[@]}"); k_cpu=$(field "${cat_runs[@]}")
+field_index=3; c_kb=$(field "${calc_runs[@]}"); a_kb=$(field "${analysis_runs[@]}")
+echo "projects: $projects, runs: $runs each, interleaved; medians (ms)"
+printf '%-38s %8s %8s %10s %10s\n' "" "cpu" "wall" "cpu / cat" "wall / cat"
+printf '%-38s %8s %8s %10s %10s\n' "cat" "$k_cpu" "$k_wall" "1" "1"
+printf '%-38s %8s %8s %10s %10s\n' "zorvane-calc --format csv" "$c_cpu" "$c_wall" \
+    "$(ratio "$c_cpu" "$k_cpu")" "$(ratio "$c_wall" "$k_wall")"
+printf '%-38s %8s %8s %10s %10s\n' "zorvane-calc --format csv --analysis" "$a_cpu" "$a_wall" \
+    "$(ratio "$a_cpu" "$k_cpu")" "$(ratio "$a_wall" "$k_wall")"
+echo "peak memory (KiB)                      a tenth     all   all / a tenth"
+printf '%-38s %8s %8s %10s\n' "$projects files, csv" "$tenth_kb" "$c_kb" "$(ratio "$c_kb" "$tenth_kb")"
+printf '%-38s %8s %8s %10s\n' "$projects files, csv --analysis" "$tenth_analysis_kb" "$a_kb" \
+    "$(ratio "$a_kb" "$tenth_analysis_kb")"
+l_kb=$(echo "$list_run" | cut -d' ' -f3)
+printf '%-38s %8s %8s %10s\n' "$list_paths paths, --files-from" "$list_tenth_kb" "$l_kb" \
+    "$(ratio "$l_kb" "$list_tenth_kb")"
+printf '%-38s %8s %8s %10s\n' "$list_paths paths, --files-from --analysis" "$list_tenth_analysis_kb" \
+    "$list_analysis_kb" "$(ratio "$list_analysis_kb" "$list_tenth_analysis_kb")"
+l_ms=$(echo "$list_run" | cut -d' ' -f1)
+echo "--files-from - with $list_paths paths: ${l_ms} ms wall, $(awk "BEGIN {printf \"%.0f\", $list_paths / ($l_ms > 0 ? $l_ms : 1) * 1000}") projects/s"

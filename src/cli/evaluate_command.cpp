@@ -99,6 +99,10 @@ ExitStatus evaluate(const EvaluateOptions &options, const CliEnvironment &enviro
         }
     }
 
+    // A table of many projects shows the analysis's own figures alone, and so does its summary;
+    // the other formats and the report show every method and the sensitivity too.
+    const bool analysisOwnFiguresOnly
+        = options.format == OutputFormat::Csv && options.pdfPath.isEmpty();
     BatchSummary summary;
     ExitStatus status = ExitStatus::Success;
     std::optional<ProjectEvaluation> reported; // the one project of --pdf
@@ -110,8 +114,9 @@ ExitStatus evaluate(const EvaluateOptions &options, const CliEnvironment &enviro
             status = ExitStatus::Refused;
             continue;
         }
-        ProjectEvaluation evaluation = evaluateProjectFile(std::get<QString>(*next), context,
-                                                           analysisSettings, options.plant);
+        ProjectEvaluation evaluation
+            = evaluateProjectFile(std::get<QString>(*next), context, analysisSettings,
+                                  options.plant, analysisOwnFiguresOnly);
         const ProjectOutcome &outcome = evaluation.outcome;
         if (!outcome.evaluated())
             status = ExitStatus::Refused;

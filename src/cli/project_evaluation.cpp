@@ -103,7 +103,8 @@ std::optional<PlantParameters> plantOf(const ProjectRecord &project,
 
 ProjectEvaluation evaluateProjectFile(const QString &path, const BatchContext &context,
                                       const std::optional<AnalysisSettings> &analysis,
-                                      const PlantOverrides &plantOverrides)
+                                      const PlantOverrides &plantOverrides,
+                                      bool analysisOwnFiguresOnly)
 {
     ProjectEvaluation evaluation;
     ProjectOutcome &outcome = evaluation.outcome;
@@ -150,7 +151,8 @@ ProjectEvaluation evaluateProjectFile(const QString &path, const BatchContext &c
     outcome.netInvestment = result.netInvestment;
     evaluation.result = result;
     if (analysis) {
-        AnalysisInput analysed {std::move(input), context.methodCurves(), *analysis};
+        AnalysisInput analysed {std::move(input), context.methodCurves(), *analysis,
+                                analysisOwnFiguresOnly};
         if (plant) {
             // The plant's analysis starts from the database's rows and puts them through the plant.
             analysed.savings.curveRows = databaseRows;

@@ -44,10 +44,12 @@ std::optional<PlantParameters> plantOf(const ProjectRecord &project,
                                        const PlantOverrides &overrides);
 
 // path: a file name as decodeFileName gives it, or "-" for a project on standard input.
-// analysis: the settings of the analysis, when an evaluated project is to be analysed too.
-// plant: the plant model's figures given for the batch.
+// analysis: the settings of the analysis, when an evaluated project is to be analysed too;
+// plant: the plant model's figures given for the batch;
+// analysisOwnFiguresOnly: without the method comparison and the sensitivity (see AnalysisInput).
 ProjectEvaluation evaluateProjectFile(const QString &path, const BatchContext &context,
                                       const std::optional<AnalysisSettings> &analysis = {},
-                                      const PlantOverrides &plant = {});
+                                      const PlantOverrides &plant = {},
+                                      bool analysisOwnFiguresOnly = false);
 
 } // namespace zorvane::cli

@@ -4,6 +4,7 @@
 #include "model/figure_text.h"
 #include "model/number_text.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <optional>
@@ -444,28 +445,42 @@ public:
 
     QByteArray project(const ProjectOutcome &outcome) const override
     {
-        QStringList fields {outcome.file};
+        // One row per project of a batch of thousands: the fields go straight into one text.
+        constexpr qsizetype kRowChars = 512;
+        QString out;
+        out.reserve(kRowChars);
+        bool first = true;
+        const auto field = [&out, &first](const QString &text) {
+            if (!first)
+                out += u',';
+            first = false;
+            out += csvField(text);
+        };
+        field(outcome.file);
         for (qsizetype i = 0; i < m_labels.size(); ++i)
-            fields << (outcome.warning ? QString() : outcome.resultTexts.value(i));
-        fields << outcome.warning.value_or(QString()) << statusName(outcome.status)
-               << outcome.currency << outcome.powerUnits;
+            field(outcome.warning ? QString() : outcome.resultTexts.value(i));
+        field(outcome.warning.value_or(QString()));
+        field(statusName(outcome.status));
+        field(outcome.currency);
+        field(outcome.powerUnits);
         for (const std::optional<double> &figure : outcome.figures)
-            fields << plainFigure(figure).value_or(QString());
+            field(plainFigure(figure).value_or(QString()));
         if (m_analysis) {
             for (const AnalysisScalar &scalar : kAnalysisScalars)
-                fields << (outcome.analysis
-                               ? plainAnalysisFigure(scalar.figure(*outcome.analysis), scalar.money)
-                                     .value_or(QString())
-                               : QString());
+                field(outcome.analysis
+                          ? plainAnalysisFigure(scalar.figure(*outcome.analysis), scalar.money)
+                                .value_or(QString())
+                          : QString());
         }
         if (m_plantColumns) {
             for (const PlantSeries &series : kPlantSeries) {
                 for (std::size_t step = 0; step < std::size_t(kPlantSteps); ++step)
-                    fields << (outcome.plant ? plantFigure(series.figure((*outcome.plant)[step]))
-                                             : QString());
+                    field(outcome.plant ? plantFigure(series.figure((*outcome.plant)[step]))
+                                        : QString());
             }
         }
-        return row(fields);
+        out += u'\n';
+        return out.toUtf8();
     }
 
     QByteArray summary(const BatchSummary &summary) const override
@@ -547,8 +562,10 @@ std::unique_ptr<ResultFormat> makeResultFormat(OutputFormat format, QStringList 
 
 QString csvField(const QString &text)
 {
-    if (!text.contains(u',') && !text.contains(u'"') && !text.contains(u'\n')
-        && !text.contains(u'\r'))
+    const bool plain = std::none_of(text.cbegin(), text.cend(), [](QChar c) {
+        return c == u',' || c == u'"' || c == u'\n' || c == u'\r';
+    });
+    if (plain)
         return text;
     QString quoted = text;
     quoted.replace(u'"', QStringLiteral("\"\""));

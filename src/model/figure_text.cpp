@@ -44,7 +44,7 @@ QString decimalText(const Figure &figure, int decimals, const QLocale &locale)
 {
     if (!figure.isNumber())
         return noFigureText(figure);
-    return locale.toString(roundedAwayFromZero(figure.value, decimals), 'f', decimals);
+    return localeFixedText(roundedAwayFromZero(figure.value, decimals), decimals, locale);
 }
 
 double roundedToCents(double amount)
@@ -58,7 +58,7 @@ ShownFigure shownMoney(const Figure &amount, const QString &currency, const QLoc
     if (!amount.isNumber())
         return {amount, noFigureText(amount)};
     const double cents = roundedToCents(amount.value);
-    QString text = currency + u' ' + locale.toString(cents, 'f', kMoneyDecimals);
+    QString text = currency + u' ' + localeFixedText(cents, kMoneyDecimals, locale);
     if (text.size() > maxChars)
         return {Figure::error(), kErrorText};
     return {Figure::of(cents), std::move(text)};
@@ -81,7 +81,11 @@ ShownFigure shownPayback(double netCost, const Figure &saving, int decimals, con
         return {Figure::notApplicable(), kNotApplicableText};
     if (raw.size() > maxChars)
         return {Figure::error(), kErrorText};
-    return {Figure::of(shown), QString(raw).replace(u'.', locale.decimalPoint())};
+    if (!raw.contains(u'.'))
+        return {Figure::of(shown), raw};
+    const QString point = locale.decimalPoint();
+    return {Figure::of(shown),
+            point == QLatin1String(".") ? raw : QString(raw).replace(u'.', point)};
 }
 
 } // namespace zorvane

@@ -6,6 +6,7 @@
 // with leadingNumber(), and whenever it writes a number back it uses numberText(). Both are
 // independent of the regional settings: the decimal point is always ".".
 
+#include <QLocale>
 #include <QString>
 #include <QStringView>
 
@@ -23,6 +24,16 @@ double leadingNumber(QStringView text);
 // Not-finite values give "inf", "-inf" or "nan", which read back as 0: callers that can meet them
 // check for them first.
 QString numberText(double value);
+
+// What numberText(value) reads back as with leadingNumber(), without making the text: the value
+// rounded to 15 significant digits (0 for the not-finite values).
+double numberTextValue(double value);
+
+// locale.toString(value, 'f', decimals) for a value that roundDecimals() has rounded to those
+// decimals (no exact half is left to round): the digits grouped and marked as the locale writes
+// them. The same text, made without QLocale's general machinery for the usual formats (ASCII
+// digits, one grouping rule); any other format is handed to QLocale.
+QString localeFixedText(double value, int decimals, const QLocale &locale);
 
 // Rounding to a number of decimals, done on the shortest decimal form of the value so that a value
 // typed as "2.675" counts as exactly halfway even though its binary form is slightly below.

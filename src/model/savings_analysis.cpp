@@ -519,6 +519,8 @@ std::optional<AnalysisResult> analyseSavings(const AnalysisInput &input)
         result.lifetime.yearlySaving = figureOf(shown.yearlySaving);
         result.lifetime.netInvestment = AnalysisFigure::error();
     }
+    if (input.ownFiguresOnly)
+        return result;
     result.methods = methodComparison(input);
     result.sensitivity = sensitivity(input, shown);
     return result;

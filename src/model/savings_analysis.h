@@ -186,6 +186,10 @@ struct AnalysisInput
     SavingsInput savings;
     MethodCurves methodCurves;
     AnalysisSettings settings;
+    // Only the project's own figures (energy, carbon, lifetime economics): the method comparison
+    // and the sensitivity, thirteen more calculations, are left empty. For a table of many
+    // projects that shows neither.
+    bool ownFiguresOnly = false;
 };
 
 // The whole analysis of a project that passed the entry checks; nothing when its curve table is

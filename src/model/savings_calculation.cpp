@@ -74,9 +74,9 @@ struct DailyEnergy
 DailyEnergy dailyEnergy(const ProjectRecord &project, const std::vector<CurveRow> &curveRows)
 {
     const float unitFactor = project.powerUnits == QLatin1String("Hp") ? kHorsepowerFactor : 1.0f;
+    const double loadPower = leadingNumber(project.loadPower);
     DailyEnergy energy;
     for (int level = 0; level < kFlowLevels; ++level) {
-        const double loadPower = leadingNumber(project.loadPower);
         const double hours = leadingNumber(project.hourEntries[static_cast<std::size_t>(level)]);
         const CurveRow &row = curveRows[static_cast<std::size_t>(level)];
         const double drivePercent = leadingNumber(row.drive);
@@ -98,7 +98,7 @@ Written written(double value)
 {
     if (!std::isfinite(value))
         return std::nullopt;
-    return leadingNumber(numberText(value));
+    return numberTextValue(value); // leadingNumber(numberText(value)), without the text
 }
 
 Written combine(Written a, Written b, double (*operation)(double, double))

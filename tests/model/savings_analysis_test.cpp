@@ -18,6 +18,7 @@
 #include <cmath>
 #include <map>
 #include <ostream>
+#include <random>
 
 using namespace zorvane;
 
@@ -785,3 +786,93 @@ TEST(AnalysisSettingsTest, storedTextsRoundTripAndUnusableOnesGiveTheDefaults)
 }
 
 } // namespace
+
+// The NPV and the IRR bisection written out as their definitions say, with pow() in every term
+// and at every step: the analysis shares the pow() of a rate between its cases and tells most of
+// the bisection's signs without pow(), and must land on the very same doubles.
+namespace {
+
+double plainPresentValue(double saving, double investment, const AnalysisSettings &settings,
+                         double rate)
+{
+    double value = -investment;
+    for (int year = 1; year <= settings.serviceLifeYears; ++year)
+        value += saving * std::pow(1.0 + settings.escalationPercent / 100.0, year - 1)
+            / std::pow(1.0 + rate, year);
+    return value;
+}
+
+// -99 % .. 1000 %, to 1e-12, by halving; only for cases with a sign change inside that range and
+// no zero at either end, where the search never needs to widen its range.
+double plainIrrPercent(double saving, double investment, const AnalysisSettings &settings)
+{
+    double low = -0.99;
+    double high = 10.0;
+    const bool falls = plainPresentValue(saving, investment, settings, low) > 0.0;
+    for (int step = 0; step < 200 && high - low > 1e-12; ++step) {
+        const double middle = (low + high) / 2.0;
+        if ((plainPresentValue(saving, investment, settings, middle) > 0.0) == falls)
+            low = middle;
+        else
+            high = middle;
+    }
+    return (low + high) / 2.0 * 100.0;
+}
+
+} // namespace
+
+TEST(LifetimeEconomicsTest, npvAndIrrAreTheDoublesOfThePlainDefinitions)
+{
+    std::mt19937_64 random(15);
+    std::uniform_real_distribution<double> saving(1.0, 1e6);
+    std::uniform_real_distribution<double> paybackYears(0.05, 40.0);
+    std::uniform_int_distribution<int> years(1, 50);
+    std::uniform_real_distribution<double> discount(0.0, 50.0);
+    std::uniform_real_distribution<double> escalation(-20.0, 50.0);
+    int withRate = 0;
+    for (int i = 0; i < 2000; ++i) {
+        const double s1 = saving(random);
+        const double investment = s1 * paybackYears(random);
+        const AnalysisSettings settings = life(years(random), discount(random), escalation(random));
+        const LifetimeAnalysis lifetime = lifetimeEconomics(s1, investment, settings);
+        ASSERT_TRUE(lifetime.npv.isNumber());
+        ASSERT_EQ(
+            lifetime.npv.value,
+            plainPresentValue(s1, investment, settings, settings.discountRatePercent / 100.0));
+        const double atLow = plainPresentValue(s1, investment, settings, -0.99);
+        const double atHigh = plainPresentValue(s1, investment, settings, 10.0);
+        if (atLow == 0.0 || atHigh == 0.0 || (atLow > 0.0) == (atHigh > 0.0)) {
+            // No root inside -99 % .. 1000 %: a loss has no rate, and a saving that still leaves
+            // money at 1000 % has its rate above it.
+            if (atLow < 0.0) {
+                EXPECT_FALSE(lifetime.irrPercent.isNumber());
+            }
+            if (atLow > 0.0 && atHigh > 0.0) {
+                ASSERT_TRUE(lifetime.irrPercent.isNumber());
+                EXPECT_GT(lifetime.irrPercent.value, 1000.0);
+            }
+            continue;
+        }
+        ++withRate;
+        ASSERT_TRUE(lifetime.irrPercent.isNumber());
+        ASSERT_EQ(lifetime.irrPercent.value, plainIrrPercent(s1, investment, settings))
+            << s1 << " " << investment << " " << settings.serviceLifeYears;
+    }
+    EXPECT_GT(withRate, 1000); // the draw gives mostly cases with a rate of return
+}
+
+TEST(ProjectAnalysisTest, ownFiguresOnlyLeavesOutTheComparisonsAlone)
+{
+    AnalysisInput input = inputFor(test::pumpStationProject(), AnalysisSettings {});
+    const std::optional<AnalysisResult> whole = analyseSavings(input);
+    input.ownFiguresOnly = true;
+    const std::optional<AnalysisResult> own = analyseSavings(input);
+    ASSERT_TRUE(whole && own);
+    EXPECT_TRUE(own->methods.empty());
+    EXPECT_TRUE(own->sensitivity.empty());
+    EXPECT_EQ(own->energy.savedYearlyKWh, whole->energy.savedYearlyKWh);
+    EXPECT_EQ(own->co2SavedTonnesPerYear, whole->co2SavedTonnesPerYear);
+    EXPECT_EQ(own->lifetime.npv, whole->lifetime.npv);
+    EXPECT_EQ(own->lifetime.irrPercent, whole->lifetime.irrPercent);
+    EXPECT_EQ(own->lifetime.discountedPaybackYears, whole->lifetime.discountedPaybackYears);
+}
