@@ -1084,25 +1084,7 @@ INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", 
   'Metodo attuale, database',
   'Huidige methode, database',
   'Método atual, banco de dados');
--- row 170: PlantFlowAxis
-INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", "Italiano", "Nederlands", "Português") VALUES (
-  'Flow %',
-  'Durchfluss %',
-  'Débit %',
-  'Caudal %',
-  'Portata %',
-  'Debiet %',
-  'Vazão %');
--- row 171: PlantPowerAxis
-INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", "Italiano", "Nederlands", "Português") VALUES (
-  'Power %',
-  'Leistung %',
-  'Puissance %',
-  'Potencia %',
-  'Potenza %',
-  'Vermogen %',
-  'Potência %');
--- row 172: PlantHighStaticHead
+-- row 170: PlantHighStaticHead
 INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", "Italiano", "Nederlands", "Português") VALUES (
   'With a static head of %1 % or more, little can be saved by speed.',
   'Bei einer statischen Förderhöhe ab %1 % lässt sich durch die Drehzahl wenig sparen.',
@@ -1111,7 +1093,7 @@ INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", 
   'Con una prevalenza statica del %1 % o più, la velocità fa risparmiare poco.',
   'Bij een statische opvoerhoogte van %1 % of meer bespaart het toerental weinig.',
   'Com uma altura estática de %1 % ou mais, a velocidade economiza pouco.');
--- row 173: PlantInverterAbove
+-- row 171: PlantInverterAbove
 INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", "Italiano", "Nederlands", "Português") VALUES (
   'At %1 % flow the inverter needs more power than the present method: little can be saved by speed.',
   'Bei %1 % Durchfluss braucht der Umrichter mehr Leistung als das heutige Verfahren: durch die Drehzahl lässt sich wenig sparen.',
@@ -1120,7 +1102,7 @@ INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", 
   'Al %1 % di portata l''inverter richiede più potenza del metodo attuale: la velocità fa risparmiare poco.',
   'Bij %1 % debiet vraagt de omvormer meer vermogen dan de huidige methode: het toerental bespaart weinig.',
   'A %1 % de vazão o inversor precisa de mais potência que o método atual: a velocidade economiza pouco.');
--- row 174: PlantOk
+-- row 172: PlantOk
 INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", "Italiano", "Nederlands", "Português") VALUES (
   '&OK',
   '&OK',
@@ -1129,7 +1111,7 @@ INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", 
   '&OK',
   '&OK',
   '&OK');
--- row 175: PlantCancel
+-- row 173: PlantCancel
 INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", "Italiano", "Nederlands", "Português") VALUES (
   '&Cancel',
   'Abb&rechen',
@@ -1138,7 +1120,7 @@ INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", 
   '&Annulla',
   '&Annuleren',
   '&Cancelar');
--- row 176: PlantDefaults
+-- row 174: PlantDefaults
 INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", "Italiano", "Nederlands", "Português") VALUES (
   '&Defaults',
   '&Vorgaben',
@@ -1147,7 +1129,7 @@ INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", 
   'Valori pre&definiti',
   '&Standaardwaarden',
   'Valores &padrão');
--- row 177: FactorStaticHead
+-- row 175: FactorStaticHead
 INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", "Italiano", "Nederlands", "Português") VALUES (
   'Static head ±10 points',
   'Statische Höhe ±10 Pkt.',
@@ -1156,7 +1138,7 @@ INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", 
   'Prev. statica ±10 punti',
   'Stat. opvoerhoogte ±10 pt',
   'Altura estática ±10 pts');
--- row 178: DatabaseYearlySaving
+-- row 176: DatabaseYearlySaving
 INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", "Italiano", "Nederlands", "Português") VALUES (
   'Yearly saving with the database curves',
   'Jährliche Einsparung mit den Kurven der Datenbank',

@@ -160,8 +160,6 @@ constexpr std::array<ProgramTextEntry, kProgramTextCount> kProgramTexts {{
     {PlantPresentModel, u"Present method, plant model"},
     {PlantInverterDatabase, u"Inverter, database"},
     {PlantPresentDatabase, u"Present method, database"},
-    {PlantFlowAxis, u"Flow %"},
-    {PlantPowerAxis, u"Power %"},
     {PlantHighStaticHead, u"With a static head of %1 % or more, little can be saved by speed."},
     {PlantInverterAbove,
      u"At %1 % flow the inverter needs more power than the present method: little can be saved by "

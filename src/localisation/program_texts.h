@@ -158,8 +158,6 @@ enum class ProgramText {
     PlantPresentModel,
     PlantInverterDatabase,
     PlantPresentDatabase,
-    PlantFlowAxis,
-    PlantPowerAxis,
     PlantHighStaticHead,
     PlantInverterAbove,
     PlantOk,

@@ -333,9 +333,9 @@ void FrmPlant::setTexts(const ProgramTexts &texts)
     const QList<QAbstractAxis *> flow = m_chart->axes(Qt::Horizontal);
     const QList<QAbstractAxis *> power = m_chart->axes(Qt::Vertical);
     if (!flow.isEmpty())
-        flow.first()->setTitleText(chartText(texts(ProgramText::PlantFlowAxis)));
+        flow.first()->setTitleText(chartText(texts(ProgramText::GraphFlowCaption)));
     if (!power.isEmpty())
-        power.first()->setTitleText(chartText(texts(ProgramText::PlantPowerAxis)));
+        power.first()->setTitleText(chartText(texts(ProgramText::GraphPowerCaption)));
     m_ok->setText(texts(ProgramText::PlantOk));
     m_cancel->setText(texts(ProgramText::PlantCancel));
     m_defaults->setText(texts(ProgramText::PlantDefaults));
