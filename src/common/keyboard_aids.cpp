@@ -1,5 +1,7 @@
 #include "keyboard_aids.h"
 
+#include "common/plain_text.h"
+
 #include <QAbstractButton>
 #include <QAccessibleWidget>
 #include <QApplication>
@@ -8,6 +10,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
+#include <QToolTip>
 
 namespace zorvane {
 
@@ -81,6 +84,25 @@ ControlMarks::ControlMarks(QWidget *screen) : QObject(screen), m_screen(screen)
 void ControlMarks::focusChanged(QWidget *now)
 {
     retarget(m_focus, now && m_screen && now->window() == m_screen ? now : nullptr);
+}
+
+void ControlMarks::markRefusal(QWidget *box, const std::optional<QString> &reason)
+{
+    if (!reason) {
+        if (m_refused != box)
+            return;
+        setRefused(nullptr);
+        box->setToolTip(QString());
+        box->setAccessibleDescription(QString());
+        QToolTip::hideText();
+        return;
+    }
+    setRefused(box);
+    box->setToolTip(plainToolTip(*reason)); // worded by the database
+    box->setAccessibleDescription(*reason);
+    // Shown at once under the box, without waiting for the pointer; the focus stays in the box.
+    if (box->isVisible())
+        QToolTip::showText(box->mapToGlobal(QPoint(0, box->height())), plainToolTip(*reason), box);
 }
 
 void ControlMarks::setRefused(QWidget *box)

@@ -14,6 +14,9 @@
 #include <QColor>
 #include <QObject>
 #include <QPointer>
+#include <QString>
+
+#include <optional>
 
 class QWidget;
 
@@ -30,6 +33,9 @@ public:
     // The box marked as refused, or nullptr.
     QWidget *refused() const { return m_refused; }
     void setRefused(QWidget *box);
+    // Marks box as refused with reason as its tool tip and description, shown at once under the
+    // box; no reason clears the mark when box has it.
+    void markRefusal(QWidget *box, const std::optional<QString> &reason);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;

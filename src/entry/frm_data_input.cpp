@@ -4,7 +4,6 @@
 #include "common/dialogs.h"
 #include "common/keyboard_aids.h"
 #include "common/leave_check.h"
-#include "common/plain_text.h"
 #include "common/shapes.h"
 #include "entry/curve_reader.h"
 #include "entry/data_input_controls.h"
@@ -24,7 +23,6 @@
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <QToolButton>
-#include <QToolTip>
 
 namespace zorvane {
 
@@ -300,22 +298,7 @@ QString FrmDataInput::reasonText(const Refusal &refusal) const
 
 void FrmDataInput::markEntry(QWidget *box, const std::optional<Refusal> &refusal)
 {
-    if (!refusal) {
-        if (marks().refused() != box)
-            return;
-        marks().setRefused(nullptr);
-        box->setToolTip(QString());
-        box->setAccessibleDescription(QString());
-        QToolTip::hideText();
-        return;
-    }
-    const QString reason = reasonText(*refusal);
-    marks().setRefused(box);
-    box->setToolTip(plainToolTip(reason)); // worded by the database
-    box->setAccessibleDescription(reason);
-    // Shown at once under the box, without waiting for the pointer; the focus stays in the box.
-    if (box->isVisible())
-        QToolTip::showText(box->mapToGlobal(QPoint(0, box->height())), plainToolTip(reason), box);
+    marks().markRefusal(box, refusal ? std::optional<QString>(reasonText(*refusal)) : std::nullopt);
 }
 
 void FrmDataInput::focusControl(const QString &objectName)

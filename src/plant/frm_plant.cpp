@@ -2,7 +2,6 @@
 
 #include "common/keyboard_aids.h"
 #include "common/leave_check.h"
-#include "common/plain_text.h"
 #include "common/twips.h"
 #include "model/number_text.h"
 #include "model/plant_curve_rows.h"
@@ -19,7 +18,6 @@
 #include <QLocale>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QToolTip>
 #include <QValueAxis>
 
 #include <algorithm>
@@ -419,23 +417,10 @@ QString FrmPlant::reasonText(PlantParameter parameter, PlantRefusal refusal) con
 
 void FrmPlant::markBox(std::size_t index, const std::optional<PlantRefusal> &refusal)
 {
-    QLineEdit *box = m_boxes[index];
-    if (!refusal) {
-        if (marks().refused() != box)
-            return;
-        marks().setRefused(nullptr);
-        box->setToolTip(QString());
-        box->setAccessibleDescription(QString());
-        QToolTip::hideText();
-        return;
-    }
-    const QString reason = reasonText(kPlantParameterOrder[index], *refusal);
-    marks().setRefused(box);
-    box->setToolTip(plainToolTip(reason)); // worded by the database
-    box->setAccessibleDescription(reason);
-    // Shown at once under the box, as on the data-entry screen; the focus stays in the box.
-    if (box->isVisible())
-        QToolTip::showText(box->mapToGlobal(QPoint(0, box->height())), plainToolTip(reason), box);
+    marks().markRefusal(
+        m_boxes[index],
+        refusal ? std::optional<QString>(reasonText(kPlantParameterOrder[index], *refusal))
+                : std::nullopt);
 }
 
 void FrmPlant::pickMotorClass(int itemIndex)
