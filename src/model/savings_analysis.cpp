@@ -6,8 +6,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <tuple>
 #include <utility>
+#include <vector>
 
 namespace zorvane {
 
@@ -53,6 +55,57 @@ double presentValueAt(const CashFlowCase &c, double rate)
     return value;
 }
 
+// The savings S_t of a case, [t] for t = 1..L, each the very savingInYear() of that year: the
+// rate of return's search walks them at every trial rate.
+std::vector<double> savingsByYear(const CashFlowCase &c)
+{
+    std::vector<double> savings(static_cast<std::size_t>(std::max(c.years, 0)) + 1, 0.0);
+    for (int year = 1; year <= c.years; ++year)
+        savings[static_cast<std::size_t>(year)] = savingInYear(c, year);
+    return savings;
+}
+
+enum class PresentValueSign { Positive, Zero, Negative, NotFinite };
+
+// The sign of presentValueAt(c, rate), without its pow() calls where the sign can be told for
+// sure. The powers are first multiplied up year by year; they then differ from pow()'s by at most
+// (t - 1) roundings plus pow()'s own error (under one unit in the last place), so each term by at
+// most (t + 4) units of rounding, and the two sums by at most (3L + 5) units of rounding of the
+// sum of the magnitudes (Higham, "Accuracy and Stability of Numerical Algorithms", 2nd ed., 4.2,
+// for the sums). Beyond four times that bound the sign is pow()'s sign too; only a value closer to
+// zero, or out of the normal range, is worked out with pow(), term by term as presentValueAt().
+PresentValueSign presentValueSign(const CashFlowCase &c, const std::vector<double> &savings,
+                                  double rate)
+{
+    constexpr double kUnitRoundoff = std::numeric_limits<double>::epsilon() / 2.0;
+    constexpr double kNormalLowest = 1e-250;
+    constexpr double kNormalHighest = 1e250;
+    const double base = 1.0 + rate;
+    double power = 1.0;
+    double value = -c.netInvestment;
+    double magnitude = std::fabs(c.netInvestment);
+    bool normal = true;
+    for (int year = 1; year <= c.years; ++year) {
+        power *= base;
+        const double term = savings[static_cast<std::size_t>(year)] / power;
+        value += term;
+        magnitude += std::fabs(term);
+        normal = normal && power > kNormalLowest && power < kNormalHighest;
+    }
+    const double bound = 4.0 * (3.0 * c.years + 5.0) * kUnitRoundoff * magnitude;
+    if (normal && magnitude > kNormalLowest && magnitude < kNormalHighest
+        && std::fabs(value) > bound)
+        return value > 0.0 ? PresentValueSign::Positive : PresentValueSign::Negative;
+    double exact = -c.netInvestment;
+    for (int year = 1; year <= c.years; ++year)
+        exact += savings[static_cast<std::size_t>(year)] / std::pow(base, year);
+    if (!std::isfinite(exact))
+        return PresentValueSign::NotFinite;
+    if (exact == 0.0)
+        return PresentValueSign::Zero;
+    return exact > 0.0 ? PresentValueSign::Positive : PresentValueSign::Negative;
+}
+
 AnalysisFigure netPresentValue(const CashFlowCase &c)
 {
     return AnalysisFigure::of(presentValueAt(c, c.discountRate));
@@ -62,35 +115,37 @@ AnalysisFigure internalRateOfReturnPercent(const CashFlowCase &c)
 {
     if (c.netInvestment <= 0.0)
         return AnalysisFigure::notApplicable();
+    const std::vector<double> savings = savingsByYear(c);
+    const auto signAt = [&c, &savings](double rate) { return presentValueSign(c, savings, rate); };
     double low = kIrrLowest;
-    const double valueLow = presentValueAt(c, low);
-    if (!std::isfinite(valueLow))
+    const PresentValueSign signLow = signAt(low);
+    if (signLow == PresentValueSign::NotFinite)
         return AnalysisFigure::error();
-    if (valueLow == 0.0)
+    if (signLow == PresentValueSign::Zero)
         return AnalysisFigure::of(low * kPercent);
-    if (valueLow < 0.0)
+    if (signLow == PresentValueSign::Negative)
         return AnalysisFigure::notApplicable(); // a loss, or not paid back even at -99 %
     double high = kIrrFirstHighest;
-    double valueHigh = presentValueAt(c, high);
-    for (int doubling = 0; valueHigh > 0.0; ++doubling) {
+    PresentValueSign signHigh = signAt(high);
+    for (int doubling = 0; signHigh == PresentValueSign::Positive; ++doubling) {
         if (doubling == kIrrMaxDoublings || !std::isfinite(high * 2.0))
             return AnalysisFigure::error();
         low = high;
         high *= 2.0;
-        valueHigh = presentValueAt(c, high);
+        signHigh = signAt(high);
     }
-    if (!std::isfinite(valueHigh))
+    if (signHigh == PresentValueSign::NotFinite)
         return AnalysisFigure::error();
-    if (valueHigh == 0.0)
+    if (signHigh == PresentValueSign::Zero)
         return AnalysisFigure::of(high * kPercent);
     for (int step = 0;
          step < kIrrMaxSteps && high - low > kIrrTolerance * std::max(1.0, high / kIrrFirstHighest);
          ++step) {
         const double middle = (low + high) / 2.0;
-        const double value = presentValueAt(c, middle);
-        if (!std::isfinite(value))
+        const PresentValueSign sign = signAt(middle);
+        if (sign == PresentValueSign::NotFinite)
             return AnalysisFigure::error();
-        if (value > 0.0)
+        if (sign == PresentValueSign::Positive)
             low = middle;
         else
             high = middle;
