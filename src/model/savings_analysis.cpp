@@ -240,12 +240,37 @@ ShownEconomics shownEconomics(const SavingsFigures &figures, const SavingsInput 
             moneyOnResults(figures.netInvestment, MoneyLabel::Yearly, input)};
 }
 
+// The year factors of a life, a discount rate and an escalation, each pow() worked out once: the
+// NPVs of the method comparison and of the sensitivity share them. [t] for t = 1..L.
+struct YearFactors
+{
+    std::vector<double> growth; // (1 + e)^(t - 1), as savingInYear() takes it
+    std::vector<double> discount; // (1 + d)^t, as presentValueAt() takes it
+};
+
+YearFactors yearFactors(const AnalysisSettings &settings)
+{
+    const CashFlowCase c = cashFlowCase(0.0, 0.0, settings);
+    const auto size = static_cast<std::size_t>(std::max(c.years, 0)) + 1;
+    YearFactors factors {std::vector<double>(size, 0.0), std::vector<double>(size, 0.0)};
+    for (int year = 1; year <= c.years; ++year) {
+        const auto t = static_cast<std::size_t>(year);
+        factors.growth[t] = std::pow(1.0 + c.escalation, year - 1);
+        factors.discount[t] = std::pow(1.0 + c.discountRate, year);
+    }
+    return factors;
+}
+
+// netPresentValue() of the case, term by term the same arithmetic on the shared factors.
 AnalysisFigure npvOf(std::optional<double> yearlySaving, std::optional<double> netInvestment,
-                     const AnalysisSettings &settings)
+                     const YearFactors &factors)
 {
     if (!yearlySaving || !netInvestment)
         return AnalysisFigure::error();
-    return netPresentValue(cashFlowCase(*yearlySaving, *netInvestment, settings));
+    double value = -*netInvestment;
+    for (std::size_t t = 1; t < factors.discount.size(); ++t)
+        value += *yearlySaving * factors.growth[t] / factors.discount[t];
+    return AnalysisFigure::of(value);
 }
 
 EnergyAnalysis energyAnalysis(const SavingsFigures &figures, const SavingsInput &input)
@@ -272,6 +297,7 @@ EnergyAnalysis energyAnalysis(const SavingsFigures &figures, const SavingsInput 
 std::vector<MethodAnalysis> methodComparison(const AnalysisInput &input)
 {
     const QStringList columns = flowControlColumns();
+    const YearFactors factors = yearFactors(input.settings);
     std::vector<MethodAnalysis> methods;
     for (int listIndex = 1; listIndex <= kPresentMethodCount; ++listIndex) {
         SavingsInput method = input.savings;
@@ -289,7 +315,7 @@ std::vector<MethodAnalysis> methodComparison(const AnalysisInput &input)
             row.paybackYears = shown.yearlySaving
                 ? paybackYearsFigure(figures->netInvestment, figures->yearlySaving)
                 : AnalysisFigure::error();
-            row.npv = npvOf(shown.yearlySaving, shown.netInvestment, input.settings);
+            row.npv = npvOf(shown.yearlySaving, shown.netInvestment, factors);
         }
         methods.push_back(row);
     }
@@ -321,7 +347,7 @@ double clampedSetting(AnalysisSetting setting, double value)
 
 // The NPV with one factor set to `varied` (see SensitivityAnalysis), everything else as it is.
 AnalysisFigure npvWith(const AnalysisInput &input, const ShownEconomics &base,
-                       SensitivityFactor factor, double varied)
+                       const YearFactors &baseFactors, SensitivityFactor factor, double varied)
 {
     AnalysisSettings settings = input.settings;
     const auto scaled = [varied](std::optional<double> value) -> std::optional<double> {
@@ -331,25 +357,26 @@ AnalysisFigure npvWith(const AnalysisInput &input, const ShownEconomics &base,
     };
     switch (factor) {
     case SensitivityFactor::YearlySaving:
-        return npvOf(scaled(base.yearlySaving), base.netInvestment, settings);
+        return npvOf(scaled(base.yearlySaving), base.netInvestment, baseFactors);
     case SensitivityFactor::NetInvestment:
-        return npvOf(base.yearlySaving, scaled(base.netInvestment), settings);
+        return npvOf(base.yearlySaving, scaled(base.netInvestment), baseFactors);
     case SensitivityFactor::DiscountRate:
         settings.discountRatePercent = varied;
-        return npvOf(base.yearlySaving, base.netInvestment, settings);
+        return npvOf(base.yearlySaving, base.netInvestment, yearFactors(settings));
     case SensitivityFactor::Escalation:
         settings.escalationPercent = varied;
-        return npvOf(base.yearlySaving, base.netInvestment, settings);
+        return npvOf(base.yearlySaving, base.netInvestment, yearFactors(settings));
     case SensitivityFactor::ServiceLife:
         settings.serviceLifeYears = static_cast<int>(varied);
-        return npvOf(base.yearlySaving, base.netInvestment, settings);
+        return npvOf(base.yearlySaving, base.netInvestment, yearFactors(settings));
     case SensitivityFactor::DutyCycle: {
         SavingsInput shifted = input.savings;
         shifted.project = withDutyCycleShifted(input.savings.project, static_cast<int>(varied));
         const std::optional<SavingsFigures> figures = savingsFigures(shifted);
         if (!figures)
             return AnalysisFigure::error();
-        return npvOf(shownEconomics(*figures, shifted).yearlySaving, base.netInvestment, settings);
+        return npvOf(shownEconomics(*figures, shifted).yearlySaving, base.netInvestment,
+                     baseFactors);
     }
     case SensitivityFactor::StaticHead:
         break; // moved by points, not by a share of itself: see plant_analysis.cpp
@@ -390,12 +417,13 @@ std::pair<double, double> variedValues(SensitivityFactor factor, const AnalysisS
 std::vector<SensitivityAnalysis> sensitivity(const AnalysisInput &input, const ShownEconomics &base)
 {
     std::vector<SensitivityAnalysis> rows;
+    const YearFactors baseFactors = yearFactors(input.settings);
     for (int i = 0; i < kSensitivityFactorCount; ++i) {
         SensitivityAnalysis row;
         row.factor = static_cast<SensitivityFactor>(i);
         std::tie(row.variedLow, row.variedHigh) = variedValues(row.factor, input.settings);
-        row.npvLow = npvWith(input, base, row.factor, row.variedLow);
-        row.npvHigh = npvWith(input, base, row.factor, row.variedHigh);
+        row.npvLow = npvWith(input, base, baseFactors, row.factor, row.variedLow);
+        row.npvHigh = npvWith(input, base, baseFactors, row.factor, row.variedHigh);
         if (row.npvLow.isNumber() && row.npvHigh.isNumber())
             row.swing = AnalysisFigure::of(std::fabs(row.npvHigh.value - row.npvLow.value));
         rows.push_back(row);
