@@ -248,17 +248,29 @@ struct YearFactors
     std::vector<double> discount; // (1 + d)^t, as presentValueAt() takes it
 };
 
-YearFactors yearFactors(const AnalysisSettings &settings)
+// The factors with the escalation, or the discount rate, of settings in place of those of
+// factors; both when the life changes.
+enum class YearFactor { Growth, Discount, Both };
+
+YearFactors withYearFactors(YearFactors factors, const AnalysisSettings &settings, YearFactor which)
 {
     const CashFlowCase c = cashFlowCase(0.0, 0.0, settings);
     const auto size = static_cast<std::size_t>(std::max(c.years, 0)) + 1;
-    YearFactors factors {std::vector<double>(size, 0.0), std::vector<double>(size, 0.0)};
+    factors.growth.resize(size);
+    factors.discount.resize(size);
     for (int year = 1; year <= c.years; ++year) {
         const auto t = static_cast<std::size_t>(year);
-        factors.growth[t] = std::pow(1.0 + c.escalation, year - 1);
-        factors.discount[t] = std::pow(1.0 + c.discountRate, year);
+        if (which != YearFactor::Discount)
+            factors.growth[t] = std::pow(1.0 + c.escalation, year - 1);
+        if (which != YearFactor::Growth)
+            factors.discount[t] = std::pow(1.0 + c.discountRate, year);
     }
     return factors;
+}
+
+YearFactors yearFactors(const AnalysisSettings &settings)
+{
+    return withYearFactors({}, settings, YearFactor::Both);
 }
 
 // netPresentValue() of the case, term by term the same arithmetic on the shared factors.
@@ -299,8 +311,10 @@ std::vector<MethodAnalysis> methodComparison(const AnalysisInput &input)
     const QStringList columns = flowControlColumns();
     const YearFactors factors = yearFactors(input.settings);
     std::vector<MethodAnalysis> methods;
+    methods.reserve(kPresentMethodCount);
+    // One copy of the project for all seven: only the method and its curves change.
+    SavingsInput method = input.savings;
     for (int listIndex = 1; listIndex <= kPresentMethodCount; ++listIndex) {
-        SavingsInput method = input.savings;
         method.project.flowControlIndex = listIndex;
         method.curveRows = input.methodCurves[static_cast<std::size_t>(listIndex - 1)];
 
@@ -362,10 +376,12 @@ AnalysisFigure npvWith(const AnalysisInput &input, const ShownEconomics &base,
         return npvOf(base.yearlySaving, scaled(base.netInvestment), baseFactors);
     case SensitivityFactor::DiscountRate:
         settings.discountRatePercent = varied;
-        return npvOf(base.yearlySaving, base.netInvestment, yearFactors(settings));
+        return npvOf(base.yearlySaving, base.netInvestment,
+                     withYearFactors(baseFactors, settings, YearFactor::Discount));
     case SensitivityFactor::Escalation:
         settings.escalationPercent = varied;
-        return npvOf(base.yearlySaving, base.netInvestment, yearFactors(settings));
+        return npvOf(base.yearlySaving, base.netInvestment,
+                     withYearFactors(baseFactors, settings, YearFactor::Growth));
     case SensitivityFactor::ServiceLife:
         settings.serviceLifeYears = static_cast<int>(varied);
         return npvOf(base.yearlySaving, base.netInvestment, yearFactors(settings));
