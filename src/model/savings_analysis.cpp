@@ -46,15 +46,6 @@ double savingInYear(const CashFlowCase &c, int year)
     return c.yearlySaving * std::pow(1.0 + c.escalation, year - 1);
 }
 
-// -I + sum S_t / (1 + rate)^t
-double presentValueAt(const CashFlowCase &c, double rate)
-{
-    double value = -c.netInvestment;
-    for (int year = 1; year <= c.years; ++year)
-        value += savingInYear(c, year) / std::pow(1.0 + rate, year);
-    return value;
-}
-
 // The savings S_t of a case, [t] for t = 1..L, each the very savingInYear() of that year: the
 // rate of return's search walks them at every trial rate.
 std::vector<double> savingsByYear(const CashFlowCase &c)
@@ -67,13 +58,14 @@ std::vector<double> savingsByYear(const CashFlowCase &c)
 
 enum class PresentValueSign { Positive, Zero, Negative, NotFinite };
 
-// The sign of presentValueAt(c, rate), without its pow() calls where the sign can be told for
-// sure. The powers are first multiplied up year by year; they then differ from pow()'s by at most
-// (t - 1) roundings plus pow()'s own error (under one unit in the last place), so each term by at
-// most (t + 4) units of rounding, and the two sums by at most (3L + 5) units of rounding of the
-// sum of the magnitudes (Higham, "Accuracy and Stability of Numerical Algorithms", 2nd ed., 4.2,
-// for the sums). Beyond four times that bound the sign is pow()'s sign too; only a value closer to
-// zero, or out of the normal range, is worked out with pow(), term by term as presentValueAt().
+// The sign of the present value -I + sum S_t / (1 + rate)^t, without its pow() calls where the sign
+// can be told for sure. The powers are first multiplied up year by year; they then differ from
+// pow()'s by at most (t - 1) roundings plus pow()'s own error (under one unit in the last place),
+// so each term by at most (t + 4) units of rounding, and the two sums by at most (3L + 5) units of
+// rounding of the sum of the magnitudes (Higham, "Accuracy and Stability of Numerical Algorithms",
+// 2nd ed., 4.2, for the sums). Beyond four times that bound the sign is pow()'s sign too; only a
+// value closer to zero, or out of the normal range, is worked out with pow(), term by term as the
+// definition.
 PresentValueSign presentValueSign(const CashFlowCase &c, const std::vector<double> &savings,
                                   double rate)
 {
@@ -106,16 +98,30 @@ PresentValueSign presentValueSign(const CashFlowCase &c, const std::vector<doubl
     return exact > 0.0 ? PresentValueSign::Positive : PresentValueSign::Negative;
 }
 
-AnalysisFigure netPresentValue(const CashFlowCase &c)
+// (1 + d)^t of the case, [t] for t = 1..L, the discount of each year at the rate d.
+std::vector<double> discountByYear(const CashFlowCase &c)
 {
-    return AnalysisFigure::of(presentValueAt(c, c.discountRate));
+    std::vector<double> discount(static_cast<std::size_t>(std::max(c.years, 0)) + 1, 1.0);
+    for (int year = 1; year <= c.years; ++year)
+        discount[static_cast<std::size_t>(year)] = std::pow(1.0 + c.discountRate, year);
+    return discount;
 }
 
-AnalysisFigure internalRateOfReturnPercent(const CashFlowCase &c)
+// -I + sum S_t / (1 + d)^t, on the savings and powers worked out once.
+AnalysisFigure netPresentValue(const CashFlowCase &c, const std::vector<double> &savings,
+                               const std::vector<double> &discount)
+{
+    double value = -c.netInvestment;
+    for (std::size_t t = 1; t < savings.size(); ++t)
+        value += savings[t] / discount[t];
+    return AnalysisFigure::of(value);
+}
+
+AnalysisFigure internalRateOfReturnPercent(const CashFlowCase &c,
+                                           const std::vector<double> &savings)
 {
     if (c.netInvestment <= 0.0)
         return AnalysisFigure::notApplicable();
-    const std::vector<double> savings = savingsByYear(c);
     const auto signAt = [&c, &savings](double rate) { return presentValueSign(c, savings, rate); };
     double low = kIrrLowest;
     const PresentValueSign signLow = signAt(low);
@@ -154,17 +160,18 @@ AnalysisFigure internalRateOfReturnPercent(const CashFlowCase &c)
 }
 
 // The cumulative flows of years 0..L.
-std::vector<CashFlowPoint> cashFlow(const CashFlowCase &c)
+std::vector<CashFlowPoint> cashFlow(const CashFlowCase &c, const std::vector<double> &savings,
+                                    const std::vector<double> &discount)
 {
     std::vector<CashFlowPoint> points;
     points.reserve(static_cast<std::size_t>(std::max(c.years, 0)) + 1);
     CashFlowPoint point {0, -c.netInvestment, -c.netInvestment};
     points.push_back(point);
     for (int year = 1; year <= c.years; ++year) {
-        const double saving = savingInYear(c, year);
+        const auto t = static_cast<std::size_t>(year);
         point.year = year;
-        point.cumulative += saving;
-        point.cumulativeDiscounted += saving / std::pow(1.0 + c.discountRate, year);
+        point.cumulative += savings[t];
+        point.cumulativeDiscounted += savings[t] / discount[t];
         points.push_back(point);
     }
     return points;
@@ -245,7 +252,7 @@ ShownEconomics shownEconomics(const SavingsFigures &figures, const SavingsInput 
 struct YearFactors
 {
     std::vector<double> growth; // (1 + e)^(t - 1), as savingInYear() takes it
-    std::vector<double> discount; // (1 + d)^t, as presentValueAt() takes it
+    std::vector<double> discount; // (1 + d)^t
 };
 
 // The factors with the escalation, or the discount rate, of settings in place of those of
@@ -273,7 +280,7 @@ YearFactors yearFactors(const AnalysisSettings &settings)
     return withYearFactors({}, settings, YearFactor::Both);
 }
 
-// netPresentValue() of the case, term by term the same arithmetic on the shared factors.
+// -I + sum S_t / (1 + d)^t of the case, term by term the same arithmetic on the shared factors.
 AnalysisFigure npvOf(std::optional<double> yearlySaving, std::optional<double> netInvestment,
                      const YearFactors &factors)
 {
@@ -582,9 +589,12 @@ LifetimeAnalysis lifetimeEconomics(std::optional<double> yearlySaving, double ne
         || settings.serviceLifeYears < 1)
         return lifetime; // every figure an error
     const CashFlowCase c = cashFlowCase(*yearlySaving, netInvestment, settings);
-    lifetime.npv = netPresentValue(c);
-    lifetime.irrPercent = internalRateOfReturnPercent(c);
-    lifetime.cashFlow = cashFlow(c);
+    // Each year's saving and discount worked out once for the NPV, the rate and the cash flow.
+    const std::vector<double> savings = savingsByYear(c);
+    const std::vector<double> discount = discountByYear(c);
+    lifetime.npv = netPresentValue(c, savings, discount);
+    lifetime.irrPercent = internalRateOfReturnPercent(c, savings);
+    lifetime.cashFlow = cashFlow(c, savings, discount);
     lifetime.discountedPaybackYears
         = breakEvenYears(lifetime.cashFlow, &CashFlowPoint::cumulativeDiscounted);
     lifetime.paybackYears = breakEvenYears(lifetime.cashFlow, &CashFlowPoint::cumulative);
