@@ -100,9 +100,14 @@ ExitStatus evaluate(const EvaluateOptions &options, const CliEnvironment &enviro
     }
 
     // A table of many projects shows the analysis's own figures alone, and so does its summary;
-    // the other formats and the report show every method and the sensitivity too.
-    const bool analysisOwnFiguresOnly
-        = options.format == OutputFormat::Csv && options.pdfPath.isEmpty();
+    // the other formats and the report show every method and the sensitivity too. The year
+    // factors of the settings serve every project.
+    std::optional<AnalysisRequest> analysisRequest;
+    if (analysisSettings) {
+        analysisRequest = AnalysisRequest {
+            *analysisSettings, options.format == OutputFormat::Csv && options.pdfPath.isEmpty(),
+            std::make_shared<const YearFactors>(yearFactors(*analysisSettings))};
+    }
     BatchSummary summary;
     ExitStatus status = ExitStatus::Success;
     std::optional<ProjectEvaluation> reported; // the one project of --pdf
@@ -114,9 +119,8 @@ ExitStatus evaluate(const EvaluateOptions &options, const CliEnvironment &enviro
             status = ExitStatus::Refused;
             continue;
         }
-        ProjectEvaluation evaluation
-            = evaluateProjectFile(std::get<QString>(*next), context, analysisSettings,
-                                  options.plant, analysisOwnFiguresOnly);
+        ProjectEvaluation evaluation = evaluateProjectFile(std::get<QString>(*next), context,
+                                                           analysisRequest, options.plant);
         const ProjectOutcome &outcome = evaluation.outcome;
         if (!outcome.evaluated())
             status = ExitStatus::Refused;

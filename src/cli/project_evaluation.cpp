@@ -102,9 +102,8 @@ std::optional<PlantParameters> plantOf(const ProjectRecord &project,
 }
 
 ProjectEvaluation evaluateProjectFile(const QString &path, const BatchContext &context,
-                                      const std::optional<AnalysisSettings> &analysis,
-                                      const PlantOverrides &plantOverrides,
-                                      bool analysisOwnFiguresOnly)
+                                      const std::optional<AnalysisRequest> &analysis,
+                                      const PlantOverrides &plantOverrides)
 {
     ProjectEvaluation evaluation;
     ProjectOutcome &outcome = evaluation.outcome;
@@ -151,8 +150,8 @@ ProjectEvaluation evaluateProjectFile(const QString &path, const BatchContext &c
     outcome.netInvestment = result.netInvestment;
     evaluation.result = result;
     if (analysis) {
-        AnalysisInput analysed {std::move(input), context.methodCurves(), *analysis,
-                                analysisOwnFiguresOnly};
+        AnalysisInput analysed {std::move(input), context.methodCurves(), analysis->settings,
+                                analysis->ownFiguresOnly, analysis->yearFactors};
         if (plant) {
             // The plant's analysis starts from the database's rows and puts them through the plant.
             analysed.savings.curveRows = databaseRows;

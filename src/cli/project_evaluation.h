@@ -13,6 +13,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <memory>
 #include <optional>
 
 namespace zorvane::cli {
@@ -43,13 +44,21 @@ ProjectRecord asLoaded(ProjectRecord project, const BatchContext &context);
 std::optional<PlantParameters> plantOf(const ProjectRecord &project,
                                        const PlantOverrides &overrides);
 
+// The analysis of every evaluated project of a batch.
+struct AnalysisRequest
+{
+    AnalysisSettings settings;
+    // Without the method comparison and the sensitivity (see AnalysisInput).
+    bool ownFiguresOnly = false;
+    // The year factors of settings, worked out once for the batch.
+    std::shared_ptr<const YearFactors> yearFactors;
+};
+
 // path: a file name as decodeFileName gives it, or "-" for a project on standard input.
-// analysis: the settings of the analysis, when an evaluated project is to be analysed too;
-// plant: the plant model's figures given for the batch;
-// analysisOwnFiguresOnly: without the method comparison and the sensitivity (see AnalysisInput).
+// analysis: when an evaluated project is to be analysed too; plant: the plant model's figures
+// given for the batch.
 ProjectEvaluation evaluateProjectFile(const QString &path, const BatchContext &context,
-                                      const std::optional<AnalysisSettings> &analysis = {},
-                                      const PlantOverrides &plant = {},
-                                      bool analysisOwnFiguresOnly = false);
+                                      const std::optional<AnalysisRequest> &analysis = {},
+                                      const PlantOverrides &plant = {});
 
 } // namespace zorvane::cli

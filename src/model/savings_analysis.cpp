@@ -41,21 +41,6 @@ struct CashFlowCase
     double escalation = 0.0; // e, a fraction
 };
 
-double savingInYear(const CashFlowCase &c, int year)
-{
-    return c.yearlySaving * std::pow(1.0 + c.escalation, year - 1);
-}
-
-// The savings S_t of a case, [t] for t = 1..L, each the very savingInYear() of that year: the
-// rate of return's search walks them at every trial rate.
-std::vector<double> savingsByYear(const CashFlowCase &c)
-{
-    std::vector<double> savings(static_cast<std::size_t>(std::max(c.years, 0)) + 1, 0.0);
-    for (int year = 1; year <= c.years; ++year)
-        savings[static_cast<std::size_t>(year)] = savingInYear(c, year);
-    return savings;
-}
-
 enum class PresentValueSign { Positive, Zero, Negative, NotFinite };
 
 // The sign of the present value -I + sum S_t / (1 + rate)^t, without its pow() calls where the sign
@@ -96,15 +81,6 @@ PresentValueSign presentValueSign(const CashFlowCase &c, const std::vector<doubl
     if (exact == 0.0)
         return PresentValueSign::Zero;
     return exact > 0.0 ? PresentValueSign::Positive : PresentValueSign::Negative;
-}
-
-// (1 + d)^t of the case, [t] for t = 1..L, the discount of each year at the rate d.
-std::vector<double> discountByYear(const CashFlowCase &c)
-{
-    std::vector<double> discount(static_cast<std::size_t>(std::max(c.years, 0)) + 1, 1.0);
-    for (int year = 1; year <= c.years; ++year)
-        discount[static_cast<std::size_t>(year)] = std::pow(1.0 + c.discountRate, year);
-    return discount;
 }
 
 // -I + sum S_t / (1 + d)^t, on the savings and powers worked out once.
@@ -247,20 +223,14 @@ ShownEconomics shownEconomics(const SavingsFigures &figures, const SavingsInput 
             moneyOnResults(figures.netInvestment, MoneyLabel::Yearly, input)};
 }
 
-// The year factors of a life, a discount rate and an escalation, each pow() worked out once: the
-// NPVs of the method comparison and of the sensitivity share them. [t] for t = 1..L.
-struct YearFactors
-{
-    std::vector<double> growth; // (1 + e)^(t - 1), as savingInYear() takes it
-    std::vector<double> discount; // (1 + d)^t
-};
-
 // The factors with the escalation, or the discount rate, of settings in place of those of
 // factors; both when the life changes.
 enum class YearFactor { Growth, Discount, Both };
 
 YearFactors withYearFactors(YearFactors factors, const AnalysisSettings &settings, YearFactor which)
 {
+    factors.settings = settings;
+    // growth[t] makes the saving of year t, S1 * (1 + e)^(t - 1); discount[t] is its divisor.
     const CashFlowCase c = cashFlowCase(0.0, 0.0, settings);
     const auto size = static_cast<std::size_t>(std::max(c.years, 0)) + 1;
     factors.growth.resize(size);
@@ -273,11 +243,6 @@ YearFactors withYearFactors(YearFactors factors, const AnalysisSettings &setting
             factors.discount[t] = std::pow(1.0 + c.discountRate, year);
     }
     return factors;
-}
-
-YearFactors yearFactors(const AnalysisSettings &settings)
-{
-    return withYearFactors({}, settings, YearFactor::Both);
 }
 
 // -I + sum S_t / (1 + d)^t of the case, term by term the same arithmetic on the shared factors.
@@ -313,10 +278,9 @@ EnergyAnalysis energyAnalysis(const SavingsFigures &figures, const SavingsInput 
     return energy;
 }
 
-std::vector<MethodAnalysis> methodComparison(const AnalysisInput &input)
+std::vector<MethodAnalysis> methodComparison(const AnalysisInput &input, const YearFactors &factors)
 {
     const QStringList columns = flowControlColumns();
-    const YearFactors factors = yearFactors(input.settings);
     std::vector<MethodAnalysis> methods;
     methods.reserve(kPresentMethodCount);
     // One copy of the project for all seven: only the method and its curves change.
@@ -391,7 +355,8 @@ AnalysisFigure npvWith(const AnalysisInput &input, const ShownEconomics &base,
                      withYearFactors(baseFactors, settings, YearFactor::Growth));
     case SensitivityFactor::ServiceLife:
         settings.serviceLifeYears = static_cast<int>(varied);
-        return npvOf(base.yearlySaving, base.netInvestment, yearFactors(settings));
+        return npvOf(base.yearlySaving, base.netInvestment,
+                     withYearFactors({}, settings, YearFactor::Both));
     case SensitivityFactor::DutyCycle: {
         SavingsInput shifted = input.savings;
         shifted.project = withDutyCycleShifted(input.savings.project, static_cast<int>(varied));
@@ -437,10 +402,10 @@ std::pair<double, double> variedValues(SensitivityFactor factor, const AnalysisS
     return {};
 }
 
-std::vector<SensitivityAnalysis> sensitivity(const AnalysisInput &input, const ShownEconomics &base)
+std::vector<SensitivityAnalysis> sensitivity(const AnalysisInput &input, const ShownEconomics &base,
+                                             const YearFactors &baseFactors)
 {
     std::vector<SensitivityAnalysis> rows;
-    const YearFactors baseFactors = yearFactors(input.settings);
     for (int i = 0; i < kSensitivityFactorCount; ++i) {
         SensitivityAnalysis row;
         row.factor = static_cast<SensitivityFactor>(i);
@@ -579,9 +544,12 @@ QString sensitivityFactorKey(SensitivityFactor factor)
     return {};
 }
 
-LifetimeAnalysis lifetimeEconomics(std::optional<double> yearlySaving, double netInvestment,
-                                   const AnalysisSettings &settings)
+namespace {
+
+LifetimeAnalysis lifetimeOn(std::optional<double> yearlySaving, double netInvestment,
+                            const YearFactors &factors)
 {
+    const AnalysisSettings &settings = factors.settings;
     LifetimeAnalysis lifetime;
     lifetime.yearlySaving = figureOf(yearlySaving);
     lifetime.netInvestment = AnalysisFigure::of(netInvestment);
@@ -589,9 +557,12 @@ LifetimeAnalysis lifetimeEconomics(std::optional<double> yearlySaving, double ne
         || settings.serviceLifeYears < 1)
         return lifetime; // every figure an error
     const CashFlowCase c = cashFlowCase(*yearlySaving, netInvestment, settings);
-    // Each year's saving and discount worked out once for the NPV, the rate and the cash flow.
-    const std::vector<double> savings = savingsByYear(c);
-    const std::vector<double> discount = discountByYear(c);
+    // Each year's saving and discount worked out once for the NPV, the rate and the cash flow:
+    // S_t = S1 * (1 + e)^(t - 1).
+    std::vector<double> savings(factors.growth.size(), 0.0);
+    for (std::size_t t = 1; t < savings.size(); ++t)
+        savings[t] = c.yearlySaving * factors.growth[t];
+    const std::vector<double> &discount = factors.discount;
     lifetime.npv = netPresentValue(c, savings, discount);
     lifetime.irrPercent = internalRateOfReturnPercent(c, savings);
     lifetime.cashFlow = cashFlow(c, savings, discount);
@@ -608,6 +579,19 @@ LifetimeAnalysis lifetimeEconomics(std::optional<double> yearlySaving, double ne
     return lifetime;
 }
 
+} // namespace
+
+LifetimeAnalysis lifetimeEconomics(std::optional<double> yearlySaving, double netInvestment,
+                                   const AnalysisSettings &settings)
+{
+    return lifetimeOn(yearlySaving, netInvestment, yearFactors(settings));
+}
+
+YearFactors yearFactors(const AnalysisSettings &settings)
+{
+    return withYearFactors({}, settings, YearFactor::Both);
+}
+
 std::optional<AnalysisResult> analyseSavings(const AnalysisInput &input)
 {
     const std::optional<SavingsFigures> figures = savingsFigures(input.savings);
@@ -619,19 +603,24 @@ std::optional<AnalysisResult> analyseSavings(const AnalysisInput &input)
     result.co2SavedTonnesPerYear = saved.isNumber()
         ? AnalysisFigure::of(saved.value * input.settings.gridFactorKgPerKWh / kKgPerTonne)
         : AnalysisFigure::error();
+    YearFactors ownFactors;
+    const YearFactors *factors = input.yearFactors.get();
+    if (!factors || factors->settings != input.settings) {
+        ownFactors = yearFactors(input.settings);
+        factors = &ownFactors;
+    }
     const ShownEconomics shown = shownEconomics(*figures, input.savings);
     if (shown.netInvestment) {
-        result.lifetime
-            = lifetimeEconomics(shown.yearlySaving, *shown.netInvestment, input.settings);
+        result.lifetime = lifetimeOn(shown.yearlySaving, *shown.netInvestment, *factors);
     } else {
-        result.lifetime = lifetimeEconomics(std::nullopt, 0.0, input.settings);
+        result.lifetime = lifetimeOn(std::nullopt, 0.0, *factors);
         result.lifetime.yearlySaving = figureOf(shown.yearlySaving);
         result.lifetime.netInvestment = AnalysisFigure::error();
     }
     if (input.ownFiguresOnly)
         return result;
-    result.methods = methodComparison(input);
-    result.sensitivity = sensitivity(input, shown);
+    result.methods = methodComparison(input, *factors);
+    result.sensitivity = sensitivity(input, shown, *factors);
     return result;
 }
 

@@ -33,6 +33,7 @@
 #include <QString>
 
 #include <array>
+#include <memory>
 #include <optional>
 #include <variant>
 #include <vector>
@@ -180,6 +181,17 @@ struct AnalysisResult
 // The curve rows of every present method with its inverter curve: [i - 1] for list index i.
 using MethodCurves = std::array<std::vector<CurveRow>, kPresentMethodCount>;
 
+// The yearly factors of the settings' life L, discount rate d and escalation e, each pow() worked
+// out once: growth[t] = (1 + e)^(t - 1) and discount[t] = (1 + d)^t for t = 1..L. The NPVs of one
+// analysis share them, and so may every project of a batch analysed with the same settings.
+struct YearFactors
+{
+    AnalysisSettings settings;
+    std::vector<double> growth;
+    std::vector<double> discount;
+};
+YearFactors yearFactors(const AnalysisSettings &settings);
+
 struct AnalysisInput
 {
     // The project as the savings calculation takes it, with its own method's curve rows.
@@ -190,6 +202,9 @@ struct AnalysisInput
     // and the sensitivity, thirteen more calculations, are left empty. For a table of many
     // projects that shows neither.
     bool ownFiguresOnly = false;
+    // The year factors of settings, when the caller has them already (a batch); without them, or
+    // with factors of other settings, the analysis works them out itself.
+    std::shared_ptr<const YearFactors> yearFactors;
 };
 
 // The whole analysis of a project that passed the entry checks; nothing when its curve table is
