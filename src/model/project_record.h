@@ -15,6 +15,10 @@ namespace zorvane {
 
 inline constexpr int kFlowLevels = 11; // 0 %, 10 %, ..., 100 % flow
 inline constexpr int kFlowStepPercent = 10; // between neighbouring flow levels
+// Converts horsepower to kW (IEC 60027: 1 hp = 745.7 W). Kept as the 32-bit float nearest to
+// 0.7457 on purpose: every calculation multiplies the load power by exactly this float widened to
+// 64 bits, so the savings calculation and the tariff price the same kW.
+inline constexpr float kHorsepowerFactor = 0.7457f;
 
 struct ProjectRecord
 {

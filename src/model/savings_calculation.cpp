@@ -12,9 +12,6 @@ namespace zorvane {
 
 namespace {
 
-// Converts horsepower to kW. Kept as the 32-bit float nearest to 0.7457 on purpose: the product
-// with the load power is taken with exactly that float.
-constexpr float kHorsepowerFactor = 0.7457f;
 constexpr double kPercent = 100.0;
 constexpr double kHoursPerDay = 24.0;
 

@@ -1,5 +1,7 @@
 #include "tariff.h"
 
+#include "model/project_record.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -7,10 +9,6 @@ namespace zorvane {
 
 namespace {
 
-// Converts horsepower to kW (IEC 60027: 1 hp = 745.7 W). The same 32-bit float as the savings
-// calculation's, so that both price the same kW: the load power is multiplied by exactly this
-// float widened to 64 bits.
-constexpr float kHorsepowerFactor = 0.7457f;
 constexpr double kPercent = 100.0;
 
 bool isAmount(double value)
