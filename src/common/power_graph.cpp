@@ -28,8 +28,6 @@ constexpr double kRightMargin = 24;
 constexpr double kTopMargin = 20;
 constexpr double kBottomMargin = 34;
 
-const QColor kInverterGreen(0, 192, 0);
-const QColor kPresentOrange(255, 128, 0);
 const QColor kGridGrey(222, 222, 222);
 const QColor kAxisGrey(90, 90, 90);
 
@@ -123,8 +121,8 @@ QImage drawPowerGraph(const PowerGraphCurves &curves)
     plot.drawAxes(painter);
     painter.setClipRect(plot.area().adjusted(-6, -6, 6, 6));
     // The present method first, so the inverter's curve stays visible where they meet.
-    plot.drawCurve(painter, curves.presentPercent, kPresentOrange);
-    plot.drawCurve(painter, curves.inverterPercent, kInverterGreen);
+    plot.drawCurve(painter, curves.presentPercent, kPresentCurveColour);
+    plot.drawCurve(painter, curves.inverterPercent, kInverterCurveColour);
     return image;
 }
 

@@ -6,6 +6,7 @@
 // screen draws the curves in use at run time with it when they are not the database's (the plant
 // model).
 
+#include <QColor>
 #include <QImage>
 
 #include <vector>
@@ -13,6 +14,10 @@
 namespace zorvane {
 
 inline constexpr int kPowerGraphLevels = 11; // 0 %, 10 %, ..., 100 % flow
+
+// The curves' colours, which the results screen's keys and the plant screen's chart show too.
+inline const QColor kInverterCurveColour(0, 192, 0);
+inline const QColor kPresentCurveColour(255, 128, 0);
 
 struct PowerGraphCurves
 {

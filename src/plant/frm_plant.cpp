@@ -2,6 +2,7 @@
 
 #include "common/keyboard_aids.h"
 #include "common/leave_check.h"
+#include "common/power_graph.h"
 #include "common/twips.h"
 #include "model/number_text.h"
 #include "model/plant_curve_rows.h"
@@ -51,8 +52,6 @@ constexpr double kRangePoints = 7.5;
 constexpr double kChartPoints = 8;
 
 // Chart: the colours of the results screen's keys; the database's curves dashed.
-const QColor kInverterGreen(0, 192, 0);
-const QColor kPresentOrange(255, 128, 0);
 const QColor kWarningRed(192, 0, 0);
 constexpr double kFlowAxisMaxPercent = 100.0;
 constexpr double kPowerAxisMinMaxPercent = 110.0;
@@ -262,10 +261,10 @@ void FrmPlant::buildControls()
     m_chart->legend()->setAlignment(Qt::AlignLeft);
     m_chart->legend()->setBackgroundVisible(false);
     // The database's curves first, so that the plant's are drawn over them.
-    m_series[2] = newSeries(m_chart, kInverterGreen, Qt::DashLine);
-    m_series[3] = newSeries(m_chart, kPresentOrange, Qt::DashLine);
-    m_series[0] = newSeries(m_chart, kInverterGreen, Qt::SolidLine);
-    m_series[1] = newSeries(m_chart, kPresentOrange, Qt::SolidLine);
+    m_series[2] = newSeries(m_chart, kInverterCurveColour, Qt::DashLine);
+    m_series[3] = newSeries(m_chart, kPresentCurveColour, Qt::DashLine);
+    m_series[0] = newSeries(m_chart, kInverterCurveColour, Qt::SolidLine);
+    m_series[1] = newSeries(m_chart, kPresentCurveColour, Qt::SolidLine);
     auto *flowAxis = new QValueAxis(m_chart);
     flowAxis->setRange(0, kFlowAxisMaxPercent);
     flowAxis->setTickCount(int(kFlowAxisMaxPercent / kFlowTickStepPercent) + 1);

@@ -3,6 +3,7 @@
 #include "common/artwork.h"
 #include "common/captions.h"
 #include "common/picture_button.h"
+#include "common/power_graph.h"
 #include "common/shapes.h"
 #include "common/twips.h"
 #include "model/savings_calculation.h"
@@ -23,8 +24,6 @@ constexpr int kClientWidthTwips = 11625;
 constexpr int kClientHeightTwips = 8685;
 
 const QColor kLightGrey = rgb(224, 224, 224);
-const QColor kInverterGreen = rgb(0, 192, 0);
-const QColor kPresentOrange = rgb(255, 128, 0);
 const QColor kPaybackRed = rgb(255, 0, 0);
 const QColor kAxisGrey = rgb(90, 90, 90); // the graph pictures' axes and numbers
 
@@ -218,11 +217,11 @@ void FrmResults::buildPowerGraph()
 
     const QFont legendFont = arialFont(9.75, true);
     const Qt::Alignment legendAlignment = Qt::AlignHCenter | Qt::AlignTop; // level with its key
-    addShape(frame, "ShpInvTrace", kInverterGreen, {7200, 960, 375, 375});
+    addShape(frame, "ShpInvTrace", kInverterCurveColour, {7200, 960, 375, 375});
     m_inverterLegend
         = addLabel(frame, "LblInvTrace", QStringLiteral("InvTrace"), {7605, 960, 1695, 855},
                    {legendFont, Qt::white, false, Qt::black, legendAlignment});
-    addShape(frame, "ShpAltTrace", kPresentOrange, {7200, 2040, 375, 375});
+    addShape(frame, "ShpAltTrace", kPresentCurveColour, {7200, 2040, 375, 375});
     m_alternateLegend
         = addLabel(frame, "LblAltTrace", QStringLiteral("AltTrace"), {7605, 2040, 1695, 975},
                    {legendFont, Qt::white, false, Qt::black, legendAlignment});
