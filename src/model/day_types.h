@@ -10,7 +10,7 @@
 // DayTypes, ask checkDayTypes() what is wrong with it, and show the answer in their own words.
 
 #include "model/entry_checks.h"
-#include "model/project_record.h"
+#include "model/flow_steps.h"
 
 #include <QString>
 
