@@ -2,6 +2,8 @@
 
 #include "windows1252.h"
 
+#include <QLocale>
+
 #include <algorithm>
 #include <array>
 #include <vector>
@@ -242,8 +244,9 @@ namespace {
 
 QString plantFigureText(double value)
 {
-    // The shortest text that reads back as the same number: 0.5, 125, 2.7.
-    return QString::number(value, 'g', 15);
+    // The shortest text that reads back as the same number, without an exponent, which the line
+    // does not take: 0.5, 125, 2.7, 0.0000001.
+    return QString::number(value, 'f', QLocale::FloatingPointShortest);
 }
 
 void appendPlantLine(QByteArray &out, const PlantParameters &plant)

@@ -78,6 +78,34 @@ TEST(PlantLineTest, readBackAndIgnoredByTheThirteenLineReader)
     EXPECT_EQ(readPlantLine(writeProjectFile(fan)).plant, fan.plant);
 }
 
+TEST(PlantLineTest, everyFigureTheLineTakesIsWrittenSoThatItReadsBackTheSame)
+{
+    // Figures a hand-edited line may hold: 5e-61 and 1e-7, which a shortest text would write
+    // with an exponent that the line refuses, and 0.1 + 0.2 (17 significant digits), which 15
+    // digits write as 0.3.
+    const struct
+    {
+        const char *text;
+        PlantParameter parameter;
+    } cases[] = {
+        {.text = "0.0000000000000000000000000000000000000000000000000000000000005",
+         .parameter = PlantParameter::DriveStandbyLoss},
+        {.text = "0.0000001", .parameter = PlantParameter::MotorFixedLoss},
+        {.text = "0.30000000000000004", .parameter = PlantParameter::DriveLoadLoss},
+        {.text = "94.12345678901234", .parameter = PlantParameter::MotorEfficiency},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.text);
+        const PlantTextCheck typed = checkPlantText(c.parameter, QString::fromLatin1(c.text));
+        ASSERT_FALSE(typed.refusal.has_value());
+        ProjectRecord project = plantProject();
+        setPlantValue(*project.plant, c.parameter, typed.value);
+        const PlantLineRead read = readPlantLine(writeProjectFile(project));
+        EXPECT_FALSE(read.lineNotTaken.has_value());
+        EXPECT_EQ(read.plant, project.plant);
+    }
+}
+
 TEST(PlantLineTest, handEditedLines)
 {
     const QByteArray thirteen = dataFile("pump_station_3.QRX");
