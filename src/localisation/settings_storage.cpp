@@ -171,6 +171,9 @@ std::optional<QStringList> readUserSettingsFile(const QString &path)
     if (!info.isFile() || info.size() > kMaxUserFileBytes)
         return std::nullopt;
     QSettings file(path, QSettings::IniFormat);
+    // The INI reader parses a section when it is first asked for it: every key is asked for here,
+    // so that a damaged line anywhere is found now, and not when the file is written back at exit.
+    file.allKeys();
     file.beginGroup(kGroup);
     const QStringList keys = file.childKeys();
     if (file.status() != QSettings::NoError)

@@ -191,6 +191,12 @@ TEST(SettingsStorage, aFileThatCannotBeReadIsSetAsideAndANewOneWritten)
         QByteArray bytes; // empty: a named pipe
     } cases[] = {
         {.what = "a section that never closes", .bytes = "[User_Settings\n1=Deutsch\n"},
+        // The reader takes in another section only when it is asked for; the exit's write did,
+        // and then reported the file as not written.
+        {.what = "a line that is no key in another section",
+         .bytes = "[Files]\n\"LblProjectName :\",\"Pump\"\n[User_Settings]\n1=Deutsch\n"},
+        {.what = "a line that is no key before any section",
+         .bytes = "\"LblProjectName :\",\"Pump\"\r\n"},
         // Far larger than any settings file: refused without reading it.
         {.what = "larger than 1 MiB",
          .bytes = "[User_Settings]\n1=Deutsch\n" + QByteArray(1024 * 1024, '#')},
