@@ -64,7 +64,7 @@ declare -A dicts=(
 declare -A lengths=(
     [flow_log_fuzz]=4096 [projectfile_load_fuzz]=8192 [projectfile_reader_fuzz]=8192
     [record_set_fuzz]=131072 [database_contents_fuzz]=131072 [settings_file_fuzz]=4096
-    [files_from_fuzz]=4096 [file_name_fuzz]=1024 [cli_options_fuzz]=1024
+    [files_from_fuzz]=9000 [file_name_fuzz]=1024 [cli_options_fuzz]=1024
     [bin_log_into_fuzz]=8192 [evaluate_outputs_fuzz]=8192)
 
 for target in "${targets[@]}"; do
