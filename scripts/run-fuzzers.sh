@@ -5,10 +5,9 @@
 # merged back into the kept corpus at the end (-merge=1 keeps only inputs that add coverage), so
 # the next run starts where this one ended. Faults go to build/fuzz/<target>.crashes.
 #
-#   scripts/run-fuzzers.sh [TARGET...]            (default: every target, one after the other)
+#   scripts/run-fuzzers.sh [RUNS] [TARGET...]     (default 10000000 runs, every target in turn)
 #
 # Environment:
-#   FUZZ_RUNS=N       executions per target (default 10000000)
 #   FUZZ_SECONDS=N    stop a target after N seconds if it has not run FUZZ_RUNS by then
 #   FUZZ_NO_BUILD=1   use the targets as built (when two runs of this script go on side by side)
 #   FUZZ_NO_MERGE=1   leave the kept corpus as it is
@@ -22,6 +21,11 @@ cd "$(dirname "$0")/.."
 all_targets=(flow_log_fuzz projectfile_load_fuzz projectfile_reader_fuzz record_set_fuzz
     database_contents_fuzz settings_file_fuzz files_from_fuzz file_name_fuzz cli_options_fuzz
     bin_log_into_fuzz evaluate_outputs_fuzz)
+runs=10000000
+if [[ "${1:-}" =~ ^[0-9]+$ ]]; then
+    runs=$1
+    shift
+fi
 targets=("$@")
 if [ ${#targets[@]} -eq 0 ]; then
     targets=("${all_targets[@]}")
@@ -118,7 +122,7 @@ for target in "${targets[@]}"; do
         limit=(-max_total_time="$FUZZ_SECONDS")
     fi
     started=$(date -u +%Y-%m-%d)
-    if nice -n 19 "$binary" "${common[@]}" -runs="${FUZZ_RUNS:-10000000}" "${limit[@]}" \
+    if nice -n 19 "$binary" "${common[@]}" -runs="$runs" "${limit[@]}" \
         -dict="${dicts[$target]}" -artifact_prefix="build/fuzz/$target.crashes/" \
         -print_final_stats=1 "$found" "$kept" "${extra[@]}" >"$log" 2>&1; then
         outcome=clean
