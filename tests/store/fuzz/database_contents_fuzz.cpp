@@ -7,7 +7,8 @@
 // - every language gives 50 translation rows, seven method names and the inverter's name;
 // - a template that keeps its placeholders shows each argument, whatever the arguments hold;
 // - a web link the directory would open is an http, https or mailto address on one line;
-// - the analysis settings read are within their limits; settings written read back as written;
+// - the analysis settings read are within their limits; in a database that start-up takes,
+//   settings written read back as written;
 // - each project's outcome is a result or a warning, and its JSON line parses back.
 
 #include "cli/batch_context.h"
@@ -262,8 +263,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     }
     checkEvaluation(path);
     {
+        // Start-up refuses a database that lacks a table or column it needs; the settings are
+        // read and written only past that check.
         Database database;
-        if (!database.open(path))
+        if (!database.open(path) && !schema::missingPart(database, schema::requiredTables()))
             checkSettings(database);
     }
     return 0;
