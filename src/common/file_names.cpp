@@ -1,5 +1,7 @@
 #include "file_names.h"
 
+#include <QStringDecoder>
+
 namespace zorvane {
 
 namespace {
@@ -47,6 +49,14 @@ qsizetype validSequenceLength(QByteArrayView bytes)
     return length;
 }
 
+// Valid UTF-8 as text, every character kept: QString::fromUtf8 drops a byte order mark (U+FEFF)
+// that starts the bytes, which in a name is a character like any other.
+QString utf8Text(QByteArrayView bytes)
+{
+    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::ConvertInitialBom);
+    return decoder.decode(bytes);
+}
+
 bool isKeptByte(const QString &name, qsizetype i)
 {
     const char16_t c = name.at(i).unicode();
@@ -67,11 +77,11 @@ QString decodeFileName(QByteArrayView bytes)
             i += length;
             continue;
         }
-        name += QString::fromUtf8(bytes.sliced(validStart, i - validStart));
+        name += utf8Text(bytes.sliced(validStart, i - validStart));
         name += QChar(char16_t(kKeptByteBase + static_cast<unsigned char>(bytes[i])));
         validStart = ++i;
     }
-    name += QString::fromUtf8(bytes.sliced(validStart));
+    name += utf8Text(bytes.sliced(validStart));
     return name;
 }
 

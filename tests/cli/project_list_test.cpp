@@ -76,7 +76,17 @@ INSTANTIATE_TEST_SUITE_P(
         NameCase {.label = "cut short",
                   .bytes = "\xe2\x82",
                   .kept = true,
-                  .shown = QString(2, kReplacement)}),
+                  .shown = QString(2, kReplacement)},
+        // U+FEFF (a byte order mark) is a character of the name like any other, also where it
+        // starts the name or follows a kept byte.
+        NameCase {.label = "byte order mark first",
+                  .bytes = "\xef\xbb\xbf" "a.QRX",
+                  .kept = false,
+                  .shown = QString(QChar(0xFEFF)) + QStringLiteral("a.QRX")},
+        NameCase {.label = "byte order mark after a kept byte",
+                  .bytes = "\xff\xef\xbb\xbf",
+                  .kept = true,
+                  .shown = QString(kReplacement) + QChar(0xFEFF)}),
     [](const auto &info) { return std::to_string(info.index); });
 
 // Every name the list yields, or "!" and the error's message.
