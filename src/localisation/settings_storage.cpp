@@ -88,7 +88,6 @@ SettingsStorage::open(Database &database, const QString &userFile, Access access
             values[row] = own->at(row);
         }
     }
-    storage->m_openedValues = values;
 
     storage->m_memory = std::make_unique<Database>();
     if (auto failure = storage->m_memory->openInMemory())
@@ -107,6 +106,12 @@ SettingsStorage::open(Database &database, const QString &userFile, Access access
     storage->m_rows = RecordSet::open(*storage->m_memory, kTable, &error);
     if (!storage->m_rows)
         return error;
+    // What commit() compares with is what the table gives back: SQLite keeps Unicode characters
+    // only, so a value with a noncharacter (U+FFFF, from a "\xffff" in the file) reads back with
+    // U+FFFD, and its row must not count as changed in this run.
+    for (; !storage->m_rows->atEnd(); storage->m_rows->moveNext())
+        storage->m_openedValues << storage->m_rows->field(kValue);
+    storage->m_rows->moveFirst();
     storage->m_userFile = userFile;
     return storage;
 }

@@ -107,6 +107,29 @@ TEST(SettingsStorage, aReadOnlyDatabaseKeepsEachUsersSettingsInTheirOwnFile)
     EXPECT_EQ(databaseRows(copy.path()), shipped);
 }
 
+TEST(SettingsStorage, aRowThisRunLeftAloneStaysInTheFileAsItWas)
+{
+    // "\xffff" is the INI escape of U+FFFF, which the in-memory table reads back as U+FFFD: the
+    // row must still not count as changed.
+    test::TestDatabase copy;
+    QTemporaryDir home;
+    const QString userFile = home.filePath(QStringLiteral("settings.ini"));
+    {
+        QFile file(userFile);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("[User_Settings]\n1=Deutsch\n2=\\xffff-kW\n");
+    }
+    RememberedSettings chosen = nextStart(copy.path(), userFile, Access::ReadOnly);
+    chosen.language = QStringLiteral("Italiano");
+    run(copy.path(), userFile, Access::ReadOnly, chosen);
+
+    const auto rows = readUserSettingsFile(userFile);
+    ASSERT_TRUE(rows.has_value());
+    ASSERT_EQ(rows->size(), 2);
+    EXPECT_EQ(rows->at(0), QStringLiteral("Italiano"));
+    EXPECT_EQ(rows->at(1), QString(QChar(0xFFFF)) + QStringLiteral("-kW"));
+}
+
 TEST(SettingsStorage, rowsTravelByPositionWhateverTheirNumber)
 {
     // A newer database with a row more than the user's file knows: the user's rows stay, the new
