@@ -3,8 +3,8 @@
 // lists. Beyond never crashing:
 // - decoding and encoding give back the very bytes, whole and when the name is made of two pieces
 //   decoded apart and joined (a folder and a name, split anywhere);
-// - a name keeps bytes exactly when the bytes are not valid UTF-8, and valid UTF-8 decodes as Qt
-//   decodes it;
+// - a name keeps bytes exactly when the bytes are not valid UTF-8, and valid UTF-8 decodes to
+//   its characters, a leading byte order mark included;
 // - the shown name has the same length, a replacement character where a byte is kept and the
 //   name's own character elsewhere, keeps no bytes, and is valid UTF-8 as it is written out.
 //
@@ -51,8 +51,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
 
     const bool valid = validUtf8(bytes);
     check(hasKeptBytes(name) == !valid);
-    if (valid)
-        check(name == QString::fromUtf8(bytes));
+    if (valid) {
+        QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::ConvertInitialBom);
+        check(name == utf8.decode(bytes));
+    }
 
     const qsizetype split = bytes.size() * data[0] / 255;
     const QString joined = decodeFileName(bytes.first(split)) + decodeFileName(bytes.sliced(split));
