@@ -63,10 +63,13 @@ std::variant<QByteArray, QString> withDutyCycle(const QByteArray &projectBytes,
     lines[kTotalLine - 1] = newLines[kTotalLine - 1];
     const QByteArray result = lines.join();
 
-    // Lines 1 to 11 kept their bytes, so the file must now read as the changed project.
+    // Lines 1 to 11 kept their bytes, so the file must now read as the changed project, and what
+    // follows line 13 as before: a total whose closing quote is lost runs on into the plant line,
+    // which the rewritten line 13 would bring to life.
     const auto reread = readProjectFile(result);
     const auto *project = std::get_if<ProjectRecord>(&reread);
-    if (!project || !(*project == changed))
+    if (!project || !(*project == changed)
+        || readPlantLine(result).plant != readPlantLine(projectBytes).plant)
         return notLaidOut;
     return result;
 }

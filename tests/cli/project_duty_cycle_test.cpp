@@ -3,6 +3,7 @@
 
 #include "cli/project_duty_cycle.h"
 #include "model/duty_cycle.h"
+#include "projectfile/project_file.h"
 
 #include <QDir>
 #include <QFile>
@@ -61,4 +62,22 @@ TEST(CliProjectDutyCycleTest, refusesFilesWhoseValuesAreSpreadOtherwise)
     EXPECT_TRUE(std::get<QString>(result).contains(QStringLiteral("lines 12 and 13")));
 
     EXPECT_TRUE(std::holds_alternative<QString>(withDutyCycle("\"too short\"\r\n", kHours)));
+}
+
+TEST(CliProjectDutyCycleTest, refusesAFileWhoseTotalRunsOnIntoThePlantLine)
+{
+    // The total's closing quote is lost, so its text runs on over the line end into the plant
+    // line, which the file then does not have. Rewritten, line 13 would end the total where it
+    // belongs, and the plant line would turn the plant model on: more than the hours would change.
+    QByteArray damaged = projectBytes("plant-example.QRX");
+    ASSERT_TRUE(damaged.contains("\"24\"\r\n\"Plant Model"));
+    damaged.replace("\"24\"\r\n\"Plant Model", "\"24\xe5\r\n\"Plant Model");
+    ASSERT_TRUE(std::holds_alternative<ProjectRecord>(readProjectFile(damaged)));
+    ASSERT_FALSE(readPlantLine(damaged).plant.has_value());
+
+    const auto result = withDutyCycle(damaged, kHours);
+    ASSERT_TRUE(std::holds_alternative<QString>(result))
+        << "plant model read back: "
+        << readPlantLine(std::get<QByteArray>(result)).plant.has_value();
+    EXPECT_TRUE(std::get<QString>(result).contains(QStringLiteral("lines 12 and 13")));
 }
