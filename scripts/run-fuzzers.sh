@@ -4,6 +4,9 @@
 # its further seeds and dictionary. What a run finds goes to build/fuzz/<target>.corpus, and is
 # merged back into the kept corpus at the end (-merge=1 keeps only inputs that add coverage), so
 # the next run starts where this one ended. Faults go to build/fuzz/<target>.crashes.
+# The database targets' inputs are whole databases of some 70 KB that differ in a few bytes: their
+# corpus is kept as corpus/<target>.tar.xz (a few tens of KB), unpacked for the run and packed
+# again after the merge.
 #
 #   scripts/run-fuzzers.sh [RUNS] [TARGET...]     (default 10000000 runs, every target in turn)
 #
@@ -94,12 +97,26 @@ export QT_QPA_PLATFORM=offscreen
 if [ -z "${TMPDIR:-}" ] && [ -w /dev/shm ]; then
     export TMPDIR=/dev/shm
 fi
+# Packs a corpus folder as the same bytes for the same files: sorted, no times, no owners.
+pack() {
+    tar -cf - --sort=name --mtime=@0 --owner=0 --group=0 --numeric-owner \
+        -C "$(dirname "$1")" --transform "s|^$(basename "$1")|corpus|" "$(basename "$1")" |
+        xz -9e >"$2.new"
+    mv "$2.new" "$2"
+}
 commit=$(git rev-parse --short HEAD)
 status=0
 for target in "${targets[@]}"; do
     binary=build/fuzz/bin/$target
     [ -x "$binary" ] || binary=$(find build/fuzz -type f -name "$target" -perm -u+x | head -1)
     kept=${folders[$target]}/corpus/$target
+    archive=$kept.tar.xz
+    if [ -f "$archive" ]; then
+        kept=build/fuzz/$target.kept
+        rm -rf "$kept"
+        mkdir -p "$kept"
+        tar -xJf "$archive" -C "$kept" --strip-components=1
+    fi
     found=build/fuzz/$target.corpus
     mkdir -p "$kept" "$found" "build/fuzz/$target.crashes"
     extra=()
@@ -113,6 +130,7 @@ for target in "${targets[@]}"; do
             >"build/fuzz/$target.merge.log" 2>&1
         rm -rf "$kept"
         mv "$fresh" "$kept"
+        if [ -f "$archive" ]; then pack "$kept" "$archive"; fi
         echo "$target: kept corpus $(ls "$kept" | wc -l) files, $(du -sh "$kept" | cut -f1)"
         continue
     fi
@@ -139,6 +157,7 @@ for target in "${targets[@]}"; do
         # Only what adds coverage to the kept corpus is copied into it.
         nice -n 19 "$binary" "${common[@]}" -merge=1 "$kept" "$found" \
             >"build/fuzz/$target.merge.log" 2>&1 || true
+        if [ -f "$archive" ]; then pack "$kept" "$archive"; fi
     fi
     echo "$started | $commit | $target | ${executions:-?} | ${speed:-?} | ${cov:-?} | ${ft:-?} | $outcome"
 done
