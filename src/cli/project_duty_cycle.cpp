@@ -71,6 +71,15 @@ std::variant<QByteArray, QString> withDutyCycle(const QByteArray &projectBytes,
     if (!project || !(*project == changed)
         || readPlantLine(result).plant != readPlantLine(projectBytes).plant)
         return notLaidOut;
+    // Loading judges the encoding from the whole file: new lines 12 and 13 may tip the balance (a
+    // lone byte above 7F gone, zero bytes closer together), and a file that the program refuses to
+    // load is lost to it.
+    if (const auto encoding = foreignTextEncoding(result))
+        return QStringLiteral("with the new lines %1 and %2 it would read as %3 text, which a "
+                              "project file must not")
+            .arg(kHoursLine)
+            .arg(kTotalLine)
+            .arg(*encoding);
     return result;
 }
 

@@ -81,3 +81,18 @@ TEST(CliProjectDutyCycleTest, refusesAFileWhoseTotalRunsOnIntoThePlantLine)
         << readPlantLine(std::get<QByteArray>(result)).plant.has_value();
     EXPECT_TRUE(std::get<QString>(result).contains(QStringLiteral("lines 12 and 13")));
 }
+
+TEST(CliProjectDutyCycleTest, refusesAFileThatTheNewLinesWouldTurnIntoAnotherEncoding)
+{
+    // Windows-1252 text whose name holds "Ã©" (C3 A9, which pairs up as UTF-8) and whose total a
+    // lone "é" (E9, which does not). With the total rewritten, every byte above 7F would pair up,
+    // and loading would refuse the file as UTF-8 text.
+    QByteArray project = projectBytes("example.QRX");
+    project.replace("\"LblProjectName     : \",\"", "\"LblProjectName     : \",\"\xc3\xa9");
+    project.replace("\"24\"\r\n", "\"24\xe9\"\r\n");
+    ASSERT_FALSE(foreignTextEncoding(project).has_value());
+
+    const auto result = withDutyCycle(project, kHours);
+    ASSERT_TRUE(std::holds_alternative<QString>(result));
+    EXPECT_TRUE(std::get<QString>(result).contains(QStringLiteral("UTF-8")));
+}
