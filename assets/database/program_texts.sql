@@ -1147,3 +1147,439 @@ INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", 
   'Risparmio annuo con le curve del database',
   'Jaarlijkse besparing met de curven uit de database',
   'Economia anual com as curvas do banco de dados');
+
+-- ---------------------------------------------------------------------------
+-- Day types and tariff
+-- ---------------------------------------------------------------------------
+-- row 177: DayTariffButton
+INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", "Italiano", "Nederlands", "Português") VALUES (
+  '&Day Types and Tariff',
+  '&Tagestypen und Tarif',
+  'T&ypes de jours et tarif',
+  'Tipos de &día y tarifa',
+  'Tipi di &giorno e tariffa',
+  '&Dagtypen en tarief',
+  'Tipos de &dia e tarifa');
+-- row 178: DayTariffTitle
+INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", "Italiano", "Nederlands", "Português") VALUES (
+  'Day Types and Tariff',
+  'Tagestypen und Tarif',
+  'Types de jours et tarif',
+  'Tipos de día y tarifa',
+  'Tipi di giorno e tariffa',
+  'Dagtypen en tarief',
+  'Tipos de dia e tarifa');
+-- row 179: DayTypesNote
+INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", "Italiano", "Nederlands", "Português") VALUES (
+  'Hours and days from the day types',
+  'Stunden und Tage aus den Tagestypen',
+  'Heures et jours tirés des types de jours',
+  'Horas y días según los tipos de día',
+  'Ore e giorni dai tipi di giorno',
+  'Uren en dagen uit de dagtypen',
+  'Horas e dias dos tipos de dia');
+-- row 180: DayTypesFrame
+INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", "Italiano", "Nederlands", "Português") VALUES (
+  'Day types',
+  'Tagestypen',
+  'Types de jours',
+  'Tipos de día',
+  'Tipi di giorno',
+  'Dagtypen',
+  'Tipos de dia');
+-- row 181: DayTypeAdd
+INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", "Italiano", "Nederlands", "Português") VALUES (
+  '&Add day type',
+  'Tagestyp &hinzufügen',
+  '&Ajouter un type',
+  '&Añadir tipo',
+  '&Aggiungi tipo',
+  'Dagtype &toevoegen',
+  '&Adicionar tipo');
+-- row 182: DayTypeRemove
+INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", "Italiano", "Nederlands", "Português") VALUES (
+  '&Remove day type',
+  'Tagestyp &entfernen',
+  '&Retirer le type',
+  '&Quitar tipo',
+  '&Rimuovi tipo',
+  'Dagtype &verwijderen',
+  '&Remover tipo');
+-- row 183: DayTypeName
+INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", "Italiano", "Nederlands", "Português") VALUES (
+  'Name',
+  'Name',
+  'Nom',
+  'Nombre',
+  'Nome',
+  'Naam',
+  'Nome');
+-- row 184: DayTypeDays
+INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", "Italiano", "Nederlands", "Português") VALUES (
+  'Days per year',
+  'Tage pro Jahr',
+  'Jours par an',
+  'Días por año',
+  'Giorni all''anno',
+  'Dagen per jaar',
+  'Dias por ano');
+-- row 185: DayTypeNewName
+INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", "Italiano", "Nederlands", "Português") VALUES (
+  'Day type %1',
+  'Tagestyp %1',
+  'Type de jour %1',
+  'Tipo de día %1',
+  'Tipo di giorno %1',
+  'Dagtype %1',
+  'Tipo de dia %1');
+-- row 186: DayTypeChart
+INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", "Italiano", "Nederlands", "Português") VALUES (
+  'Flow at each hour (%)',
+  'Durchfluss in jeder Stunde (%)',
+  'Débit à chaque heure (%)',
+  'Caudal en cada hora (%)',
+  'Portata in ogni ora (%)',
+  'Debiet per uur (%)',
+  'Vazão em cada hora (%)');
+-- row 187: NameFlowAtHour
+INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", "Italiano", "Nederlands", "Português") VALUES (
+  'Flow from %1:00 to %2:00 (%)',
+  'Durchfluss von %1:00 bis %2:00 (%)',
+  'Débit de %1:00 à %2:00 (%)',
+  'Caudal de %1:00 a %2:00 (%)',
+  'Portata dalle %1:00 alle %2:00 (%)',
+  'Debiet van %1:00 tot %2:00 (%)',
+  'Vazão das %1:00 às %2:00 (%)');
+-- row 188: PricesFrame
+INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", "Italiano", "Nederlands", "Português") VALUES (
+  'Prices and demand charge',
+  'Preise und Leistungspreis',
+  'Prix et prime de puissance',
+  'Precios y cargo por demanda',
+  'Prezzi e quota potenza',
+  'Prijzen en capaciteitstarief',
+  'Preços e tarifa de demanda');
+-- row 189: PeriodFrom
+INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", "Italiano", "Nederlands", "Português") VALUES (
+  'From hour',
+  'Ab Stunde',
+  'De l''heure',
+  'Desde la hora',
+  'Dall''ora',
+  'Vanaf uur',
+  'Da hora');
+-- row 190: PeriodTo
+INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", "Italiano", "Nederlands", "Português") VALUES (
+  'To hour',
+  'Bis Stunde',
+  'À l''heure',
+  'Hasta la hora',
+  'All''ora',
+  'Tot uur',
+  'Até a hora');
+-- row 191: PeriodPrice
+INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", "Italiano", "Nederlands", "Português") VALUES (
+  'Price per kWh',
+  'Preis pro kWh',
+  'Prix par kWh',
+  'Precio por kWh',
+  'Prezzo per kWh',
+  'Prijs per kWh',
+  'Preço por kWh');
+-- row 192: PeriodAdd
+INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", "Italiano", "Nederlands", "Português") VALUES (
+  'Add p&eriod',
+  'Zeitraum hin&zufügen',
+  'Ajouter une &période',
+  'Añadir &periodo',
+  'Aggiungi &periodo',
+  '&Periode toevoegen',
+  'Adicionar &período');
+-- row 193: PeriodRemove
+INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", "Italiano", "Nederlands", "Português") VALUES (
+  'Remo&ve period',
+  'Zeitraum ent&fernen',
+  'Retirer la pé&riode',
+  'Quitar p&eriodo',
+  'Rimuovi p&eriodo',
+  'Periode verwij&deren',
+  'Remover p&eríodo');
+-- row 194: DemandChargeOn
+INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", "Italiano", "Nederlands", "Português") VALUES (
+  'Demand c&harge per kW and month',
+  '&Leistungspreis pro kW und Monat',
+  'Prime de puissance par kW et par &mois',
+  'Cargo por &demanda por kW y mes',
+  'Quota &potenza per kW e mese',
+  '&Capaciteitstarief per kW per maand',
+  'Tarifa de &demanda por kW e mês');
+-- row 195: DemandFrom
+INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", "Italiano", "Nederlands", "Português") VALUES (
+  'Billed hours from',
+  'Abgerechnete Stunden von',
+  'Heures facturées de',
+  'Horas facturadas de',
+  'Ore fatturate dalle',
+  'Gefactureerde uren van',
+  'Horas faturadas das');
+-- row 196: DemandTo
+INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", "Italiano", "Nederlands", "Português") VALUES (
+  'to',
+  'bis',
+  'à',
+  'a',
+  'alle',
+  'tot',
+  'às');
+-- row 197: TariffCostsFrame
+INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", "Italiano", "Nederlands", "Português") VALUES (
+  'Yearly costs',
+  'Jährliche Kosten',
+  'Coûts annuels',
+  'Costes anuales',
+  'Costi annui',
+  'Jaarlijkse kosten',
+  'Custos anuais');
+-- row 198: TariffEnergyCost
+INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", "Italiano", "Nederlands", "Português") VALUES (
+  'Energy cost',
+  'Energiekosten',
+  'Coût de l''énergie',
+  'Coste de energía',
+  'Costo dell''energia',
+  'Energiekosten',
+  'Custo de energia');
+-- row 199: TariffDemandCost
+INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", "Italiano", "Nederlands", "Português") VALUES (
+  'Demand cost',
+  'Leistungskosten',
+  'Coût de puissance',
+  'Coste por demanda',
+  'Costo della potenza',
+  'Capaciteitskosten',
+  'Custo de demanda');
+-- row 200: TariffPeakKW
+INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", "Italiano", "Nederlands", "Português") VALUES (
+  'Peak kW',
+  'Spitze kW',
+  'Pointe kW',
+  'Pico kW',
+  'Picco kW',
+  'Piek kW',
+  'Pico kW');
+-- row 201: ImportLog
+INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", "Italiano", "Nederlands", "Português") VALUES (
+  '&Import log…',
+  'Protokoll &importieren…',
+  '&Importer un journal…',
+  '&Importar registro…',
+  '&Importa registro…',
+  'Log &importeren…',
+  '&Importar registro…');
+-- row 202: OtherHours
+INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", "Italiano", "Nederlands", "Português") VALUES (
+  'Other hours (energy rate)',
+  'Übrige Stunden (Energiepreis)',
+  'Autres heures (tarif de l''énergie)',
+  'Otras horas (tarifa de energía)',
+  'Altre ore (tariffa dell''energia)',
+  'Overige uren (energietarief)',
+  'Outras horas (tarifa de energia)');
+-- row 203: DayTypesNone
+INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", "Italiano", "Nederlands", "Português") VALUES (
+  'No day types: the hour boxes and the days box of the data-entry screen hold the duty cycle.',
+  'Keine Tagestypen: Die Stundenfelder und das Tagefeld der Eingabemaske enthalten den Lastzyklus.',
+  'Aucun type de jour : les cases des heures et des jours de l''écran de saisie contiennent le cycle de service.',
+  'Sin tipos de día: las casillas de horas y de días de la pantalla de datos contienen el ciclo de trabajo.',
+  'Nessun tipo di giorno: le caselle delle ore e dei giorni della schermata dati contengono il ciclo di lavoro.',
+  'Geen dagtypen: de vakken voor uren en dagen van het invoerscherm bevatten de bedrijfscyclus.',
+  'Sem tipos de dia: as caixas de horas e de dias da tela de dados contêm o ciclo de trabalho.');
+-- row 204: TariffNeedsProject
+INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", "Italiano", "Nederlands", "Português") VALUES (
+  'The costs need the energy rate, the rated load power and a present method on the data-entry screen.',
+  'Für die Kosten braucht die Eingabemaske den Energiepreis, die Nennleistung der Last und ein bisheriges Verfahren.',
+  'Les coûts demandent le tarif de l''énergie, la puissance nominale et une méthode actuelle sur l''écran de saisie.',
+  'Los costes necesitan la tarifa de energía, la potencia nominal y un método actual en la pantalla de datos.',
+  'I costi richiedono la tariffa dell''energia, la potenza nominale e un metodo attuale nella schermata dati.',
+  'Voor de kosten zijn het energietarief, het nominale vermogen en een huidige methode op het invoerscherm nodig.',
+  'Os custos precisam da tarifa de energia, da potência nominal e de um método atual na tela de dados.');
+-- row 205: RefuseTooManyDayTypes
+INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", "Italiano", "Nederlands", "Português") VALUES (
+  'At most %1 day types are allowed.',
+  'Höchstens %1 Tagestypen sind erlaubt.',
+  'Au plus %1 types de jours sont permis.',
+  'Se permiten como máximo %1 tipos de día.',
+  'Sono ammessi al massimo %1 tipi di giorno.',
+  'Ten hoogste %1 dagtypen zijn toegestaan.',
+  'São permitidos no máximo %1 tipos de dia.');
+-- row 206: RefuseDayTypeName
+INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", "Italiano", "Nederlands", "Português") VALUES (
+  'Day type %1 has no name.',
+  'Tagestyp %1 hat keinen Namen.',
+  'Le type de jour %1 n''a pas de nom.',
+  'El tipo de día %1 no tiene nombre.',
+  'Il tipo di giorno %1 non ha un nome.',
+  'Dagtype %1 heeft geen naam.',
+  'O tipo de dia %1 não tem nome.');
+-- row 207: RefuseDayTypeDays
+INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", "Italiano", "Nederlands", "Português") VALUES (
+  'The days per year of "%1" must be a number, 0 or more.',
+  'Die Tage pro Jahr von "%1" müssen eine Zahl ab 0 sein.',
+  'Les jours par an de "%1" doivent être un nombre, 0 ou plus.',
+  'Los días por año de "%1" deben ser un número, 0 o más.',
+  'I giorni all''anno di "%1" devono essere un numero, 0 o più.',
+  'De dagen per jaar van "%1" moeten een getal van 0 of meer zijn.',
+  'Os dias por ano de "%1" devem ser um número, 0 ou mais.');
+-- row 208: RefuseTooFewDays
+INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", "Italiano", "Nederlands", "Português") VALUES (
+  'The day types'' days add up to less than 1.',
+  'Die Tage der Tagestypen ergeben zusammen weniger als 1.',
+  'Les jours des types de jours font moins de 1 au total.',
+  'Los días de los tipos de día suman menos de 1.',
+  'I giorni dei tipi di giorno sommano meno di 1.',
+  'De dagen van de dagtypen tellen op tot minder dan 1.',
+  'Os dias dos tipos de dia somam menos de 1.');
+-- row 209: RefuseTooManyDays
+INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", "Italiano", "Nederlands", "Português") VALUES (
+  'The day types'' days add up to more than %1.',
+  'Die Tage der Tagestypen ergeben zusammen mehr als %1.',
+  'Les jours des types de jours font plus de %1 au total.',
+  'Los días de los tipos de día suman más de %1.',
+  'I giorni dei tipi di giorno sommano più di %1.',
+  'De dagen van de dagtypen tellen op tot meer dan %1.',
+  'Os dias dos tipos de dia somam mais de %1.');
+-- row 210: RefuseFlowStep
+INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", "Italiano", "Nederlands", "Português") VALUES (
+  '"%1", %2:00: the flow must be 0, 10, 20, … or 100 %.',
+  '"%1", %2:00: Der Durchfluss muss 0, 10, 20, … oder 100 % sein.',
+  '"%1", %2:00 : le débit doit être 0, 10, 20, … ou 100 %.',
+  '"%1", %2:00: el caudal debe ser 0, 10, 20, … o 100 %.',
+  '"%1", %2:00: la portata deve essere 0, 10, 20, … o 100 %.',
+  '"%1", %2:00: het debiet moet 0, 10, 20, … of 100 % zijn.',
+  '"%1", %2:00: a vazão deve ser 0, 10, 20, … ou 100 %.');
+-- row 211: RefusePeriodHours
+INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", "Italiano", "Nederlands", "Português") VALUES (
+  'Price period %1: the hours run from 0 to 24.',
+  'Preiszeitraum %1: Die Stunden reichen von 0 bis 24.',
+  'Période de prix %1 : les heures vont de 0 à 24.',
+  'Periodo de precio %1: las horas van de 0 a 24.',
+  'Periodo di prezzo %1: le ore vanno da 0 a 24.',
+  'Prijsperiode %1: de uren lopen van 0 tot 24.',
+  'Período de preço %1: as horas vão de 0 a 24.');
+-- row 212: RefuseEmptyPeriod
+INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", "Italiano", "Nederlands", "Português") VALUES (
+  'Price period %1 has no hours: from and to are the same.',
+  'Preiszeitraum %1 hat keine Stunden: Von und Bis sind gleich.',
+  'La période de prix %1 n''a pas d''heures : le début et la fin sont égaux.',
+  'El periodo de precio %1 no tiene horas: desde y hasta son iguales.',
+  'Il periodo di prezzo %1 non ha ore: inizio e fine coincidono.',
+  'Prijsperiode %1 heeft geen uren: van en tot zijn gelijk.',
+  'O período de preço %1 não tem horas: início e fim são iguais.');
+-- row 213: RefusePeriodsOverlap
+INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", "Italiano", "Nederlands", "Português") VALUES (
+  'Price period %1 shares hours with an earlier period.',
+  'Preiszeitraum %1 teilt Stunden mit einem früheren Zeitraum.',
+  'La période de prix %1 partage des heures avec une période précédente.',
+  'El periodo de precio %1 comparte horas con un periodo anterior.',
+  'Il periodo di prezzo %1 condivide ore con un periodo precedente.',
+  'Prijsperiode %1 deelt uren met een eerdere periode.',
+  'O período de preço %1 compartilha horas com um período anterior.');
+-- row 214: RefusePeriodPrice
+INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", "Italiano", "Nederlands", "Português") VALUES (
+  'Price period %1: the price must be a number, 0 or more.',
+  'Preiszeitraum %1: Der Preis muss eine Zahl ab 0 sein.',
+  'Période de prix %1 : le prix doit être un nombre, 0 ou plus.',
+  'Periodo de precio %1: el precio debe ser un número, 0 o más.',
+  'Periodo di prezzo %1: il prezzo deve essere un numero, 0 o più.',
+  'Prijsperiode %1: de prijs moet een getal van 0 of meer zijn.',
+  'Período de preço %1: o preço deve ser um número, 0 ou mais.');
+-- row 215: RefuseDemandHours
+INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", "Italiano", "Nederlands", "Português") VALUES (
+  'The billed demand hours run from 0 to 24.',
+  'Die abgerechneten Stunden reichen von 0 bis 24.',
+  'Les heures de puissance facturées vont de 0 à 24.',
+  'Las horas de demanda facturadas van de 0 a 24.',
+  'Le ore di potenza fatturate vanno da 0 a 24.',
+  'De gefactureerde uren lopen van 0 tot 24.',
+  'As horas de demanda faturadas vão de 0 a 24.');
+-- row 216: RefuseEmptyDemandWindow
+INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", "Italiano", "Nederlands", "Português") VALUES (
+  'The billed demand hours are empty: from and to are the same.',
+  'Die abgerechneten Stunden sind leer: Von und Bis sind gleich.',
+  'Les heures de puissance facturées sont vides : le début et la fin sont égaux.',
+  'Las horas de demanda facturadas están vacías: desde y hasta son iguales.',
+  'Le ore di potenza fatturate sono vuote: inizio e fine coincidono.',
+  'De gefactureerde uren zijn leeg: van en tot zijn gelijk.',
+  'As horas de demanda faturadas estão vazias: início e fim são iguais.');
+-- row 217: RefuseDemandCharge
+INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", "Italiano", "Nederlands", "Português") VALUES (
+  'The demand charge must be a number, 0 or more.',
+  'Der Leistungspreis muss eine Zahl ab 0 sein.',
+  'La prime de puissance doit être un nombre, 0 ou plus.',
+  'El cargo por demanda debe ser un número, 0 o más.',
+  'La quota potenza deve essere un numero, 0 o più.',
+  'Het capaciteitstarief moet een getal van 0 of meer zijn.',
+  'A tarifa de demanda deve ser um número, 0 ou mais.');
+-- row 218: PeriodCostFrame
+INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", "Italiano", "Nederlands", "Português") VALUES (
+  'Cost by price period',
+  'Kosten nach Preiszeitraum',
+  'Coût par période de prix',
+  'Coste por periodo de precio',
+  'Costo per periodo di prezzo',
+  'Kosten per prijsperiode',
+  'Custo por período de preço');
+-- row 219: PeriodHeading
+INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", "Italiano", "Nederlands", "Português") VALUES (
+  'Hours',
+  'Stunden',
+  'Heures',
+  'Horas',
+  'Ore',
+  'Uren',
+  'Horas');
+-- row 220: PeriodHours
+INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", "Italiano", "Nederlands", "Português") VALUES (
+  '%1:00 to %2:00',
+  '%1:00 bis %2:00',
+  '%1:00 à %2:00',
+  '%1:00 a %2:00',
+  '%1:00 – %2:00',
+  '%1:00 tot %2:00',
+  '%1:00 às %2:00');
+-- row 221: YearlyDemandSaving
+INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", "Italiano", "Nederlands", "Português") VALUES (
+  'Yearly demand saving',
+  'Jährliche Einsparung beim Leistungspreis',
+  'Économie annuelle sur la puissance',
+  'Ahorro anual por demanda',
+  'Risparmio annuo sulla potenza',
+  'Jaarlijkse besparing op capaciteit',
+  'Economia anual de demanda');
+-- row 222: YearlyDemandPenalty
+INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", "Italiano", "Nederlands", "Português") VALUES (
+  'Yearly demand penalty: the inverter''s peak is higher',
+  'Jährliche Mehrkosten beim Leistungspreis: Die Spitze des Umrichters ist höher',
+  'Surcoût annuel de puissance : la pointe de l''onduleur est plus haute',
+  'Penalización anual por demanda: el pico del inversor es mayor',
+  'Penale annua sulla potenza: il picco dell''inverter è più alto',
+  'Jaarlijkse meerkosten op capaciteit: de piek van de omvormer is hoger',
+  'Penalidade anual de demanda: o pico do inversor é maior');
+-- row 223: NameProfileChart
+INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", "Italiano", "Nederlands", "Português") VALUES (
+  'Flow profile of %1',
+  'Durchflussprofil von %1',
+  'Profil de débit de %1',
+  'Perfil de caudal de %1',
+  'Profilo di portata di %1',
+  'Debietprofiel van %1',
+  'Perfil de vazão de %1');
+-- row 224: NameProfileHour
+INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", "Italiano", "Nederlands", "Português") VALUES (
+  '%1:00 to %2:00, %3 % flow',
+  '%1:00 bis %2:00, %3 % Durchfluss',
+  '%1:00 à %2:00, débit %3 %',
+  '%1:00 a %2:00, caudal %3 %',
+  '%1:00 – %2:00, portata %3 %',
+  '%1:00 tot %2:00, debiet %3 %',
+  '%1:00 às %2:00, vazão %3 %');

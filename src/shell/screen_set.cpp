@@ -4,6 +4,8 @@
 #include "analysis/frm_analysis.h"
 #include "common/captions.h"
 #include "common/dialogs.h"
+#include "daytariff/day_tariff_controller.h"
+#include "daytariff/frm_day_tariff.h"
 #include "directory/frm_tarvo_addresses.h"
 #include "entry/curve_reader.h"
 #include "entry/frm_data_input.h"
@@ -84,6 +86,7 @@ struct ScreenSet::Actions
     std::unique_ptr<PrintRequest> print;
     std::unique_ptr<AnalysisController> analysis;
     std::unique_ptr<PlantController> plant;
+    std::unique_ptr<DayTariffController> dayTariff;
 };
 
 ScreenSet::ScreenSet(Dialogs &dialogs, UrlOpener &opener, PrintDialogs &printDialogs,
@@ -162,6 +165,17 @@ FrmPlant &ScreenSet::plant()
     return *m_plant;
 }
 
+FrmDayTariff &ScreenSet::dayTariff()
+{
+    if (!m_dayTariff) {
+        m_dayTariff = std::make_unique<FrmDayTariff>();
+        m_dayTariff->setCloseHandler([this] { return requestExit(); });
+        m_dayTariff->setTexts(m_texts);
+        m_dayTariff->hide();
+    }
+    return *m_dayTariff;
+}
+
 std::optional<QString> ScreenSet::start()
 {
     // 1-2: the database and the title screen's three tables.
@@ -211,6 +225,9 @@ std::optional<QString> ScreenSet::start()
     });
     m_actions->plant = std::make_unique<PlantController>(
         *m_dataInput, [this]() -> FrmPlant & { return plant(); },
+        curveTable ? readMethodCurves(*curveTable) : MethodCurves {});
+    m_actions->dayTariff = std::make_unique<DayTariffController>(
+        *m_dataInput, [this]() -> FrmDayTariff & { return dayTariff(); },
         curveTable ? readMethodCurves(*curveTable) : MethodCurves {});
 
     // 4: the language list, in table order, duplicates kept.
@@ -297,6 +314,8 @@ void ScreenSet::translateScreens()
     loadQtTranslation(m_texts(ProgramText::LanguageCode));
     if (m_plant)
         m_plant->setTexts(m_texts);
+    if (m_dayTariff)
+        m_dayTariff->setTexts(m_texts);
     setVersionCaption();
 }
 
@@ -406,8 +425,8 @@ void ScreenSet::exitSequence()
     for (QWidget *screen :
          {static_cast<QWidget *>(m_dataInput.get()), static_cast<QWidget *>(m_directory.get()),
           static_cast<QWidget *>(m_print.get()), static_cast<QWidget *>(m_analysis.get()),
-          static_cast<QWidget *>(m_plant.get()), static_cast<QWidget *>(m_results.get()),
-          static_cast<QWidget *>(m_title.get())}) {
+          static_cast<QWidget *>(m_plant.get()), static_cast<QWidget *>(m_dayTariff.get()),
+          static_cast<QWidget *>(m_results.get()), static_cast<QWidget *>(m_title.get())}) {
         if (screen)
             screen->close();
     }
