@@ -434,7 +434,8 @@ void FrmDayTariff::setImportAvailable(bool available)
 void FrmDayTariff::open(const DayTariffScreenInput &input)
 {
     m_input = input;
-    marks().markRefusal(marks().refused(), std::nullopt);
+    if (QWidget *marked = marks().refused())
+        marks().markRefusal(marked, std::nullopt);
     m_filling = true;
     m_periods->setRowCount(0);
     for (const PricePeriod &period : input.project.tariff.pricePeriods)
