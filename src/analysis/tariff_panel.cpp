@@ -22,6 +22,7 @@ constexpr double kFramePoints = 9.75;
 constexpr double kTablePoints = 8.25;
 constexpr double kValuePoints = 9.75;
 constexpr int kPeakDecimals = 2;
+constexpr int kRowHeightPixels = 22;
 
 enum Column { HoursColumn, PresentColumn, DriveColumn, Columns };
 
@@ -47,6 +48,8 @@ TariffPanel::TariffPanel(QWidget *parent)
     m_table->horizontalHeader()->setFont(arialFont(kTablePoints, true));
     m_table->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
     m_table->verticalHeader()->hide();
+    m_table->verticalHeader()->setDefaultSectionSize(kRowHeightPixels);
+    m_table->setWordWrap(false);
     m_table->setSelectionMode(QAbstractItemView::NoSelection);
     m_table->setFocusPolicy(Qt::NoFocus);
     m_table->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
@@ -119,7 +122,6 @@ void TariffPanel::show(const std::optional<TariffView> &view, const QString &cur
         addRow(texts(TariffDemandCost), money(result.present.demandCost),
                money(result.drive.demandCost));
     }
-    m_table->resizeRowsToContents();
     int height = m_table->horizontalHeader()->height() + 2 * m_table->frameWidth();
     for (int row = 0; row < m_table->rowCount(); ++row)
         height += m_table->rowHeight(row);

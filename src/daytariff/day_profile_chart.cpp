@@ -215,6 +215,9 @@ void DayProfileChart::paintEvent(QPaintEvent *)
 
     // The price periods and the billed demand hours.
     const int stripTop = labelsTop + kHourLabelsPixels;
+    p.setPen(Qt::black);
+    p.drawText(QRect(0, stripTop, kAxisWidthPixels - 4, kStripPixels - 2),
+               Qt::AlignRight | Qt::AlignVCenter, m_pricesCaption);
     p.setPen(kGridColour);
     p.drawRect(QRect(left, stripTop, right - left, kStripPixels - 2));
     for (std::size_t i = 0; i < m_bands.size(); ++i) {
@@ -232,8 +235,11 @@ void DayProfileChart::paintEvent(QPaintEvent *)
         }
     }
     if (m_demandHours && m_demandHours->isValid() && !m_demandHours->isEmpty()) {
-        const int y = stripTop + kStripPixels + kDemandPixels / 2;
-        p.setPen(QPen(kDemandColour, 3));
+        const int y = stripTop + kStripPixels + kDemandPixels / 2 - 1;
+        p.setPen(kDemandColour);
+        p.drawText(QRect(0, y - kDemandPixels / 2, kAxisWidthPixels - 4, kDemandPixels),
+                   Qt::AlignRight | Qt::AlignVCenter, m_demandCaption);
+        p.setPen(QPen(kDemandColour, 4));
         for (const auto &[from, to] : pieces(*m_demandHours))
             p.drawLine(hourLeft(from) + 2, y, hourLeft(to) - 2, y);
     }

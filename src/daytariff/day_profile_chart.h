@@ -40,7 +40,7 @@ public:
     static constexpr int kStepHeightPixels = 11;
     static constexpr int kHourLabelsPixels = 14;
     static constexpr int kStripPixels = 20;
-    static constexpr int kDemandPixels = 8;
+    static constexpr int kDemandPixels = 14;
     static constexpr int kHeightPixels = kTopPixels + kStepHeightPixels * kTopFlowStep
         + kHourLabelsPixels + kStripPixels + kDemandPixels;
     static constexpr int kWidthPixels = kAxisWidthPixels + kHourWidthPixels * kHoursInDay + 8;
@@ -83,6 +83,10 @@ private:
     std::array<int, kHoursInDay> m_steps {};
     std::vector<HourBand> m_bands;
     std::optional<HourSpan> m_demandHours;
+    // Left of the price strip and of the demand hours' line: their units, as in "Price per kWh"
+    // and "Demand charge per kW".
+    QString m_pricesCaption = QStringLiteral("kWh");
+    QString m_demandCaption = QStringLiteral("kW");
     int m_currentHour = 0;
     QString m_hourWording = QStringLiteral("%1:00 to %2:00, %3 % flow");
 };

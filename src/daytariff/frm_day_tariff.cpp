@@ -30,7 +30,7 @@ namespace {
 
 // Layout, in pixels at 96 dots per inch (placed as twips, like every screen).
 constexpr int kClientWidthPixels = 840;
-constexpr int kClientHeightPixels = 560;
+constexpr int kClientHeightPixels = 568;
 constexpr int kChartLeftPixels = 8;
 constexpr int kChartTopPixels = 84;
 constexpr int kFlowBoxTopPixels = kChartTopPixels + DayProfileChart::kHeightPixels + 4;
@@ -167,7 +167,7 @@ FrmDayTariff::~FrmDayTariff() = default;
 
 void FrmDayTariff::buildDayTypes()
 {
-    m_dayTypesFrame = newFrame(this, QStringLiteral("FraDayTypes"), QRect(8, 6, 824, 274));
+    m_dayTypesFrame = newFrame(this, QStringLiteral("FraDayTypes"), QRect(8, 6, 824, 282));
     QGroupBox *frame = m_dayTypesFrame;
     m_tabs = new QTabBar(frame);
     m_tabs->setObjectName(QStringLiteral("TabDayTypes"));
@@ -238,7 +238,7 @@ void FrmDayTariff::buildDayTypes()
 
 void FrmDayTariff::buildPrices()
 {
-    m_pricesFrame = newFrame(this, QStringLiteral("FraPrices"), QRect(8, 286, 470, 228));
+    m_pricesFrame = newFrame(this, QStringLiteral("FraPrices"), QRect(8, 294, 470, 228));
     QGroupBox *frame = m_pricesFrame;
     m_periods = new QTableWidget(0, PeriodColumns, frame);
     m_periods->setObjectName(QStringLiteral("TblPricePeriods"));
@@ -294,7 +294,7 @@ void FrmDayTariff::buildPrices()
 
 void FrmDayTariff::buildCosts()
 {
-    m_costsFrame = newFrame(this, QStringLiteral("FraTariffCosts"), QRect(486, 286, 346, 228));
+    m_costsFrame = newFrame(this, QStringLiteral("FraTariffCosts"), QRect(486, 294, 346, 228));
     QGroupBox *frame = m_costsFrame;
     const std::array<const char *, 2> sides {"Present", "Inverter"};
     const std::array<const char *, 3> rows {"EnergyCost", "DemandCost", "PeakKW"};
@@ -332,9 +332,9 @@ void FrmDayTariff::buildCosts()
 
 void FrmDayTariff::buildButtons()
 {
-    m_ok = newButton(this, QStringLiteral("CmdOk"), QRect(8, 522, 120, 30));
-    m_cancel = newButton(this, QStringLiteral("CmdCancel"), QRect(136, 522, 120, 30));
-    m_importLog = newButton(this, QStringLiteral("CmdImportLog"), QRect(652, 522, 180, 30));
+    m_ok = newButton(this, QStringLiteral("CmdOk"), QRect(8, 530, 120, 30));
+    m_cancel = newButton(this, QStringLiteral("CmdCancel"), QRect(136, 530, 120, 30));
+    m_importLog = newButton(this, QStringLiteral("CmdImportLog"), QRect(652, 530, 180, 30));
     m_ok->setDefault(true);
     m_importLog->setEnabled(false);
     connect(m_ok, &QPushButton::clicked, this, &FrmDayTariff::accept);
@@ -501,7 +501,8 @@ void FrmDayTariff::showDayType(int index)
         steps[std::size_t(hour)] = any ? flowStepOf(entry.flows[std::size_t(hour)]) : -1;
     }
     m_chart->setSteps(steps);
-    for (QWidget *w : std::initializer_list<QWidget *> {m_name, m_days, m_chart, m_removeDayType})
+    for (QWidget *w :
+         std::initializer_list<QWidget *> {m_tabs, m_name, m_days, m_chart, m_removeDayType})
         w->setEnabled(any);
     for (QLineEdit *box : m_flowBoxes)
         box->setEnabled(any);
@@ -723,7 +724,8 @@ void FrmDayTariff::refresh()
     std::vector<HourBand> bands;
     for (int row = 0; row < m_periods->rowCount(); ++row) {
         const auto *price = qobject_cast<QLineEdit *>(m_periods->cellWidget(row, PriceColumn));
-        bands.push_back({prices.pricePeriods[std::size_t(row)].hours, price->text().trimmed()});
+        bands.push_back({prices.pricePeriods[std::size_t(row)].hours,
+                         m_input.project.currencyUnits + u' ' + price->text().trimmed()});
     }
     m_chart->setBands(std::move(bands));
     m_chart->setDemandHours(
@@ -738,7 +740,7 @@ void FrmDayTariff::refresh()
         if (const std::optional<TariffProblem> problem = checkTariff(prices))
             showProblem(tariffProblemText(*problem), tariffProblemControl(*problem));
         else
-            showProblem(m_texts(ProgramText::DayTypesNone), nullptr);
+            showNote(m_texts(ProgramText::DayTypesNone));
         return;
     }
     ProjectRecord project = m_input.project;
@@ -753,7 +755,7 @@ void FrmDayTariff::refresh()
         else if (const std::optional<TariffProblem> refusal = checkTariff(prices))
             showProblem(tariffProblemText(*refusal), tariffProblemControl(*refusal));
         else
-            showProblem(m_texts(ProgramText::TariffNeedsProject), nullptr);
+            showNote(m_texts(ProgramText::TariffNeedsProject));
         return;
     }
     const TariffOutcome outcome = calculateTariff(*input);
@@ -789,8 +791,19 @@ void FrmDayTariff::showCosts(const std::optional<TariffResult> &result)
     }
 }
 
+void FrmDayTariff::showNote(const QString &text)
+{
+    showProblem(text, nullptr);
+    QPalette pal = m_problemLabel->palette();
+    pal.setColor(QPalette::WindowText, Qt::black);
+    m_problemLabel->setPalette(pal);
+}
+
 void FrmDayTariff::showProblem(const QString &text, QWidget *atFault)
 {
+    QPalette pal = m_problemLabel->palette();
+    pal.setColor(QPalette::WindowText, kProblemRed);
+    m_problemLabel->setPalette(pal);
     m_problem = text;
     m_problemLabel->setText(text);
     m_problemLabel->setAccessibleDescription(text);

@@ -98,7 +98,8 @@ private:
     void chartEdited(int hour, int step);
     void refresh(); // reads the boxes, redraws the chart's strip, prices and shows the costs
     void showCosts(const std::optional<TariffResult> &result);
-    void showProblem(const QString &text, QWidget *atFault);
+    void showProblem(const QString &text, QWidget *atFault); // a refusal, in red
+    void showNote(const QString &text); // why there are no costs, where nothing is wrong
     void accept();
 
     QString dayTypeProblemText(const DayTypeProblem &problem) const;
