@@ -1154,7 +1154,7 @@ INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", 
 -- row 177: DayTariffButton
 INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", "Italiano", "Nederlands", "Português") VALUES (
   '&Day Types and Tariff',
-  '&Tagestypen und Tarif',
+  'Tagestypen und Ta&rif',
   'T&ypes de jours et tarif',
   'Tipos de &día y tarifa',
   'Tipi di &giorno e tariffa',
