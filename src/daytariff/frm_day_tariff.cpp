@@ -16,10 +16,12 @@
 #include <QLocale>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScrollArea>
 #include <QSignalBlocker>
 #include <QSpinBox>
 #include <QTabBar>
 #include <QTableWidget>
+#include <QVBoxLayout>
 
 #include <cmath>
 #include <limits>
@@ -36,6 +38,8 @@ constexpr int kChartTopPixels = 84;
 constexpr int kFlowBoxTopPixels = kChartTopPixels + DayProfileChart::kHeightPixels + 4;
 constexpr int kFlowBoxWidthPixels = DayProfileChart::kHourWidthPixels - 2;
 constexpr int kRowPixels = 22;
+// The smallest window: the day types' frame and the buttons' row of a 1366 x 768 screen at 150 %.
+constexpr QSize kMinimumClientSize(480, 320);
 
 constexpr double kFrameCaptionPoints = 12;
 constexpr double kCaptionPoints = 8.25;
@@ -155,6 +159,24 @@ FrmDayTariff::FrmDayTariff()
              kClientWidthPixels * kTwipsPerPixel, kClientHeightPixels * kTwipsPerPixel,
              rgb(170, 170, 170))
 {
+    // The controls keep their places on a page of the screen's size; where the desktop is
+    // smaller (a large text scale), the window opens smaller and the page scrolls.
+    const QSize pageSize = size();
+    makeResizable(kMinimumClientSize, pageSize);
+    setMaximumSize(pageSize);
+    auto *scroll = new QScrollArea(this);
+    scroll->setObjectName(QStringLiteral("DayTariffScroll"));
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setFocusPolicy(Qt::NoFocus); // Tab goes to the controls, which it scrolls to
+    scroll->viewport()->setAutoFillBackground(false);
+    m_page = new QWidget(scroll);
+    m_page->setObjectName(QStringLiteral("DayTariffPage"));
+    m_page->setFixedSize(pageSize);
+    scroll->setWidget(m_page);
+    auto *outer = new QVBoxLayout(this);
+    outer->setContentsMargins(0, 0, 0, 0);
+    outer->addWidget(scroll);
+
     buildDayTypes();
     buildPrices();
     buildCosts();
@@ -167,7 +189,7 @@ FrmDayTariff::~FrmDayTariff() = default;
 
 void FrmDayTariff::buildDayTypes()
 {
-    m_dayTypesFrame = newFrame(this, QStringLiteral("FraDayTypes"), QRect(8, 6, 824, 282));
+    m_dayTypesFrame = newFrame(m_page, QStringLiteral("FraDayTypes"), QRect(8, 6, 824, 282));
     QGroupBox *frame = m_dayTypesFrame;
     m_tabs = new QTabBar(frame);
     m_tabs->setObjectName(QStringLiteral("TabDayTypes"));
@@ -238,7 +260,7 @@ void FrmDayTariff::buildDayTypes()
 
 void FrmDayTariff::buildPrices()
 {
-    m_pricesFrame = newFrame(this, QStringLiteral("FraPrices"), QRect(8, 294, 470, 228));
+    m_pricesFrame = newFrame(m_page, QStringLiteral("FraPrices"), QRect(8, 294, 470, 228));
     QGroupBox *frame = m_pricesFrame;
     m_periods = new QTableWidget(0, PeriodColumns, frame);
     m_periods->setObjectName(QStringLiteral("TblPricePeriods"));
@@ -294,7 +316,7 @@ void FrmDayTariff::buildPrices()
 
 void FrmDayTariff::buildCosts()
 {
-    m_costsFrame = newFrame(this, QStringLiteral("FraTariffCosts"), QRect(486, 294, 346, 228));
+    m_costsFrame = newFrame(m_page, QStringLiteral("FraTariffCosts"), QRect(486, 294, 346, 228));
     QGroupBox *frame = m_costsFrame;
     const std::array<const char *, 2> sides {"Present", "Inverter"};
     const std::array<const char *, 3> rows {"EnergyCost", "DemandCost", "PeakKW"};
@@ -332,9 +354,9 @@ void FrmDayTariff::buildCosts()
 
 void FrmDayTariff::buildButtons()
 {
-    m_ok = newButton(this, QStringLiteral("CmdOk"), QRect(8, 530, 120, 30));
-    m_cancel = newButton(this, QStringLiteral("CmdCancel"), QRect(136, 530, 120, 30));
-    m_importLog = newButton(this, QStringLiteral("CmdImportLog"), QRect(652, 530, 180, 30));
+    m_ok = newButton(m_page, QStringLiteral("CmdOk"), QRect(8, 530, 120, 30));
+    m_cancel = newButton(m_page, QStringLiteral("CmdCancel"), QRect(136, 530, 120, 30));
+    m_importLog = newButton(m_page, QStringLiteral("CmdImportLog"), QRect(652, 530, 180, 30));
     m_ok->setDefault(true);
     m_importLog->setEnabled(false);
     connect(m_ok, &QPushButton::clicked, this, &FrmDayTariff::accept);

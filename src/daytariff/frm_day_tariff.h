@@ -116,6 +116,7 @@ private:
     QString m_problem;
     QWidget *m_problemControl = nullptr;
 
+    QWidget *m_page = nullptr; // holds every control, scrolled in a window smaller than it
     QGroupBox *m_dayTypesFrame = nullptr;
     QTabBar *m_tabs = nullptr;
     QPushButton *m_addDayType = nullptr;

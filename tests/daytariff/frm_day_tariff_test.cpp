@@ -28,6 +28,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QSpinBox>
 #include <QTabBar>
@@ -112,6 +114,25 @@ class FrmDayTariffTest : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
+    void shouldScrollThePageOnlyInAWindowSmallerThanIt()
+    {
+        FrmDayTariff screen;
+        screen.open(exampleInput());
+        screen.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&screen));
+        auto *scroll = child<QScrollArea>(screen, QStringLiteral("DayTariffScroll"));
+        const QSize page = scroll->widget()->size();
+        // A desktop too small for the page (150 % on 1366 x 768): the window fits, the page
+        // scrolls.
+        screen.resize(page.width() * 2 / 3, page.height() * 2 / 3);
+        QTRY_VERIFY(scroll->verticalScrollBar()->isVisible());
+        // Room for all of it: no scroll bars, and the window grows no larger than the page.
+        screen.resize(page * 2);
+        QTRY_COMPARE(screen.size(), page);
+        QTRY_VERIFY(!scroll->horizontalScrollBar()->isVisible());
+        QTRY_VERIFY(!scroll->verticalScrollBar()->isVisible());
+    }
+
     void shouldEditTheNumbersFromTheBarsAndTheBarsFromTheNumbers()
     {
         FrmDayTariff screen;
