@@ -339,6 +339,7 @@ void FrmDayTariff::buildCosts()
             value->setFrameStyle(QFrame::Box | QFrame::Plain);
             QPalette pal = value->palette();
             pal.setColor(QPalette::Window, Qt::white);
+            pal.setColor(QPalette::WindowText, Qt::black);
             value->setPalette(pal);
             m_costs[row][side] = value;
         }
@@ -391,6 +392,7 @@ void FrmDayTariff::setTexts(const ProgramTexts &texts)
     setWindowTitle(texts(DayTariffTitle));
     m_dayTypesFrame->setTitle(texts(DayTypesFrame));
     m_dayTypesFrame->setAccessibleName(texts(DayTypesFrame));
+    m_tabs->setAccessibleName(texts(DayTypesFrame));
     m_addDayType->setText(texts(DayTypeAdd));
     m_removeDayType->setText(texts(DayTypeRemove));
     m_nameCaption->setText(texts(DayTypeName));
@@ -418,6 +420,7 @@ void FrmDayTariff::setTexts(const ProgramTexts &texts)
     m_addPeriod->setText(texts(PeriodAdd));
     m_removePeriod->setText(texts(PeriodRemove));
     m_demandOn->setText(texts(DemandChargeOn));
+    m_demandOn->setAccessibleName(spoken(texts(DemandChargeOn)));
     m_demandCharge->setAccessibleName(spoken(texts(DemandChargeOn)));
     m_demandFromCaption->setText(texts(DemandFrom));
     m_demandFrom->setAccessibleName(texts(DemandFrom));
@@ -746,8 +749,8 @@ void FrmDayTariff::refresh()
     std::vector<HourBand> bands;
     for (int row = 0; row < m_periods->rowCount(); ++row) {
         const auto *price = qobject_cast<QLineEdit *>(m_periods->cellWidget(row, PriceColumn));
-        bands.push_back({prices.pricePeriods[std::size_t(row)].hours,
-                         m_input.project.currencyUnits + u' ' + price->text().trimmed()});
+        const QString label = m_input.project.currencyUnits + u' ' + price->text().trimmed();
+        bands.push_back({prices.pricePeriods[std::size_t(row)].hours, label.trimmed()});
     }
     m_chart->setBands(std::move(bands));
     m_chart->setDemandHours(

@@ -4,6 +4,7 @@
 #include "common/dialogs.h"
 #include "common/keyboard_aids.h"
 #include "common/leave_check.h"
+#include "common/plain_text.h"
 #include "common/shapes.h"
 #include "entry/curve_reader.h"
 #include "entry/data_input_controls.h"
@@ -41,7 +42,6 @@ namespace {
 
 const QColor kFullDayBackground = rgb(128, 255, 128);
 const QColor kOtherTotalBackground = rgb(255, 255, 255);
-const QColor kEditableBoxBackground = rgb(255, 255, 255);
 const QColor kDayTypeBoxBackground = rgb(225, 225, 225); // read-only: the day types' figures
 constexpr int kDayTypeFigureDecimals = 2;
 
@@ -255,10 +255,15 @@ void FrmDataInput::showDayTypeFigures()
         if (marks().refused() == box)
             markEntry(box, std::nullopt);
         box->setReadOnly(fromDayTypes);
-        QPalette pal = box->palette();
-        pal.setColor(QPalette::Base, fromDayTypes ? kDayTypeBoxBackground : kEditableBoxBackground);
-        box->setPalette(pal);
-        box->setToolTip(note);
+        if (fromDayTypes) {
+            QPalette pal = box->palette();
+            pal.setColor(QPalette::Base, kDayTypeBoxBackground);
+            pal.setColor(QPalette::Text, Qt::black);
+            box->setPalette(pal);
+        } else {
+            box->setPalette(QPalette()); // the box's own colours again, as the desktop gives them
+        }
+        box->setToolTip(note.isEmpty() ? QString() : plainToolTip(note));
         box->setAccessibleDescription(note);
     }
     for (int i = 0; i < kFlowLevels; ++i)

@@ -172,6 +172,26 @@ private Q_SLOTS:
         QCOMPARE(chart->steps()[10], -1);
     }
 
+    void shouldNameEveryControlForScreenReaders()
+    {
+        FrmDayTariff screen;
+        screen.open(exampleInput());
+        const QStringList kinds {"Txt", "Spn", "Cmd", "Chk", "Cht", "Tab", "Tbl"};
+        int named = 0;
+        for (QWidget *control : screen.findChildren<QWidget *>()) {
+            const QString name = control->objectName();
+            if (!kinds.contains(name.left(3)) || control->focusPolicy() == Qt::NoFocus)
+                continue;
+            QVERIFY2(!control->accessibleName().isEmpty(), qPrintable(name));
+            ++named;
+        }
+        QVERIFY(named > kHoursInDay); // the flow boxes at least were looked at
+        // The chart says which day type it shows, and the hour the keyboard is on.
+        auto *chart = child<DayProfileChart>(screen, QStringLiteral("ChtDayProfile"));
+        QCOMPARE(chart->accessibleName(), QStringLiteral("Flow profile of All days"));
+        QCOMPARE(chart->accessibleDescription(), QStringLiteral("0:00 to 1:00, 50 % flow"));
+    }
+
     void shouldShowEachSidesCostsForTheFiguresAsTheyStand()
     {
         FrmDayTariff screen;
