@@ -429,6 +429,13 @@ private Q_SLOTS:
                  QStringLiteral("24"));
         QVERIFY(!note->isHidden());
         QCOMPARE(note->text(), texts(ProgramText::DayTypesNote));
+        // The note lies in the graph's free corner: it covers no control of its frame.
+        for (QWidget *other :
+             note->parentWidget()->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
+            if (other != note)
+                QVERIFY2(!other->geometry().intersects(note->geometry()),
+                         qPrintable(other->objectName()));
+        }
         QVERIFY(button->isChecked());
 
         // A read-only box lets the focus go, whatever its figure.
