@@ -1583,3 +1583,12 @@ INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", 
   '%1:00 – %2:00, portata %3 %',
   '%1:00 tot %2:00, debiet %3 %',
   '%1:00 às %2:00, vazão %3 %');
+-- row 225: TariffTotalCost
+INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", "Italiano", "Nederlands", "Português") VALUES (
+  'Total cost',
+  'Gesamtkosten',
+  'Coût total',
+  'Coste total',
+  'Costo totale',
+  'Totale kosten',
+  'Custo total');

@@ -319,7 +319,7 @@ void FrmDayTariff::buildCosts()
     m_costsFrame = newFrame(m_page, QStringLiteral("FraTariffCosts"), QRect(486, 294, 346, 228));
     QGroupBox *frame = m_costsFrame;
     const std::array<const char *, 2> sides {"Present", "Inverter"};
-    const std::array<const char *, 3> rows {"EnergyCost", "DemandCost", "PeakKW"};
+    const std::array<const char *, 4> rows {"EnergyCost", "DemandCost", "TotalCost", "PeakKW"};
     for (std::size_t side = 0; side < sides.size(); ++side) {
         m_sideHeadings[side]
             = newLabel(frame, QStringLiteral("LblHeading%1").arg(QLatin1String(sides[side])),
@@ -344,8 +344,17 @@ void FrmDayTariff::buildCosts()
             m_costs[row][side] = value;
         }
     }
+    const int savingTop = 48 + 24 * int(rows.size());
+    m_savingCaption = newLabel(frame, QStringLiteral("LblTariffSaving"), Qt::AlignLeft,
+                               QRect(10, savingTop, 220, kRowPixels));
+    m_saving = newLabel(frame, QStringLiteral("TxtTariffSaving"), Qt::AlignRight,
+                        QRect(234, savingTop, 100, 20));
+    m_saving->setFont(arialFont(kBoxPoints, true));
+    m_saving->setAutoFillBackground(true);
+    m_saving->setFrameStyle(QFrame::Box | QFrame::Plain);
+    m_saving->setPalette(m_costs[0][0]->palette());
     m_problemLabel = newLabel(frame, QStringLiteral("LblTariffProblem"), Qt::AlignLeft,
-                              QRect(10, 126, 326, 94));
+                              QRect(10, savingTop + 28, 326, 220 - savingTop - 28));
     m_problemLabel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     m_problemLabel->setWordWrap(true);
     QPalette pal = m_problemLabel->palette();
@@ -431,13 +440,16 @@ void FrmDayTariff::setTexts(const ProgramTexts &texts)
     m_costsFrame->setAccessibleName(texts(TariffCostsFrame));
     m_sideHeadings[0]->setText(texts(PresentMethodHeading));
     m_sideHeadings[1]->setText(texts(InverterHeading));
-    const std::array<ProgramText, 3> rows {TariffEnergyCost, TariffDemandCost, TariffPeakKW};
+    const std::array<ProgramText, 4> rows {TariffEnergyCost, TariffDemandCost, TariffTotalCost,
+                                           TariffPeakKW};
     for (std::size_t row = 0; row < rows.size(); ++row) {
         m_rowCaptions[row]->setText(texts(rows[row]));
         for (std::size_t side = 0; side < 2; ++side)
             m_costs[row][side]->setAccessibleName(texts(rows[row]) + QStringLiteral(", ")
                                                   + m_sideHeadings[side]->text());
     }
+    m_savingCaption->setText(texts(YearlySavingHeading));
+    m_saving->setAccessibleName(texts(YearlySavingHeading));
     m_problemLabel->setAccessibleName(texts(TariffCostsFrame));
 
     m_ok->setText(texts(PlantOk));
@@ -635,13 +647,28 @@ void FrmDayTariff::insertPeriodRow(const PricePeriod &period, const QString &pri
 
 void FrmDayTariff::addPeriod()
 {
-    // A new period starts where the last one ends, for one hour, at the energy rate.
-    PricePeriod period;
+    // A new period takes the hours no period covers, from where the last one ends (the whole day
+    // for the first); with every hour covered, the hour after the last period.
     const int rows = m_periods->rowCount();
-    if (rows > 0) {
-        const auto *lastTo = qobject_cast<QSpinBox *>(m_periods->cellWidget(rows - 1, ToColumn));
-        period.hours.fromHour = lastTo->value() % kHoursInDay;
-        period.hours.toHour = period.hours.fromHour + 1;
+    const std::array<int, kHoursInDay> byHour = periodIndexByHour(tariff());
+    int start = 0;
+    if (rows > 0)
+        start = qobject_cast<QSpinBox *>(m_periods->cellWidget(rows - 1, ToColumn))->value()
+            % kHoursInDay;
+    PricePeriod period;
+    period.hours = {start, start + 1};
+    for (int offset = 0; offset < kHoursInDay; ++offset) {
+        const int from = (start + offset) % kHoursInDay;
+        if (byHour[std::size_t(from)] >= 0)
+            continue;
+        int to = from + 1;
+        while (to % kHoursInDay != from && byHour[std::size_t(to % kHoursInDay)] < 0)
+            ++to;
+        if (to - from >= kHoursInDay)
+            period.hours = {0, kHoursInDay}; // the whole day is free
+        else
+            period.hours = {from, to > kHoursInDay ? to - kHoursInDay : to};
+        break;
     }
     const QString rate = m_input.project.energyRate.trimmed();
     m_filling = true;
@@ -809,11 +836,16 @@ void FrmDayTariff::showCosts(const std::optional<TariffResult> &result)
             cost ? shownMoney(Figure::of(cost->energyCost), currency, locale).text : QString());
         m_costs[1][side]->setText(
             cost ? shownMoney(Figure::of(cost->demandCost), currency, locale).text : QString());
-        m_costs[2][side]->setText(cost ? decimalText(Figure::of(cost->peakKW), 2, locale)
+        m_costs[2][side]->setText(
+            cost ? shownMoney(Figure::of(cost->yearlyCost()), currency, locale).text : QString());
+        m_costs[3][side]->setText(cost ? decimalText(Figure::of(cost->peakKW), 2, locale)
                                        : QString());
         for (auto &row : m_costs)
             row[side]->setAccessibleDescription(row[side]->text());
     }
+    m_saving->setText(result ? shownMoney(Figure::of(result->yearlySaving), currency, locale).text
+                             : QString());
+    m_saving->setAccessibleDescription(m_saving->text());
 }
 
 void FrmDayTariff::showNote(const QString &text)

@@ -142,8 +142,11 @@ private:
 
     QGroupBox *m_costsFrame = nullptr;
     std::array<QLabel *, 2> m_sideHeadings {};
-    std::array<QLabel *, 3> m_rowCaptions {};
-    std::array<std::array<QLabel *, 2>, 3> m_costs {}; // [row][side]: energy, demand, peak
+    std::array<QLabel *, 4> m_rowCaptions {};
+    // [row][side]: energy cost, demand cost, their total, peak kW; side 0 the present method
+    std::array<std::array<QLabel *, 2>, 4> m_costs {};
+    QLabel *m_savingCaption = nullptr;
+    QLabel *m_saving = nullptr; // the yearly saving, present - inverter
     QLabel *m_problemLabel = nullptr;
 
     QPushButton *m_ok = nullptr;

@@ -222,6 +222,7 @@ constexpr std::array<ProgramTextEntry, kProgramTextCount> kProgramTexts {{
     {YearlyDemandPenalty, u"Yearly demand penalty: the inverter's peak is higher"},
     {NameProfileChart, u"Flow profile of %1"},
     {NameProfileHour, u"%1:00 to %2:00, %3 % flow"},
+    {TariffTotalCost, u"Total cost"},
 }};
 
 constexpr bool inRowOrder()

@@ -215,6 +215,7 @@ enum class ProgramText {
     YearlyDemandPenalty,
     NameProfileChart,
     NameProfileHour,
+    TariffTotalCost,
 
     Count
 };

@@ -203,6 +203,10 @@ private Q_SLOTS:
         QCOMPARE(shown(screen, "TxtInverterDemandCost"), QStringLiteral("$ 135.00"));
         QCOMPARE(shown(screen, "TxtPresentPeakKW"), QStringLiteral("10.00"));
         QCOMPARE(shown(screen, "TxtInverterPeakKW"), QStringLiteral("2.25"));
+        // 3600 + 600 = 4200 against 810 + 135 = 945: a yearly saving of 3255.
+        QCOMPARE(shown(screen, "TxtPresentTotalCost"), QStringLiteral("$ 4,200.00"));
+        QCOMPARE(shown(screen, "TxtInverterTotalCost"), QStringLiteral("$ 945.00"));
+        QCOMPARE(shown(screen, "TxtTariffSaving"), QStringLiteral("$ 3,255.00"));
 
         // Live: half the days halve the energy; the peaks stay.
         retype(child<QLineEdit>(screen, QStringLiteral("TxtDayTypeDays")), QStringLiteral("50"));
@@ -301,9 +305,9 @@ private Q_SLOTS:
                  QStringLiteral("Sundays && holidays")); // shown as typed, no access key
         child<QCheckBox>(screen, QStringLiteral("ChkDemandCharge"))->setChecked(false);
         child<QPushButton>(screen, QStringLiteral("CmdAddPeriod"))->click();
-        // The new period starts where the last one ends, at the energy rate.
+        // The new period takes the hours no period covers, 20:00 to 8:00, at the energy rate.
         QCOMPARE(child<QSpinBox>(screen, QStringLiteral("SpnPeriodFrom1"))->value(), 20);
-        QCOMPARE(child<QSpinBox>(screen, QStringLiteral("SpnPeriodTo1"))->value(), 21);
+        QCOMPARE(child<QSpinBox>(screen, QStringLiteral("SpnPeriodTo1"))->value(), 8);
 
         child<QPushButton>(screen, QStringLiteral("CmdOk"))->click();
         QCOMPARE(accepted.size(), 1);
@@ -311,7 +315,7 @@ private Q_SLOTS:
         sundays.flowSteps[0] = 0;
         const DayTypes expectedDays {dayAt(QStringLiteral("All days"), 100, 5), sundays};
         Tariff expectedTariff;
-        expectedTariff.pricePeriods = {{{8, 20}, 0.20}, {{20, 21}, 0.10}};
+        expectedTariff.pricePeriods = {{{8, 20}, 0.20}, {{20, 8}, 0.10}};
         QCOMPARE(accepted.first().at(0).value<DayTypes>(), expectedDays);
         QCOMPARE(accepted.first().at(1).value<Tariff>(), expectedTariff);
 
