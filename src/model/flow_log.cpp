@@ -38,7 +38,8 @@ QString quotedSample(const QString &text)
 class FlowLogReader::Reading
 {
 public:
-    Reading(const QString &valueColumn, DateOrder order) : m_valueColumn(valueColumn.trimmed())
+    Reading(const QString &valueColumn, const QString &timestampColumn, DateOrder order)
+        : m_valueColumn(valueColumn.trimmed()), m_timestampColumn(timestampColumn.trimmed())
     {
         m_summary.dateOrder = order;
     }
@@ -62,6 +63,9 @@ public:
             return LogError {QStringLiteral("is empty")};
         if (m_dataRows == 0)
             return LogError {QStringLiteral("has no rows below its header")};
+        if (!m_columns && m_namedTimestamp >= 0)
+            return LogError {QStringLiteral("has no row with a date-time in column \"%1\"")
+                                 .arg(m_header->at(m_namedTimestamp))};
         if (!m_columns)
             return LogError {m_namedColumn >= 0
                                  ? QStringLiteral("has no row with a date-time beside column "
@@ -102,18 +106,38 @@ private:
                                             "column and a value column (line %1)")
                                  .arg(number)};
         m_header = std::move(*header);
-        if (m_valueColumn.isEmpty())
-            return std::nullopt;
-        m_namedColumn = m_header->indexOf(m_valueColumn);
-        for (qsizetype i = 0; m_namedColumn < 0 && i < m_header->size(); ++i) {
-            if (m_header->at(i).compare(m_valueColumn, Qt::CaseInsensitive) == 0)
-                m_namedColumn = i;
+        if (!m_valueColumn.isEmpty()) {
+            m_namedColumn = columnNamed(m_valueColumn);
+            if (m_namedColumn < 0)
+                return noColumn(m_valueColumn);
         }
-        if (m_namedColumn < 0)
-            return LogError {
-                QStringLiteral("has no column \"%1\"; its columns are %2")
-                    .arg(m_valueColumn, u'"' + m_header->join(QStringLiteral("\", \"")) + u'"')};
+        if (!m_timestampColumn.isEmpty()) {
+            m_namedTimestamp = columnNamed(m_timestampColumn);
+            if (m_namedTimestamp < 0)
+                return noColumn(m_timestampColumn);
+            if (m_namedTimestamp == m_namedColumn)
+                return LogError {QStringLiteral("cannot take its times and its values from the "
+                                                "one column \"%1\"")
+                                     .arg(m_header->at(m_namedColumn))};
+        }
         return std::nullopt;
+    }
+
+    // The header's column of that name: the same text, else the same but for letter case.
+    qsizetype columnNamed(const QString &name) const
+    {
+        qsizetype column = m_header->indexOf(name);
+        for (qsizetype i = 0; column < 0 && i < m_header->size(); ++i) {
+            if (m_header->at(i).compare(name, Qt::CaseInsensitive) == 0)
+                column = i;
+        }
+        return column;
+    }
+
+    LogError noColumn(const QString &name) const
+    {
+        return LogError {QStringLiteral("has no column \"%1\"; its columns are %2")
+                             .arg(name, u'"' + m_header->join(QStringLiteral("\", \"")) + u'"')};
     }
 
     std::optional<qint64> dateTime(const QString &text)
@@ -134,9 +158,14 @@ private:
         Columns columns;
         bool dateSeen = false;
         if (fields && fields->size() <= m_header->size()) {
-            for (qsizetype i = 0; i < fields->size() && columns.timestamp < 0; ++i) {
-                if (i != m_namedColumn && dateTime(fields->at(i)))
-                    columns.timestamp = i;
+            if (m_namedTimestamp >= 0) {
+                if (m_namedTimestamp < fields->size() && dateTime(fields->at(m_namedTimestamp)))
+                    columns.timestamp = m_namedTimestamp;
+            } else {
+                for (qsizetype i = 0; i < fields->size() && columns.timestamp < 0; ++i) {
+                    if (i != m_namedColumn && dateTime(fields->at(i)))
+                        columns.timestamp = i;
+                }
             }
             dateSeen = columns.timestamp >= 0;
             if (m_namedColumn >= 0) {
@@ -213,10 +242,12 @@ private:
     }
 
     QString m_valueColumn;
+    QString m_timestampColumn;
     LogSummary m_summary;
     QChar m_delimiter = u',';
     std::optional<QStringList> m_header;
     qsizetype m_namedColumn = -1;
+    qsizetype m_namedTimestamp = -1;
     std::optional<Columns> m_columns;
     std::vector<HeldRow> m_heldRows;
     qint64 m_droppedRows = 0;
@@ -225,15 +256,17 @@ private:
     bool m_sawOrderDependentDate = false;
 };
 
-FlowLogReader::FlowLogReader(LogReadOptions options, Sink sink)
+FlowLogReader::FlowLogReader(LogReadOptions options, Sink sink, const QString &timestampColumn)
     : m_sink(std::move(sink)), m_options(std::move(options))
 {
+    const auto reading = [&](DateOrder order) {
+        return std::make_unique<Reading>(m_options.valueColumn, timestampColumn, order);
+    };
     if (m_options.dateOrder == DateOrder::FromFile) {
-        m_readings.push_back(std::make_unique<Reading>(m_options.valueColumn, DateOrder::DayFirst));
-        m_readings.push_back(
-            std::make_unique<Reading>(m_options.valueColumn, DateOrder::MonthFirst));
+        m_readings.push_back(reading(DateOrder::DayFirst));
+        m_readings.push_back(reading(DateOrder::MonthFirst));
     } else {
-        m_readings.push_back(std::make_unique<Reading>(m_options.valueColumn, m_options.dateOrder));
+        m_readings.push_back(reading(m_options.dateOrder));
     }
 }
 

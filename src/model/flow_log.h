@@ -86,7 +86,9 @@ class FlowLogReader
 public:
     using Sink = std::function<void(DateOrder, const LogSample &)>;
 
-    FlowLogReader(LogReadOptions options, Sink sink);
+    // timestampColumn: a header name as for the value column, or empty for the first column
+    // (other than the value column) that holds a date-time in that row.
+    FlowLogReader(LogReadOptions options, Sink sink, const QString &timestampColumn = {});
     ~FlowLogReader();
     FlowLogReader(const FlowLogReader &) = delete;
     FlowLogReader &operator=(const FlowLogReader &) = delete;

@@ -123,6 +123,56 @@ TEST(FlowLogTest, findsColumnsByContentOrByNameInSemicolonLogs)
     EXPECT_EQ(byName.samples[1].timeMs - byName.samples[0].timeMs, 15 * 60 * 1000);
 }
 
+// The samples of a reading whose timestamp column is named, or why it refuses the log.
+std::variant<FlowLog, LogError> readWithTimestampColumn(QByteArrayView data,
+                                                        const QString &timestampColumn,
+                                                        const QString &valueColumn)
+{
+    FlowLog log;
+    std::vector<LogSample> monthFirst;
+    FlowLogReader reader(
+        LogReadOptions {valueColumn, DateOrder::FromFile},
+        [&](DateOrder order, const LogSample &sample) {
+            (order == DateOrder::MonthFirst ? monthFirst : log.samples).push_back(sample);
+        },
+        timestampColumn);
+    if (const auto error = reader.add(data))
+        return *error;
+    auto reading = reader.finish();
+    if (const auto *error = std::get_if<LogError>(&reading))
+        return *error;
+    static_cast<LogSummary &>(log) = std::get<LogSummary>(reading);
+    if (log.dateOrder == DateOrder::MonthFirst)
+        log.samples = monthFirst;
+    return log;
+}
+
+TEST(FlowLogTest, takesTheNamedTimestampColumnOverTheFirstOneHoldingADate)
+{
+    // Two date columns: the logger's own clock first, the plant's local time second. The rows
+    // are 15 min apart by the local clock and one hour apart by the logger's.
+    const QByteArray data = "logged,local,flow\n"
+                            "2024-03-01 09:00,2024-03-01 08:00,80\n"
+                            "2024-03-01 10:00,2024-03-01 08:15,90\n"
+                            "2024-03-01 11:00,no time,95\n";
+    const FlowLog local
+        = readOk(readWithTimestampColumn(data, QStringLiteral("LOCAL"), QStringLiteral("flow")));
+    EXPECT_EQ(local.timestampColumn, QStringLiteral("local"));
+    ASSERT_EQ(local.samples.size(), 2u);
+    EXPECT_EQ(local.samples[1].timeMs - local.samples[0].timeMs, 15 * 60 * 1000);
+    EXPECT_EQ(local.badRowCount, 1); // the row without a local time, whatever the logger's says
+    EXPECT_EQ(local.firstBadRows.at(0).line, 4);
+
+    EXPECT_TRUE(errorOf(readWithTimestampColumn(data, QStringLiteral("clock"), QString()))
+                    .contains(QStringLiteral("\"clock\"")));
+    EXPECT_TRUE(
+        errorOf(readWithTimestampColumn(data, QStringLiteral("flow"), QStringLiteral("flow")))
+            .contains(QStringLiteral("one column")));
+    EXPECT_TRUE(
+        errorOf(readWithTimestampColumn(data, QStringLiteral("flow"), QStringLiteral("local")))
+            .contains(QStringLiteral("date-time in column")));
+}
+
 TEST(FlowLogTest, refusesLogsItCannotUseAtAll)
 {
     EXPECT_TRUE(errorOf(readFlowLog("", QString())).contains(QStringLiteral("empty")));
