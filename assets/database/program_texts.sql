@@ -1147,3 +1147,349 @@ INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", 
   'Risparmio annuo con le curve del database',
   'Jaarlijkse besparing met de curven uit de database',
   'Economia anual com as curvas do banco de dados');
+
+-- ---------------------------------------------------------------------------
+-- Importing a flow log
+-- ---------------------------------------------------------------------------
+-- row 177: ImportLogTitle
+INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", "Italiano", "Nederlands", "Português") VALUES (
+  'Import Log',
+  'Protokoll importieren',
+  'Importer un relevé',
+  'Importar registro',
+  'Importa registro',
+  'Logboek importeren',
+  'Importar registro');
+-- row 178: ImportLogFileFilter
+INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", "Italiano", "Nederlands", "Português") VALUES (
+  'Flow logs (*.csv *.txt);;All files (*)',
+  'Durchflussprotokolle (*.csv *.txt);;Alle Dateien (*)',
+  'Relevés de débit (*.csv *.txt);;Tous les fichiers (*)',
+  'Registros de caudal (*.csv *.txt);;Todos los archivos (*)',
+  'Registri di portata (*.csv *.txt);;Tutti i file (*)',
+  'Debietlogboeken (*.csv *.txt);;Alle bestanden (*)',
+  'Registros de vazão (*.csv *.txt);;Todos os arquivos (*)');
+-- row 179: ImportLogFile
+INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", "Italiano", "Nederlands", "Português") VALUES (
+  'Log: %1',
+  'Protokoll: %1',
+  'Relevé : %1',
+  'Registro: %1',
+  'Registro: %1',
+  'Logboek: %1',
+  'Registro: %1');
+-- row 180: ImportLogPreviewFrame
+INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", "Italiano", "Nederlands", "Português") VALUES (
+  'First rows of the log',
+  'Erste Zeilen des Protokolls',
+  'Premières lignes du relevé',
+  'Primeras filas del registro',
+  'Prime righe del registro',
+  'Eerste regels van het logboek',
+  'Primeiras linhas do registro');
+-- row 181: ImportLogTimeColumn
+INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", "Italiano", "Nederlands", "Português") VALUES (
+  '&Time column',
+  '&Zeitspalte',
+  'Colonne de l''&heure',
+  'Columna de &hora',
+  'Colonna dell''&ora',
+  '&Tijdkolom',
+  'Coluna de &hora');
+-- row 182: ImportLogFlowColumn
+INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", "Italiano", "Nederlands", "Português") VALUES (
+  '&Flow column',
+  '&Durchflussspalte',
+  'Colonne du &débit',
+  'Columna de ca&udal',
+  'Colonna della &portata',
+  '&Debietkolom',
+  'Coluna de va&zão');
+-- row 183: ImportLogFullFlow
+INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", "Italiano", "Nederlands", "Português") VALUES (
+  'Full-flow &value',
+  '&Wert bei vollem Durchfluss',
+  '&Valeur à plein débit',
+  '&Valor a caudal pleno',
+  '&Valore a piena portata',
+  '&Waarde bij vol debiet',
+  '&Valor a vazão plena');
+-- row 184: ImportLogDateOrder
+INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", "Italiano", "Nederlands", "Português") VALUES (
+  'Dates with &slashes',
+  'Datum mit &Schrägstrichen',
+  'Dates avec &barres obliques',
+  'Fechas con &barras',
+  'Date con &barre',
+  'Datums met &schuine strepen',
+  'Datas com &barras');
+-- row 185: ImportLogDatesFromLog
+INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", "Italiano", "Nederlands", "Português") VALUES (
+  'As the log allows',
+  'Wie das Protokoll es zulässt',
+  'Selon le relevé',
+  'Según el registro',
+  'Secondo il registro',
+  'Zoals het logboek toelaat',
+  'Conforme o registro');
+-- row 186: ImportLogDatesDayFirst
+INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", "Italiano", "Nederlands", "Português") VALUES (
+  'Day first (31/12/2024)',
+  'Tag zuerst (31/12/2024)',
+  'Jour d''abord (31/12/2024)',
+  'Día primero (31/12/2024)',
+  'Prima il giorno (31/12/2024)',
+  'Dag eerst (31/12/2024)',
+  'Dia primeiro (31/12/2024)');
+-- row 187: ImportLogDatesMonthFirst
+INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", "Italiano", "Nederlands", "Português") VALUES (
+  'Month first (12/31/2024)',
+  'Monat zuerst (12/31/2024)',
+  'Mois d''abord (12/31/2024)',
+  'Mes primero (12/31/2024)',
+  'Prima il mese (12/31/2024)',
+  'Maand eerst (12/31/2024)',
+  'Mês primeiro (12/31/2024)');
+-- row 188: ImportLogImport
+INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", "Italiano", "Nederlands", "Português") VALUES (
+  '&Import',
+  '&Importieren',
+  '&Importer',
+  '&Importar',
+  '&Importa',
+  '&Importeren',
+  '&Importar');
+-- row 189: ImportLogOk
+INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", "Italiano", "Nederlands", "Português") VALUES (
+  '&OK',
+  '&OK',
+  '&OK',
+  '&Aceptar',
+  '&OK',
+  '&OK',
+  '&OK');
+-- row 190: ImportLogCancel
+INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", "Italiano", "Nederlands", "Português") VALUES (
+  '&Cancel',
+  '&Abbrechen',
+  '&Annuler',
+  '&Cancelar',
+  '&Annulla',
+  '&Annuleren',
+  '&Cancelar');
+-- row 191: ImportLogResultFrame
+INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", "Italiano", "Nederlands", "Português") VALUES (
+  'Day types from the log',
+  'Tagestypen aus dem Protokoll',
+  'Types de jour du relevé',
+  'Tipos de día del registro',
+  'Tipi di giorno dal registro',
+  'Dagtypen uit het logboek',
+  'Tipos de dia do registro');
+-- row 192: ImportLogWeekdays
+INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", "Italiano", "Nederlands", "Português") VALUES (
+  'Weekdays',
+  'Werktage',
+  'Jours ouvrables',
+  'Días laborables',
+  'Giorni feriali',
+  'Werkdagen',
+  'Dias úteis');
+-- row 193: ImportLogSaturdays
+INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", "Italiano", "Nederlands", "Português") VALUES (
+  'Saturdays',
+  'Samstage',
+  'Samedis',
+  'Sábados',
+  'Sabati',
+  'Zaterdagen',
+  'Sábados');
+-- row 194: ImportLogSundays
+INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", "Italiano", "Nederlands", "Português") VALUES (
+  'Sundays',
+  'Sonntage',
+  'Dimanches',
+  'Domingos',
+  'Domeniche',
+  'Zondagen',
+  'Domingos');
+-- row 195: ImportLogDayTypeHeading
+INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", "Italiano", "Nederlands", "Português") VALUES (
+  'Day type',
+  'Tagestyp',
+  'Type de jour',
+  'Tipo de día',
+  'Tipo di giorno',
+  'Dagtype',
+  'Tipo de dia');
+-- row 196: ImportLogDaysHeading
+INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", "Italiano", "Nederlands", "Português") VALUES (
+  'Days/year',
+  'Tage/Jahr',
+  'Jours/an',
+  'Días/año',
+  'Giorni/anno',
+  'Dagen/jaar',
+  'Dias/ano');
+-- row 197: ImportLogStepsNote
+INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", "Italiano", "Nederlands", "Português") VALUES (
+  'Flow in % of full flow at each hour of the day (0 = 00:00 to 01:00).',
+  'Durchfluss in % des vollen Durchflusses zu jeder Stunde des Tages (0 = 00:00 bis 01:00).',
+  'Débit en % du plein débit à chaque heure du jour (0 = de 00:00 à 01:00).',
+  'Caudal en % del caudal pleno en cada hora del día (0 = de 00:00 a 01:00).',
+  'Portata in % della piena portata a ogni ora del giorno (0 = dalle 00:00 alle 01:00).',
+  'Debiet in % van vol debiet op elk uur van de dag (0 = 00:00 tot 01:00).',
+  'Vazão em % da vazão plena em cada hora do dia (0 = das 00:00 às 01:00).');
+-- row 198: ImportLogRowsUsed
+INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", "Italiano", "Nederlands", "Português") VALUES (
+  'Rows used: %1 (flow from "%2", times from "%3").',
+  'Verwendete Zeilen: %1 (Durchfluss aus "%2", Zeiten aus "%3").',
+  'Lignes utilisées : %1 (débit de "%2", heures de "%3").',
+  'Filas usadas: %1 (caudal de "%2", horas de "%3").',
+  'Righe usate: %1 (portata da "%2", orari da "%3").',
+  'Gebruikte regels: %1 (debiet uit "%2", tijden uit "%3").',
+  'Linhas usadas: %1 (vazão de "%2", horas de "%3").');
+-- row 199: ImportLogDatesReadDayFirst
+INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", "Italiano", "Nederlands", "Português") VALUES (
+  'Dates with slashes were read day first.',
+  'Datumsangaben mit Schrägstrichen wurden mit dem Tag zuerst gelesen.',
+  'Les dates avec barres obliques ont été lues jour d''abord.',
+  'Las fechas con barras se leyeron con el día primero.',
+  'Le date con barre sono state lette con il giorno prima.',
+  'Datums met schuine strepen zijn gelezen met de dag eerst.',
+  'As datas com barras foram lidas com o dia primeiro.');
+-- row 200: ImportLogDatesReadMonthFirst
+INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", "Italiano", "Nederlands", "Português") VALUES (
+  'Dates with slashes were read month first.',
+  'Datumsangaben mit Schrägstrichen wurden mit dem Monat zuerst gelesen.',
+  'Les dates avec barres obliques ont été lues mois d''abord.',
+  'Las fechas con barras se leyeron con el mes primero.',
+  'Le date con barre sono state lette con il mese prima.',
+  'Datums met schuine strepen zijn gelezen met de maand eerst.',
+  'As datas com barras foram lidas com o mês primeiro.');
+-- row 201: ImportLogRowsNotUsed
+INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", "Italiano", "Nederlands", "Português") VALUES (
+  'Rows not used: %1',
+  'Nicht verwendete Zeilen: %1',
+  'Lignes non utilisées : %1',
+  'Filas no usadas: %1',
+  'Righe non usate: %1',
+  'Niet gebruikte regels: %1',
+  'Linhas não usadas: %1');
+-- row 202: ImportLogBadRow
+INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", "Italiano", "Nederlands", "Português") VALUES (
+  'line %1: %2',
+  'Zeile %1: %2',
+  'ligne %1 : %2',
+  'fila %1: %2',
+  'riga %1: %2',
+  'regel %1: %2',
+  'linha %1: %2');
+-- row 203: ImportLogMoreBadRows
+INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", "Italiano", "Nederlands", "Português") VALUES (
+  'and %1 more',
+  'und %1 weitere',
+  'et %1 de plus',
+  'y %1 más',
+  'e altre %1',
+  'en nog %1',
+  'e mais %1');
+-- row 204: ImportLogAboveFullFlow
+INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", "Italiano", "Nederlands", "Português") VALUES (
+  'Values above the full-flow value, counted as 100 %: %1',
+  'Werte über dem Wert bei vollem Durchfluss, als 100 % gezählt: %1',
+  'Valeurs au-dessus de la valeur à plein débit, comptées comme 100 % : %1',
+  'Valores por encima del valor a caudal pleno, contados como 100 %: %1',
+  'Valori sopra il valore a piena portata, contati come 100 %: %1',
+  'Waarden boven de waarde bij vol debiet, geteld als 100 %: %1',
+  'Valores acima do valor a vazão plena, contados como 100 %: %1');
+-- row 205: ImportLogBelowZero
+INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", "Italiano", "Nederlands", "Português") VALUES (
+  'Values below 0, counted as 0 %: %1',
+  'Werte unter 0, als 0 % gezählt: %1',
+  'Valeurs inférieures à 0, comptées comme 0 % : %1',
+  'Valores por debajo de 0, contados como 0 %: %1',
+  'Valori sotto 0, contati come 0 %: %1',
+  'Waarden onder 0, geteld als 0 %: %1',
+  'Valores abaixo de 0, contados como 0 %: %1');
+-- row 206: ImportLogGapHours
+INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", "Italiano", "Nederlands", "Português") VALUES (
+  'Clock hours without a sample between the first and the last row: %1',
+  'Uhrstunden ohne Messwert zwischen der ersten und der letzten Zeile: %1',
+  'Heures sans mesure entre la première et la dernière ligne : %1',
+  'Horas sin muestra entre la primera y la última fila: %1',
+  'Ore senza campione tra la prima e l''ultima riga: %1',
+  'Klokuren zonder meting tussen de eerste en de laatste regel: %1',
+  'Horas sem amostra entre a primeira e a última linha: %1');
+-- row 207: ImportLogEmptyHours
+INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", "Italiano", "Nederlands", "Português") VALUES (
+  'Hours of the day types without a sample, set to 0 %: %1',
+  'Stunden der Tagestypen ohne Messwert, auf 0 % gesetzt: %1',
+  'Heures des types de jour sans mesure, mises à 0 % : %1',
+  'Horas de los tipos de día sin muestra, puestas a 0 %: %1',
+  'Ore dei tipi di giorno senza campione, poste a 0 %: %1',
+  'Uren van de dagtypen zonder meting, op 0 % gezet: %1',
+  'Horas dos tipos de dia sem amostra, postas em 0 %: %1');
+-- row 208: ImportLogRefused
+INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", "Italiano", "Nederlands", "Português") VALUES (
+  'The log cannot be used: it %1.',
+  'Das Protokoll kann nicht verwendet werden: the log %1.',
+  'Le relevé ne peut pas être utilisé : the log %1.',
+  'El registro no se puede usar: the log %1.',
+  'Il registro non può essere usato: the log %1.',
+  'Het logboek kan niet worden gebruikt: the log %1.',
+  'O registro não pode ser usado: the log %1.');
+-- row 209: ImportLogDatesAmbiguous
+INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", "Italiano", "Nederlands", "Português") VALUES (
+  'The log cannot be used: its dates with slashes read as day/month and as month/day alike. Choose how they are read under "Dates with slashes".',
+  'Das Protokoll kann nicht verwendet werden: Seine Datumsangaben mit Schrägstrichen lassen sich als Tag/Monat wie als Monat/Tag lesen. Wählen Sie unter "Datum mit Schrägstrichen", wie sie gelesen werden.',
+  'Le relevé ne peut pas être utilisé : ses dates avec barres obliques se lisent aussi bien jour/mois que mois/jour. Choisissez leur lecture sous "Dates avec barres obliques".',
+  'El registro no se puede usar: sus fechas con barras se leen igual como día/mes que como mes/día. Elija cómo se leen en "Fechas con barras".',
+  'Il registro non può essere usato: le sue date con barre si leggono sia come giorno/mese sia come mese/giorno. Scegliere come leggerle in "Date con barre".',
+  'Het logboek kan niet worden gebruikt: de datums met schuine strepen zijn zowel als dag/maand als maand/dag te lezen. Kies onder "Datums met schuine strepen" hoe ze worden gelezen.',
+  'O registro não pode ser usado: suas datas com barras se leem tanto como dia/mês quanto como mês/dia. Escolha como são lidas em "Datas com barras".');
+-- row 210: ImportLogNoRowUsed
+INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", "Italiano", "Nederlands", "Português") VALUES (
+  'The log cannot be used: not one of its rows could be used.',
+  'Das Protokoll kann nicht verwendet werden: Keine seiner Zeilen war verwendbar.',
+  'Le relevé ne peut pas être utilisé : aucune de ses lignes n''était utilisable.',
+  'El registro no se puede usar: ninguna de sus filas era utilizable.',
+  'Il registro non può essere usato: nessuna delle sue righe era utilizzabile.',
+  'Het logboek kan niet worden gebruikt: geen van zijn regels was bruikbaar.',
+  'O registro não pode ser usado: nenhuma de suas linhas era utilizável.');
+-- row 211: ImportLogCannotRead
+INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", "Italiano", "Nederlands", "Português") VALUES (
+  'The log "%1" cannot be read: %2.',
+  'Das Protokoll "%1" kann nicht gelesen werden: %2.',
+  'Le relevé "%1" ne peut pas être lu : %2.',
+  'El registro "%1" no se puede leer: %2.',
+  'Il registro "%1" non può essere letto: %2.',
+  'Het logboek "%1" kan niet worden gelezen: %2.',
+  'O registro "%1" não pode ser lido: %2.');
+-- row 212: ImportLogFullFlowRefused
+INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", "Italiano", "Nederlands", "Português") VALUES (
+  'The full-flow value is a number above 0, such as %1.',
+  'Der Wert bei vollem Durchfluss ist eine Zahl über 0, etwa %1.',
+  'La valeur à plein débit est un nombre supérieur à 0, par exemple %1.',
+  'El valor a caudal pleno es un número mayor que 0, por ejemplo %1.',
+  'Il valore a piena portata è un numero maggiore di 0, ad esempio %1.',
+  'De waarde bij vol debiet is een getal boven 0, bijvoorbeeld %1.',
+  'O valor a vazão plena é um número acima de 0, por exemplo %1.');
+-- row 213: NameImportProgress
+INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", "Italiano", "Nederlands", "Português") VALUES (
+  'Progress of the reading',
+  'Fortschritt des Lesens',
+  'Progression de la lecture',
+  'Progreso de la lectura',
+  'Avanzamento della lettura',
+  'Voortgang van het lezen',
+  'Progresso da leitura');
+-- row 214: NameImportReport
+INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", "Italiano", "Nederlands", "Português") VALUES (
+  'What was used of the log',
+  'Was vom Protokoll verwendet wurde',
+  'Ce qui a été utilisé du relevé',
+  'Lo que se usó del registro',
+  'Cosa è stato usato del registro',
+  'Wat van het logboek is gebruikt',
+  'O que foi usado do registro');
