@@ -11,6 +11,7 @@
 #include <QComboBox>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFontMetrics>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -50,7 +51,11 @@ constexpr qint64 kSliceBytes = 128 * 1024;
 constexpr int kProgressSteps = 1000;
 
 constexpr int kPreviewVisibleRows = 8;
-constexpr int kHourColumnWidth = 30;
+// The report's room: the rows used, the rows not used with five reasons and a summing up, and
+// two counts of values; more scrolls.
+constexpr int kReportVisibleLines = 10;
+constexpr int kHourColumnWidth = 28;
+constexpr int kCellPaddingPixels = 12;
 constexpr int kFirstHourColumn = 2; // day type, days per year, then the 24 hours
 const QString kExampleFullFlow = QStringLiteral("250");
 
@@ -88,6 +93,9 @@ QTableWidget *newTable(QWidget *parent, const QString &name)
     table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     table->setSelectionMode(QAbstractItemView::NoSelection);
     table->setWordWrap(false);
+    table->verticalHeader()->hide();
+    table->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    table->verticalHeader()->setDefaultSectionSize(table->fontMetrics().height() + 6);
     return table;
 }
 
@@ -113,6 +121,9 @@ DlgImportLog::DlgImportLog(const ProgramTexts &texts, QWidget *parent)
     : QDialog(parent), m_texts(texts)
 {
     setObjectName(QStringLiteral("DlgImportLog"));
+    // As the program's screens: no minimise or maximise button.
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint
+                   | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
     setBackgroundColours(this, kBackground);
     buildControls();
     new ControlMarks(this);
@@ -140,6 +151,8 @@ DlgImportLog::~DlgImportLog() = default;
 void DlgImportLog::buildControls()
 {
     auto *layout = new QVBoxLayout(this);
+    // Fixed-size, as the program's screens are.
+    layout->setSizeConstraint(QLayout::SetFixedSize);
 
     m_fileLabel = newCaption(this, QStringLiteral("LblLogFile"));
     m_fileLabel->setWordWrap(true);
@@ -148,7 +161,9 @@ void DlgImportLog::buildControls()
     m_previewFrame = newFrame(this, QStringLiteral("FraLogPreview"));
     auto *previewLayout = new QVBoxLayout(m_previewFrame);
     m_preview = newTable(m_previewFrame, QStringLiteral("TblLogPreview"));
-    m_preview->setMinimumHeight(m_preview->fontMetrics().height() * 2 * kPreviewVisibleRows);
+    m_preview->setMinimumHeight(m_preview->verticalHeader()->defaultSectionSize()
+                                * (kPreviewVisibleRows + 1));
+    m_preview->horizontalHeader()->setStretchLastSection(true);
     previewLayout->addWidget(m_preview);
     layout->addWidget(m_previewFrame, 2);
 
@@ -195,14 +210,15 @@ void DlgImportLog::buildControls()
     auto *resultLayout = new QVBoxLayout(m_resultFrame);
     m_dayTable = newTable(m_resultFrame, QStringLiteral("TblDayTypes"));
     m_dayTable->setColumnCount(kFirstHourColumn + kHoursInDay);
-    m_dayTable->verticalHeader()->hide();
     m_dayTable->horizontalHeader()->setMinimumSectionSize(kHourColumnWidth);
+    m_dayTable->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     for (int hour = 0; hour < kHoursInDay; ++hour)
         m_dayTable->setColumnWidth(kFirstHourColumn + hour, kHourColumnWidth);
     const int rowHeight = m_dayTable->verticalHeader()->defaultSectionSize();
     m_dayTable->setFixedHeight(m_dayTable->horizontalHeader()->sizeHint().height()
                                + rowHeight * kDayKindCount + 2 * m_dayTable->frameWidth());
     m_dayTable->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_dayTable->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     resultLayout->addWidget(m_dayTable);
     m_stepsNote = newCaption(m_resultFrame, QStringLiteral("LblStepsNote"));
     m_stepsNote->setFont(arialFont(kCaptionPoints));
@@ -219,6 +235,9 @@ void DlgImportLog::buildControls()
     m_report->setReadOnly(true);
     m_report->setFont(arialFont(kCaptionPoints));
     m_report->setTabChangesFocus(true);
+    m_report->setFixedHeight(
+        m_report->fontMetrics().lineSpacing() * kReportVisibleLines
+        + 2 * (m_report->frameWidth() + int(m_report->document()->documentMargin())));
     resultLayout->addWidget(m_report);
     layout->addWidget(m_resultFrame, 3);
 
@@ -259,6 +278,20 @@ void DlgImportLog::setTexts()
     for (int hour = 0; hour < kHoursInDay; ++hour)
         headings << QString::number(hour);
     m_dayTable->setHorizontalHeaderLabels(headings);
+    // The name and days columns as wide as their longest words, so that the whole day fits
+    // without a scroll bar in every language.
+    const QFontMetrics metrics(m_dayTable->font());
+    const QFontMetrics headingMetrics(m_dayTable->horizontalHeader()->font());
+    int nameWidth = headingMetrics.horizontalAdvance(headings.at(0));
+    for (const ProgramText name : {ProgramText::ImportLogWeekdays, ProgramText::ImportLogSaturdays,
+                                   ProgramText::ImportLogSundays})
+        nameWidth = std::max(nameWidth, metrics.horizontalAdvance(m_texts(name)));
+    const int daysWidth = std::max(headingMetrics.horizontalAdvance(headings.at(1)),
+                                   metrics.horizontalAdvance(QStringLiteral("365")));
+    m_dayTable->setColumnWidth(0, nameWidth + kCellPaddingPixels);
+    m_dayTable->setColumnWidth(1, daysWidth + kCellPaddingPixels);
+    m_dayTable->setMinimumWidth(nameWidth + daysWidth + 2 * kCellPaddingPixels
+                                + kHoursInDay * kHourColumnWidth + 2 * m_dayTable->frameWidth());
     m_stepsNote->setText(m_texts(ProgramText::ImportLogStepsNote));
     m_report->setAccessibleName(m_texts(ProgramText::NameImportReport));
     m_ok->setText(m_texts(ProgramText::ImportLogOk));
@@ -464,8 +497,6 @@ void DlgImportLog::showResult(const LogImportResult &result)
             m_dayTable->setItem(int(row), kFirstHourColumn + hour, item);
         }
     }
-    m_dayTable->resizeColumnToContents(0);
-    m_dayTable->resizeColumnToContents(1);
 
     const LogSummary &log = result.log;
     QStringList lines {m_texts(ProgramText::ImportLogRowsUsed)

@@ -11,6 +11,7 @@
 #include "support/test_database.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QDateTime>
 #include <QFile>
 #include <QTemporaryDir>
@@ -63,6 +64,7 @@ int main(int argc, char **argv)
     DlgImportLog dialog(texts);
     dialog.setLog(std::move(file), path);
     dialog.findChild<QWidget *>(QStringLiteral("TxtFullFlow"))->setProperty("text", "200");
+    dialog.findChild<QComboBox *>(QStringLiteral("CboFlowColumn"))->setCurrentIndex(2);
     dialog.show();
     QTimer::singleShot(300, &dialog, &DlgImportLog::startImport);
     return dialog.exec();
