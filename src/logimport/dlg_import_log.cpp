@@ -107,6 +107,14 @@ QTableWidgetItem *cell(const QString &text)
     return item;
 }
 
+// A field of the preview, cut where it would stretch its column beyond the dialog; the reading
+// takes the whole field.
+QString previewText(const QString &field)
+{
+    constexpr qsizetype kShownChars = 60;
+    return field.size() > kShownChars ? field.left(kShownChars) + QChar(0x2026) : field;
+}
+
 QColor stepColour(int step)
 {
     const double share = double(step) / kTopFlowStep;
@@ -325,7 +333,7 @@ void DlgImportLog::setLog(std::unique_ptr<QFile> file, const QString &name)
     for (std::size_t row = 0; row < preview.rows.size(); ++row) {
         const QStringList &fields = preview.rows[row];
         for (qsizetype column = 0; column < fields.size(); ++column)
-            m_preview->setItem(int(row), int(column), cell(fields.at(column)));
+            m_preview->setItem(int(row), int(column), cell(previewText(fields.at(column))));
     }
     m_preview->resizeColumnsToContents();
 
