@@ -1493,3 +1493,138 @@ INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", 
   'Cosa è stato usato del registro',
   'Wat van het logboek is gebruikt',
   'O que foi usado do registro');
+-- row 215: LogRowOpenQuote
+INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", "Italiano", "Nederlands", "Português") VALUES (
+  'a quote is not closed',
+  'ein Anführungszeichen ist nicht geschlossen',
+  'un guillemet n''est pas fermé',
+  'unas comillas no están cerradas',
+  'una virgoletta non è chiusa',
+  'een aanhalingsteken is niet gesloten',
+  'uma aspa não está fechada');
+-- row 216: LogRowTooManyFields
+INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", "Italiano", "Nederlands", "Português") VALUES (
+  '%1 fields, the header has %2',
+  '%1 Felder, die Kopfzeile hat %2',
+  '%1 champs, l''en-tête en a %2',
+  '%1 campos, el encabezado tiene %2',
+  '%1 campi, l''intestazione ne ha %2',
+  '%1 velden, de kopregel heeft er %2',
+  '%1 campos, o cabeçalho tem %2');
+-- row 217: LogRowTooFewFields
+INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", "Italiano", "Nederlands", "Português") VALUES (
+  '%1 fields, %2 needed',
+  '%1 Felder, %2 nötig',
+  '%1 champs, %2 nécessaires',
+  '%1 campos, se necesitan %2',
+  '%1 campi, ne servono %2',
+  '%1 velden, %2 nodig',
+  '%1 campos, %2 necessários');
+-- row 218: LogRowNoDateTime
+INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", "Italiano", "Nederlands", "Português") VALUES (
+  'no date-time in "%1": %2',
+  'kein Datum mit Uhrzeit in "%1": %2',
+  'pas de date et heure dans "%1" : %2',
+  'no hay fecha y hora en "%1": %2',
+  'nessuna data e ora in "%1": %2',
+  'geen datum en tijd in "%1": %2',
+  'sem data e hora em "%1": %2');
+-- row 219: LogRowNoNumber
+INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", "Italiano", "Nederlands", "Português") VALUES (
+  'no number in "%1": %2',
+  'keine Zahl in "%1": %2',
+  'pas de nombre dans "%1" : %2',
+  'no hay número en "%1": %2',
+  'nessun numero in "%1": %2',
+  'geen getal in "%1": %2',
+  'sem número em "%1": %2');
+-- row 220: LogRowNotAfterPrevious
+INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", "Italiano", "Nederlands", "Português") VALUES (
+  'time %1 is not after the row before',
+  'die Zeit %1 liegt nicht nach der Zeile davor',
+  'l''heure %1 n''est pas après la ligne précédente',
+  'la hora %1 no es posterior a la fila anterior',
+  'l''ora %1 non è successiva alla riga precedente',
+  'tijd %1 ligt niet na de regel ervoor',
+  'a hora %1 não é posterior à linha anterior');
+-- row 221: LogRefusedEmpty
+INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", "Italiano", "Nederlands", "Português") VALUES (
+  'The log cannot be used: it is empty.',
+  'Das Protokoll kann nicht verwendet werden: Es ist leer.',
+  'Le relevé ne peut pas être utilisé : il est vide.',
+  'El registro no se puede usar: está vacío.',
+  'Il registro non può essere usato: è vuoto.',
+  'Het logboek kan niet worden gebruikt: het is leeg.',
+  'O registro não pode ser usado: está vazio.');
+-- row 222: LogRefusedNoRows
+INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", "Italiano", "Nederlands", "Português") VALUES (
+  'The log cannot be used: it has no rows below its header.',
+  'Das Protokoll kann nicht verwendet werden: Unter der Kopfzeile stehen keine Zeilen.',
+  'Le relevé ne peut pas être utilisé : il n''a aucune ligne sous son en-tête.',
+  'El registro no se puede usar: no tiene filas bajo el encabezado.',
+  'Il registro non può essere usato: non ha righe sotto l''intestazione.',
+  'Het logboek kan niet worden gebruikt: er staan geen regels onder de kopregel.',
+  'O registro não pode ser usado: não tem linhas abaixo do cabeçalho.');
+-- row 223: LogRefusedNoHeader
+INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", "Italiano", "Nederlands", "Português") VALUES (
+  'The log cannot be used: it needs a header row naming at least a timestamp column and a value column (line %1).',
+  'Das Protokoll kann nicht verwendet werden: Es braucht eine Kopfzeile, die mindestens eine Zeitspalte und eine Wertespalte nennt (Zeile %1).',
+  'Le relevé ne peut pas être utilisé : il lui faut un en-tête nommant au moins une colonne d''heure et une colonne de valeurs (ligne %1).',
+  'El registro no se puede usar: necesita un encabezado que nombre al menos una columna de hora y una de valores (fila %1).',
+  'Il registro non può essere usato: serve un''intestazione che nomini almeno una colonna dell''ora e una dei valori (riga %1).',
+  'Het logboek kan niet worden gebruikt: het heeft een kopregel nodig met minstens een tijdkolom en een waardekolom (regel %1).',
+  'O registro não pode ser usado: precisa de um cabeçalho que nomeie ao menos uma coluna de hora e uma de valores (linha %1).');
+-- row 224: LogRefusedNoColumn
+INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", "Italiano", "Nederlands", "Português") VALUES (
+  'The log cannot be used: it has no column "%1"; its columns are %2.',
+  'Das Protokoll kann nicht verwendet werden: Es hat keine Spalte "%1"; seine Spalten sind %2.',
+  'Le relevé ne peut pas être utilisé : il n''a pas de colonne "%1" ; ses colonnes sont %2.',
+  'El registro no se puede usar: no tiene la columna "%1"; sus columnas son %2.',
+  'Il registro non può essere usato: non ha la colonna "%1"; le sue colonne sono %2.',
+  'Het logboek kan niet worden gebruikt: het heeft geen kolom "%1"; de kolommen zijn %2.',
+  'O registro não pode ser usado: não tem a coluna "%1"; suas colunas são %2.');
+-- row 225: LogRefusedSameColumn
+INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", "Italiano", "Nederlands", "Português") VALUES (
+  'The log cannot be used: it cannot take its times and its values from the one column "%1".',
+  'Das Protokoll kann nicht verwendet werden: Zeiten und Werte können nicht aus derselben Spalte "%1" kommen.',
+  'Le relevé ne peut pas être utilisé : les heures et les valeurs ne peuvent pas venir de la même colonne "%1".',
+  'El registro no se puede usar: las horas y los valores no pueden salir de la misma columna "%1".',
+  'Il registro non può essere usato: orari e valori non possono venire dalla stessa colonna "%1".',
+  'Het logboek kan niet worden gebruikt: tijden en waarden kunnen niet uit dezelfde kolom "%1" komen.',
+  'O registro não pode ser usado: horas e valores não podem vir da mesma coluna "%1".');
+-- row 226: LogRefusedNoDateInColumn
+INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", "Italiano", "Nederlands", "Português") VALUES (
+  'The log cannot be used: it has no row with a date-time in column "%1".',
+  'Das Protokoll kann nicht verwendet werden: Keine Zeile hat ein Datum mit Uhrzeit in der Spalte "%1".',
+  'Le relevé ne peut pas être utilisé : aucune ligne n''a de date et heure dans la colonne "%1".',
+  'El registro no se puede usar: ninguna fila tiene fecha y hora en la columna "%1".',
+  'Il registro non può essere usato: nessuna riga ha data e ora nella colonna "%1".',
+  'Het logboek kan niet worden gebruikt: geen regel heeft een datum en tijd in kolom "%1".',
+  'O registro não pode ser usado: nenhuma linha tem data e hora na coluna "%1".');
+-- row 227: LogRefusedNoDateBesideColumn
+INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", "Italiano", "Nederlands", "Português") VALUES (
+  'The log cannot be used: it has no row with a date-time beside column "%1".',
+  'Das Protokoll kann nicht verwendet werden: Keine Zeile hat ein Datum mit Uhrzeit neben der Spalte "%1".',
+  'Le relevé ne peut pas être utilisé : aucune ligne n''a de date et heure à côté de la colonne "%1".',
+  'El registro no se puede usar: ninguna fila tiene fecha y hora junto a la columna "%1".',
+  'Il registro non può essere usato: nessuna riga ha data e ora accanto alla colonna "%1".',
+  'Het logboek kan niet worden gebruikt: geen regel heeft een datum en tijd naast kolom "%1".',
+  'O registro não pode ser usado: nenhuma linha tem data e hora ao lado da coluna "%1".');
+-- row 228: LogRefusedNoDateAndNumber
+INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", "Italiano", "Nederlands", "Português") VALUES (
+  'The log cannot be used: it has no row with both a date-time and a number.',
+  'Das Protokoll kann nicht verwendet werden: Keine Zeile hat sowohl ein Datum mit Uhrzeit als auch eine Zahl.',
+  'Le relevé ne peut pas être utilisé : aucune ligne n''a à la fois une date et heure et un nombre.',
+  'El registro no se puede usar: ninguna fila tiene a la vez fecha y hora y un número.',
+  'Il registro non può essere usato: nessuna riga ha sia data e ora sia un numero.',
+  'Het logboek kan niet worden gebruikt: geen regel heeft zowel een datum en tijd als een getal.',
+  'O registro não pode ser usado: nenhuma linha tem ao mesmo tempo data e hora e um número.');
+-- row 229: LogRefusedNoLineEnd
+INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", "Italiano", "Nederlands", "Português") VALUES (
+  'The log cannot be used: it is not a text log: line %1 has no line end within %2 bytes.',
+  'Das Protokoll kann nicht verwendet werden: Es ist kein Textprotokoll; Zeile %1 hat innerhalb von %2 Bytes kein Zeilenende.',
+  'Le relevé ne peut pas être utilisé : ce n''est pas un relevé texte ; la ligne %1 n''a pas de fin de ligne dans les %2 octets.',
+  'El registro no se puede usar: no es un registro de texto; la fila %1 no tiene fin de línea en %2 bytes.',
+  'Il registro non può essere usato: non è un registro di testo; la riga %1 non ha fine riga entro %2 byte.',
+  'Het logboek kan niet worden gebruikt: het is geen tekstlogboek; regel %1 heeft geen regeleinde binnen %2 bytes.',
+  'O registro não pode ser usado: não é um registro de texto; a linha %1 não tem fim de linha em %2 bytes.');

@@ -209,6 +209,29 @@ constexpr std::array<ProgramTextEntry, kProgramTextCount> kProgramTexts {{
     {ImportLogFullFlowRefused, u"The full-flow value is a number above 0, such as %1."},
     {NameImportProgress, u"Progress of the reading"},
     {NameImportReport, u"What was used of the log"},
+    {LogRowOpenQuote, u"a quote is not closed"},
+    {LogRowTooManyFields, u"%1 fields, the header has %2"},
+    {LogRowTooFewFields, u"%1 fields, %2 needed"},
+    {LogRowNoDateTime, u"no date-time in \"%1\": %2"},
+    {LogRowNoNumber, u"no number in \"%1\": %2"},
+    {LogRowNotAfterPrevious, u"time %1 is not after the row before"},
+    {LogRefusedEmpty, u"The log cannot be used: it is empty."},
+    {LogRefusedNoRows, u"The log cannot be used: it has no rows below its header."},
+    {LogRefusedNoHeader,
+     u"The log cannot be used: it needs a header row naming at least a timestamp column and a "
+     u"value column (line %1)."},
+    {LogRefusedNoColumn, u"The log cannot be used: it has no column \"%1\"; its columns are %2."},
+    {LogRefusedSameColumn,
+     u"The log cannot be used: it cannot take its times and its values from the one column "
+     u"\"%1\"."},
+    {LogRefusedNoDateInColumn,
+     u"The log cannot be used: it has no row with a date-time in column \"%1\"."},
+    {LogRefusedNoDateBesideColumn,
+     u"The log cannot be used: it has no row with a date-time beside column \"%1\"."},
+    {LogRefusedNoDateAndNumber,
+     u"The log cannot be used: it has no row with both a date-time and a number."},
+    {LogRefusedNoLineEnd,
+     u"The log cannot be used: it is not a text log: line %1 has no line end within %2 bytes."},
 }};
 
 constexpr bool inRowOrder()

@@ -205,6 +205,21 @@ enum class ProgramText {
     ImportLogFullFlowRefused, // %1 an example number
     NameImportProgress,
     NameImportReport,
+    LogRowOpenQuote,
+    LogRowTooManyFields, // %1 fields found, %2 in the header
+    LogRowTooFewFields, // %1 fields found, %2 needed
+    LogRowNoDateTime, // %1 column, %2 the field in quotes
+    LogRowNoNumber, // %1 column, %2 the field in quotes
+    LogRowNotAfterPrevious, // %1 the time
+    LogRefusedEmpty,
+    LogRefusedNoRows,
+    LogRefusedNoHeader, // %1 line number
+    LogRefusedNoColumn, // %1 the column asked for, %2 the log's columns
+    LogRefusedSameColumn, // %1 column
+    LogRefusedNoDateInColumn, // %1 column
+    LogRefusedNoDateBesideColumn, // %1 column
+    LogRefusedNoDateAndNumber,
+    LogRefusedNoLineEnd, // %1 line number, %2 bytes
 
     Count
 };

@@ -6,6 +6,7 @@
 #include "common/screen.h"
 #include "common/twips.h"
 #include "logimport/log_preview.h"
+#include "logimport/log_texts.h"
 #include "model/number_text.h"
 
 #include <QComboBox>
@@ -378,7 +379,7 @@ void DlgImportLog::startImport()
         return;
     }
     if (!m_file->seek(0)) {
-        showFailure({LogImportFailure::Kind::CannotRead, m_file->errorString(), {}});
+        showFailure({LogImportFailure::Kind::CannotRead, m_file->errorString()});
         Q_EMIT importFinished();
         return;
     }
@@ -473,7 +474,7 @@ QString DlgImportLog::badRowsText(const LogSummary &log) const
     QStringList lines {m_texts(ProgramText::ImportLogRowsNotUsed).arg(log.badRowCount)};
     for (const BadRow &row : log.firstBadRows)
         lines << QStringLiteral("    ")
-                + m_texts(ProgramText::ImportLogBadRow).arg(row.line).arg(row.reason);
+                + m_texts(ProgramText::ImportLogBadRow).arg(row.line).arg(badRowText(row, m_texts));
     const qint64 more = log.badRowCount - qint64(log.firstBadRows.size());
     if (more > 0)
         lines << QStringLiteral("    ") + m_texts(ProgramText::ImportLogMoreBadRows).arg(more);
@@ -538,11 +539,7 @@ void DlgImportLog::showFailure(const LogImportFailure &failure)
             m_texts(ProgramText::ImportLogCannotRead).arg(shownFileName(m_name), failure.detail));
         break;
     case LogImportFailure::Kind::Refused:
-        // The reader words an ambiguous date order for the command line's options; here the
-        // choice is the dialog's "Dates with slashes".
-        showProblem(failure.detail.contains(QLatin1String("--day-first"))
-                        ? m_texts(ProgramText::ImportLogDatesAmbiguous)
-                        : m_texts(ProgramText::ImportLogRefused).arg(failure.detail));
+        showProblem(logRefusalText(failure.refusal, m_texts));
         break;
     case LogImportFailure::Kind::NoSamples:
         showProblem(m_texts(ProgramText::ImportLogNoRowUsed));

@@ -57,7 +57,7 @@ bool LogReading::readSome(qint64 maxBytes)
         readNow += read;
         m_bytesRead += read;
         if (const auto error = m_reader->add(QByteArrayView(piece, read))) {
-            m_outcome = LogImportFailure {LogImportFailure::Kind::Refused, error->reason, {}};
+            m_outcome = LogImportFailure {LogImportFailure::Kind::Refused, {}, *error};
             return true;
         }
     }
@@ -68,13 +68,13 @@ void LogReading::finish()
 {
     auto reading = m_reader->finish();
     if (const auto *error = std::get_if<LogError>(&reading)) {
-        m_outcome = LogImportFailure {LogImportFailure::Kind::Refused, error->reason, {}};
+        m_outcome = LogImportFailure {LogImportFailure::Kind::Refused, {}, *error};
         return;
     }
     LogSummary &log = std::get<LogSummary>(reading);
     auto days = m_days[binOf(log.dateOrder)].finish();
     if (!std::holds_alternative<LoggedDays>(days)) {
-        m_outcome = LogImportFailure {LogImportFailure::Kind::NoSamples, {}, std::move(log)};
+        m_outcome = LogImportFailure {LogImportFailure::Kind::NoSamples, {}, {}, std::move(log)};
         return;
     }
     m_outcome = LogImportResult {std::move(log), std::get<LoggedDays>(std::move(days))};

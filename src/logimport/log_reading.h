@@ -46,12 +46,13 @@ struct LogImportFailure
 {
     enum class Kind {
         CannotRead, // detail: the system's description
-        Refused, // detail: the reader's reason, worded to follow "the log ..."
+        Refused, // refusal: the reader's
         NoSamples, // not one row could be used
     };
     Kind kind = Kind::Refused;
-    QString detail;
-    LogSummary log; // NoSamples: the rows that could not be used, with their reasons
+    QString detail {};
+    LogError refusal {};
+    LogSummary log {}; // NoSamples: the rows that could not be used, with their reasons
 };
 
 using LogImportOutcome = std::variant<LogImportResult, LogImportFailure>;

@@ -423,7 +423,7 @@ private Q_SLOTS:
         QVERIFY(!importLogDayTypes(nullptr, ProgramTexts(), dialogs));
     }
 
-    void shouldNameTheDayTypesInTheChosenLanguage()
+    void shouldWordTheDayTypesAndTheReasonsInTheChosenLanguage()
     {
         test::TestDatabase copy;
         Database database;
@@ -436,6 +436,8 @@ private Q_SLOTS:
         dialog.setLog(opened(writeLog(folder, QStringLiteral("week.csv"), kWeekLog)),
                       QStringLiteral("week.csv"));
         QCOMPARE(dialog.windowTitle(), QStringLiteral("Protokoll importieren"));
+        choose(&dialog, "CboTimeColumn", QStringLiteral("Zeit"));
+        choose(&dialog, "CboFlowColumn", QStringLiteral("Durchfluss"));
         QVERIFY(importNow(dialog));
         QVERIFY(dialog.dayTypes());
         QStringList names;
@@ -444,6 +446,16 @@ private Q_SLOTS:
         QCOMPARE(names,
                  (QStringList {QStringLiteral("Werktage"), QStringLiteral("Samstage"),
                                QStringLiteral("Sonntage")}));
+        const QString report = reportOf(&dialog);
+        QVERIFY2(report.contains(QStringLiteral("Zeile 7: keine Zahl in \"Durchfluss\": \"abc\"")),
+                 qPrintable(report));
+
+        DlgImportLog refusing {german};
+        refusing.setLog(opened(writeLog(folder, QStringLiteral("empty.csv"), {})),
+                        QStringLiteral("empty.csv"));
+        QVERIFY(importNow(refusing));
+        QCOMPARE(problemOf(&refusing),
+                 QStringLiteral("Das Protokoll kann nicht verwendet werden: Es ist leer."));
     }
 };
 
