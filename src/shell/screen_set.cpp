@@ -11,6 +11,7 @@
 #include "entry/frm_data_input.h"
 #include "localisation/settings_storage.h"
 #include "localisation/translation.h"
+#include "logimport/import_log.h"
 #include "model/flow_control_method.h"
 #include "plant/frm_plant.h"
 #include "plant/plant_controller.h"
@@ -229,6 +230,11 @@ std::optional<QString> ScreenSet::start()
     m_actions->dayTariff = std::make_unique<DayTariffController>(
         *m_dataInput, [this]() -> FrmDayTariff & { return dayTariff(); },
         curveTable ? readMethodCurves(*curveTable) : MethodCurves {});
+    // "Import log…" starts where the project files were saved or loaded last.
+    m_actions->dayTariff->setLogImporter([this](QWidget *parent) {
+        return importLogDayTypes(parent, m_texts, m_dialogs,
+                                 m_actions->projectFiles->startFolder());
+    });
 
     // 4: the language list, in table order, duplicates kept.
     for (; !m_languageRows->atEnd(); m_languageRows->moveNext())

@@ -23,6 +23,7 @@
 #include "support/database_curves.h"
 #include "support/fake_dialogs.h"
 #include "support/test_database.h"
+#include "support/test_program.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -348,6 +349,26 @@ private Q_SLOTS:
         importLog->click();
         QCOMPARE(screen.dayTypes(), logged);
         QCOMPARE(child<QTabBar>(screen, QStringLiteral("TabDayTypes"))->count(), 3);
+    }
+
+    void shouldOfferTheLogImportInTheRunningProgram()
+    {
+        test::TestDatabase copy;
+        test::Program program(copy);
+        QVERIFY(!program.screens.start().has_value());
+        ScreenSet &screens = program.screens;
+        screens.title().hide();
+        screens.dataInput().show();
+        test::click(&screens.dataInput(), QStringLiteral("CmdDayTariff"));
+        FrmDayTariff &screen = screens.dayTariff();
+        QVERIFY(screen.isVisible());
+        auto *importLog = child<QPushButton>(screen, QStringLiteral("CmdImportLog"));
+        QVERIFY(importLog->isEnabled());
+        importLog->click(); // the log's file dialog comes up; the user cancels it
+        QCOMPARE(program.dialogs.filters,
+                 QStringList {ProgramTexts()(ProgramText::ImportLogFileFilter)});
+        QVERIFY(screen.dayTypes().empty());
+        QVERIFY(screen.isVisible());
     }
 
     void shouldShowTheDayTypesFiguresReadOnlyOnTheDataEntryScreenWhileThereAreAny()
