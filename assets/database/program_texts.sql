@@ -1147,3 +1147,929 @@ INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", 
   'Risparmio annuo con le curve del database',
   'Jaarlijkse besparing met de curven uit de database',
   'Economia anual com as curvas do banco de dados');
+
+-- ---------------------------------------------------------------------------
+-- Importing a flow log
+-- ---------------------------------------------------------------------------
+-- row 177: ImportLogTitle
+INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", "Italiano", "Nederlands", "Português") VALUES (
+  'Import Log',
+  'Protokoll importieren',
+  'Importer un relevé',
+  'Importar registro',
+  'Importa registro',
+  'Logboek importeren',
+  'Importar registro');
+-- row 178: ImportLogFileFilter
+INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", "Italiano", "Nederlands", "Português") VALUES (
+  'Flow logs (*.csv *.txt);;All files (*)',
+  'Durchflussprotokolle (*.csv *.txt);;Alle Dateien (*)',
+  'Relevés de débit (*.csv *.txt);;Tous les fichiers (*)',
+  'Registros de caudal (*.csv *.txt);;Todos los archivos (*)',
+  'Registri di portata (*.csv *.txt);;Tutti i file (*)',
+  'Debietlogboeken (*.csv *.txt);;Alle bestanden (*)',
+  'Registros de vazão (*.csv *.txt);;Todos os arquivos (*)');
+-- row 179: ImportLogFile
+INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", "Italiano", "Nederlands", "Português") VALUES (
+  'Log: %1',
+  'Protokoll: %1',
+  'Relevé : %1',
+  'Registro: %1',
+  'Registro: %1',
+  'Logboek: %1',
+  'Registro: %1');
+-- row 180: ImportLogPreviewFrame
+INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", "Italiano", "Nederlands", "Português") VALUES (
+  'First rows of the log',
+  'Erste Zeilen des Protokolls',
+  'Premières lignes du relevé',
+  'Primeras filas del registro',
+  'Prime righe del registro',
+  'Eerste regels van het logboek',
+  'Primeiras linhas do registro');
+-- row 181: ImportLogTimeColumn
+INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", "Italiano", "Nederlands", "Português") VALUES (
+  '&Time column',
+  '&Zeitspalte',
+  'Colonne de l''&heure',
+  'Columna de &hora',
+  'Colonna dell''&ora',
+  '&Tijdkolom',
+  'Coluna de &hora');
+-- row 182: ImportLogFlowColumn
+INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", "Italiano", "Nederlands", "Português") VALUES (
+  '&Flow column',
+  '&Durchflussspalte',
+  'Colonne du &débit',
+  'Columna de ca&udal',
+  'Colonna della &portata',
+  '&Debietkolom',
+  'Coluna de va&zão');
+-- row 183: ImportLogFullFlow
+INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", "Italiano", "Nederlands", "Português") VALUES (
+  'Full-flow &value',
+  '&Wert bei vollem Durchfluss',
+  '&Valeur à plein débit',
+  '&Valor a caudal pleno',
+  '&Valore a piena portata',
+  '&Waarde bij vol debiet',
+  '&Valor a vazão plena');
+-- row 184: ImportLogDateOrder
+INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", "Italiano", "Nederlands", "Português") VALUES (
+  'Dates with &slashes',
+  'Datum mit &Schrägstrichen',
+  'Dates avec &barres obliques',
+  'Fechas con &barras',
+  'Date con &barre',
+  'Datums met &schuine strepen',
+  'Datas com &barras');
+-- row 185: ImportLogDatesFromLog
+INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", "Italiano", "Nederlands", "Português") VALUES (
+  'As the log allows',
+  'Wie das Protokoll es zulässt',
+  'Selon le relevé',
+  'Según el registro',
+  'Secondo il registro',
+  'Zoals het logboek toelaat',
+  'Conforme o registro');
+-- row 186: ImportLogDatesDayFirst
+INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", "Italiano", "Nederlands", "Português") VALUES (
+  'Day first (31/12/2024)',
+  'Tag zuerst (31/12/2024)',
+  'Jour d''abord (31/12/2024)',
+  'Día primero (31/12/2024)',
+  'Prima il giorno (31/12/2024)',
+  'Dag eerst (31/12/2024)',
+  'Dia primeiro (31/12/2024)');
+-- row 187: ImportLogDatesMonthFirst
+INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", "Italiano", "Nederlands", "Português") VALUES (
+  'Month first (12/31/2024)',
+  'Monat zuerst (12/31/2024)',
+  'Mois d''abord (12/31/2024)',
+  'Mes primero (12/31/2024)',
+  'Prima il mese (12/31/2024)',
+  'Maand eerst (12/31/2024)',
+  'Mês primeiro (12/31/2024)');
+-- row 188: ImportLogImport
+INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", "Italiano", "Nederlands", "Português") VALUES (
+  '&Import',
+  '&Importieren',
+  '&Importer',
+  '&Importar',
+  '&Importa',
+  '&Importeren',
+  '&Importar');
+-- row 189: ImportLogOk
+INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", "Italiano", "Nederlands", "Português") VALUES (
+  '&OK',
+  '&OK',
+  '&OK',
+  '&Aceptar',
+  '&OK',
+  '&OK',
+  '&OK');
+-- row 190: ImportLogCancel
+INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", "Italiano", "Nederlands", "Português") VALUES (
+  '&Cancel',
+  '&Abbrechen',
+  '&Annuler',
+  '&Cancelar',
+  '&Annulla',
+  '&Annuleren',
+  '&Cancelar');
+-- row 191: ImportLogResultFrame
+INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", "Italiano", "Nederlands", "Português") VALUES (
+  'Day types from the log',
+  'Tagestypen aus dem Protokoll',
+  'Types de jour du relevé',
+  'Tipos de día del registro',
+  'Tipi di giorno dal registro',
+  'Dagtypen uit het logboek',
+  'Tipos de dia do registro');
+-- row 192: ImportLogWeekdays
+INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", "Italiano", "Nederlands", "Português") VALUES (
+  'Weekdays',
+  'Werktage',
+  'Jours ouvrables',
+  'Días laborables',
+  'Giorni feriali',
+  'Werkdagen',
+  'Dias úteis');
+-- row 193: ImportLogSaturdays
+INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", "Italiano", "Nederlands", "Português") VALUES (
+  'Saturdays',
+  'Samstage',
+  'Samedis',
+  'Sábados',
+  'Sabati',
+  'Zaterdagen',
+  'Sábados');
+-- row 194: ImportLogSundays
+INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", "Italiano", "Nederlands", "Português") VALUES (
+  'Sundays',
+  'Sonntage',
+  'Dimanches',
+  'Domingos',
+  'Domeniche',
+  'Zondagen',
+  'Domingos');
+-- row 195: ImportLogDayTypeHeading
+INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", "Italiano", "Nederlands", "Português") VALUES (
+  'Day type',
+  'Tagestyp',
+  'Type de jour',
+  'Tipo de día',
+  'Tipo di giorno',
+  'Dagtype',
+  'Tipo de dia');
+-- row 196: ImportLogDaysHeading
+INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", "Italiano", "Nederlands", "Português") VALUES (
+  'Days/year',
+  'Tage/Jahr',
+  'Jours/an',
+  'Días/año',
+  'Giorni/anno',
+  'Dagen/jaar',
+  'Dias/ano');
+-- row 197: ImportLogStepsNote
+INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", "Italiano", "Nederlands", "Português") VALUES (
+  'Flow in % of full flow at each hour of the day (0 = 00:00 to 01:00).',
+  'Durchfluss in % des vollen Durchflusses zu jeder Stunde des Tages (0 = 00:00 bis 01:00).',
+  'Débit en % du plein débit à chaque heure du jour (0 = de 00:00 à 01:00).',
+  'Caudal en % del caudal pleno en cada hora del día (0 = de 00:00 a 01:00).',
+  'Portata in % della piena portata a ogni ora del giorno (0 = dalle 00:00 alle 01:00).',
+  'Debiet in % van vol debiet op elk uur van de dag (0 = 00:00 tot 01:00).',
+  'Vazão em % da vazão plena em cada hora do dia (0 = das 00:00 às 01:00).');
+-- row 198: ImportLogRowsUsed
+INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", "Italiano", "Nederlands", "Português") VALUES (
+  'Rows used: %1 (flow from "%2", times from "%3").',
+  'Verwendete Zeilen: %1 (Durchfluss aus "%2", Zeiten aus "%3").',
+  'Lignes utilisées : %1 (débit de "%2", heures de "%3").',
+  'Filas usadas: %1 (caudal de "%2", horas de "%3").',
+  'Righe usate: %1 (portata da "%2", orari da "%3").',
+  'Gebruikte regels: %1 (debiet uit "%2", tijden uit "%3").',
+  'Linhas usadas: %1 (vazão de "%2", horas de "%3").');
+-- row 199: ImportLogDatesReadDayFirst
+INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", "Italiano", "Nederlands", "Português") VALUES (
+  'Dates with slashes were read day first.',
+  'Datumsangaben mit Schrägstrichen wurden mit dem Tag zuerst gelesen.',
+  'Les dates avec barres obliques ont été lues jour d''abord.',
+  'Las fechas con barras se leyeron con el día primero.',
+  'Le date con barre sono state lette con il giorno prima.',
+  'Datums met schuine strepen zijn gelezen met de dag eerst.',
+  'As datas com barras foram lidas com o dia primeiro.');
+-- row 200: ImportLogDatesReadMonthFirst
+INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", "Italiano", "Nederlands", "Português") VALUES (
+  'Dates with slashes were read month first.',
+  'Datumsangaben mit Schrägstrichen wurden mit dem Monat zuerst gelesen.',
+  'Les dates avec barres obliques ont été lues mois d''abord.',
+  'Las fechas con barras se leyeron con el mes primero.',
+  'Le date con barre sono state lette con il mese prima.',
+  'Datums met schuine strepen zijn gelezen met de maand eerst.',
+  'As datas com barras foram lidas com o mês primeiro.');
+-- row 201: ImportLogRowsNotUsed
+INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", "Italiano", "Nederlands", "Português") VALUES (
+  'Rows not used: %1',
+  'Nicht verwendete Zeilen: %1',
+  'Lignes non utilisées : %1',
+  'Filas no usadas: %1',
+  'Righe non usate: %1',
+  'Niet gebruikte regels: %1',
+  'Linhas não usadas: %1');
+-- row 202: ImportLogBadRow
+INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", "Italiano", "Nederlands", "Português") VALUES (
+  'line %1: %2',
+  'Zeile %1: %2',
+  'ligne %1 : %2',
+  'fila %1: %2',
+  'riga %1: %2',
+  'regel %1: %2',
+  'linha %1: %2');
+-- row 203: ImportLogMoreBadRows
+INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", "Italiano", "Nederlands", "Português") VALUES (
+  'and %1 more',
+  'und %1 weitere',
+  'et %1 de plus',
+  'y %1 más',
+  'e altre %1',
+  'en nog %1',
+  'e mais %1');
+-- row 204: ImportLogAboveFullFlow
+INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", "Italiano", "Nederlands", "Português") VALUES (
+  'Values above the full-flow value, counted as 100 %: %1',
+  'Werte über dem Wert bei vollem Durchfluss, als 100 % gezählt: %1',
+  'Valeurs au-dessus de la valeur à plein débit, comptées comme 100 % : %1',
+  'Valores por encima del valor a caudal pleno, contados como 100 %: %1',
+  'Valori sopra il valore a piena portata, contati come 100 %: %1',
+  'Waarden boven de waarde bij vol debiet, geteld als 100 %: %1',
+  'Valores acima do valor a vazão plena, contados como 100 %: %1');
+-- row 205: ImportLogBelowZero
+INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", "Italiano", "Nederlands", "Português") VALUES (
+  'Values below 0, counted as 0 %: %1',
+  'Werte unter 0, als 0 % gezählt: %1',
+  'Valeurs inférieures à 0, comptées comme 0 % : %1',
+  'Valores por debajo de 0, contados como 0 %: %1',
+  'Valori sotto 0, contati come 0 %: %1',
+  'Waarden onder 0, geteld als 0 %: %1',
+  'Valores abaixo de 0, contados como 0 %: %1');
+-- row 206: ImportLogGapHours
+INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", "Italiano", "Nederlands", "Português") VALUES (
+  'Clock hours without a sample between the first and the last row: %1',
+  'Uhrstunden ohne Messwert zwischen der ersten und der letzten Zeile: %1',
+  'Heures sans mesure entre la première et la dernière ligne : %1',
+  'Horas sin muestra entre la primera y la última fila: %1',
+  'Ore senza campione tra la prima e l''ultima riga: %1',
+  'Klokuren zonder meting tussen de eerste en de laatste regel: %1',
+  'Horas sem amostra entre a primeira e a última linha: %1');
+-- row 207: ImportLogEmptyHours
+INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", "Italiano", "Nederlands", "Português") VALUES (
+  'Hours of the day types without a sample, set to 0 %: %1',
+  'Stunden der Tagestypen ohne Messwert, auf 0 % gesetzt: %1',
+  'Heures des types de jour sans mesure, mises à 0 % : %1',
+  'Horas de los tipos de día sin muestra, puestas a 0 %: %1',
+  'Ore dei tipi di giorno senza campione, poste a 0 %: %1',
+  'Uren van de dagtypen zonder meting, op 0 % gezet: %1',
+  'Horas dos tipos de dia sem amostra, postas em 0 %: %1');
+-- row 208: ImportLogRefused
+INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", "Italiano", "Nederlands", "Português") VALUES (
+  'The log cannot be used: it %1.',
+  'Das Protokoll kann nicht verwendet werden: the log %1.',
+  'Le relevé ne peut pas être utilisé : the log %1.',
+  'El registro no se puede usar: the log %1.',
+  'Il registro non può essere usato: the log %1.',
+  'Het logboek kan niet worden gebruikt: the log %1.',
+  'O registro não pode ser usado: the log %1.');
+-- row 209: ImportLogDatesAmbiguous
+INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", "Italiano", "Nederlands", "Português") VALUES (
+  'The log cannot be used: its dates with slashes read as day/month and as month/day alike. Choose how they are read under "Dates with slashes".',
+  'Das Protokoll kann nicht verwendet werden: Seine Datumsangaben mit Schrägstrichen lassen sich als Tag/Monat wie als Monat/Tag lesen. Wählen Sie unter "Datum mit Schrägstrichen", wie sie gelesen werden.',
+  'Le relevé ne peut pas être utilisé : ses dates avec barres obliques se lisent aussi bien jour/mois que mois/jour. Choisissez leur lecture sous "Dates avec barres obliques".',
+  'El registro no se puede usar: sus fechas con barras se leen igual como día/mes que como mes/día. Elija cómo se leen en "Fechas con barras".',
+  'Il registro non può essere usato: le sue date con barre si leggono sia come giorno/mese sia come mese/giorno. Scegliere come leggerle in "Date con barre".',
+  'Het logboek kan niet worden gebruikt: de datums met schuine strepen zijn zowel als dag/maand als maand/dag te lezen. Kies onder "Datums met schuine strepen" hoe ze worden gelezen.',
+  'O registro não pode ser usado: suas datas com barras se leem tanto como dia/mês quanto como mês/dia. Escolha como são lidas em "Datas com barras".');
+-- row 210: ImportLogNoRowUsed
+INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", "Italiano", "Nederlands", "Português") VALUES (
+  'The log cannot be used: not one of its rows could be used.',
+  'Das Protokoll kann nicht verwendet werden: Keine seiner Zeilen war verwendbar.',
+  'Le relevé ne peut pas être utilisé : aucune de ses lignes n''était utilisable.',
+  'El registro no se puede usar: ninguna de sus filas era utilizable.',
+  'Il registro non può essere usato: nessuna delle sue righe era utilizzabile.',
+  'Het logboek kan niet worden gebruikt: geen van zijn regels was bruikbaar.',
+  'O registro não pode ser usado: nenhuma de suas linhas era utilizável.');
+-- row 211: ImportLogCannotRead
+INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", "Italiano", "Nederlands", "Português") VALUES (
+  'The log "%1" cannot be read: %2.',
+  'Das Protokoll "%1" kann nicht gelesen werden: %2.',
+  'Le relevé "%1" ne peut pas être lu : %2.',
+  'El registro "%1" no se puede leer: %2.',
+  'Il registro "%1" non può essere letto: %2.',
+  'Het logboek "%1" kan niet worden gelezen: %2.',
+  'O registro "%1" não pode ser lido: %2.');
+-- row 212: ImportLogFullFlowRefused
+INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", "Italiano", "Nederlands", "Português") VALUES (
+  'The full-flow value is a number above 0, such as %1.',
+  'Der Wert bei vollem Durchfluss ist eine Zahl über 0, etwa %1.',
+  'La valeur à plein débit est un nombre supérieur à 0, par exemple %1.',
+  'El valor a caudal pleno es un número mayor que 0, por ejemplo %1.',
+  'Il valore a piena portata è un numero maggiore di 0, ad esempio %1.',
+  'De waarde bij vol debiet is een getal boven 0, bijvoorbeeld %1.',
+  'O valor a vazão plena é um número acima de 0, por exemplo %1.');
+-- row 213: NameImportProgress
+INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", "Italiano", "Nederlands", "Português") VALUES (
+  'Progress of the reading',
+  'Fortschritt des Lesens',
+  'Progression de la lecture',
+  'Progreso de la lectura',
+  'Avanzamento della lettura',
+  'Voortgang van het lezen',
+  'Progresso da leitura');
+-- row 214: NameImportReport
+INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", "Italiano", "Nederlands", "Português") VALUES (
+  'What was used of the log',
+  'Was vom Protokoll verwendet wurde',
+  'Ce qui a été utilisé du relevé',
+  'Lo que se usó del registro',
+  'Cosa è stato usato del registro',
+  'Wat van het logboek is gebruikt',
+  'O que foi usado do registro');
+-- row 215: LogRowOpenQuote
+INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", "Italiano", "Nederlands", "Português") VALUES (
+  'a quote is not closed',
+  'ein Anführungszeichen ist nicht geschlossen',
+  'un guillemet n''est pas fermé',
+  'unas comillas no están cerradas',
+  'una virgoletta non è chiusa',
+  'een aanhalingsteken is niet gesloten',
+  'uma aspa não está fechada');
+-- row 216: LogRowTooManyFields
+INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", "Italiano", "Nederlands", "Português") VALUES (
+  '%1 fields, the header has %2',
+  '%1 Felder, die Kopfzeile hat %2',
+  '%1 champs, l''en-tête en a %2',
+  '%1 campos, el encabezado tiene %2',
+  '%1 campi, l''intestazione ne ha %2',
+  '%1 velden, de kopregel heeft er %2',
+  '%1 campos, o cabeçalho tem %2');
+-- row 217: LogRowTooFewFields
+INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", "Italiano", "Nederlands", "Português") VALUES (
+  '%1 fields, %2 needed',
+  '%1 Felder, %2 nötig',
+  '%1 champs, %2 nécessaires',
+  '%1 campos, se necesitan %2',
+  '%1 campi, ne servono %2',
+  '%1 velden, %2 nodig',
+  '%1 campos, %2 necessários');
+-- row 218: LogRowNoDateTime
+INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", "Italiano", "Nederlands", "Português") VALUES (
+  'no date-time in "%1": %2',
+  'kein Datum mit Uhrzeit in "%1": %2',
+  'pas de date et heure dans "%1" : %2',
+  'no hay fecha y hora en "%1": %2',
+  'nessuna data e ora in "%1": %2',
+  'geen datum en tijd in "%1": %2',
+  'sem data e hora em "%1": %2');
+-- row 219: LogRowNoNumber
+INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", "Italiano", "Nederlands", "Português") VALUES (
+  'no number in "%1": %2',
+  'keine Zahl in "%1": %2',
+  'pas de nombre dans "%1" : %2',
+  'no hay número en "%1": %2',
+  'nessun numero in "%1": %2',
+  'geen getal in "%1": %2',
+  'sem número em "%1": %2');
+-- row 220: LogRowNotAfterPrevious
+INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", "Italiano", "Nederlands", "Português") VALUES (
+  'time %1 is not after the row before',
+  'die Zeit %1 liegt nicht nach der Zeile davor',
+  'l''heure %1 n''est pas après la ligne précédente',
+  'la hora %1 no es posterior a la fila anterior',
+  'l''ora %1 non è successiva alla riga precedente',
+  'tijd %1 ligt niet na de regel ervoor',
+  'a hora %1 não é posterior à linha anterior');
+-- row 221: LogRefusedEmpty
+INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", "Italiano", "Nederlands", "Português") VALUES (
+  'The log cannot be used: it is empty.',
+  'Das Protokoll kann nicht verwendet werden: Es ist leer.',
+  'Le relevé ne peut pas être utilisé : il est vide.',
+  'El registro no se puede usar: está vacío.',
+  'Il registro non può essere usato: è vuoto.',
+  'Het logboek kan niet worden gebruikt: het is leeg.',
+  'O registro não pode ser usado: está vazio.');
+-- row 222: LogRefusedNoRows
+INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", "Italiano", "Nederlands", "Português") VALUES (
+  'The log cannot be used: it has no rows below its header.',
+  'Das Protokoll kann nicht verwendet werden: Unter der Kopfzeile stehen keine Zeilen.',
+  'Le relevé ne peut pas être utilisé : il n''a aucune ligne sous son en-tête.',
+  'El registro no se puede usar: no tiene filas bajo el encabezado.',
+  'Il registro non può essere usato: non ha righe sotto l''intestazione.',
+  'Het logboek kan niet worden gebruikt: er staan geen regels onder de kopregel.',
+  'O registro não pode ser usado: não tem linhas abaixo do cabeçalho.');
+-- row 223: LogRefusedNoHeader
+INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", "Italiano", "Nederlands", "Português") VALUES (
+  'The log cannot be used: it needs a header row naming at least a timestamp column and a value column (line %1).',
+  'Das Protokoll kann nicht verwendet werden: Es braucht eine Kopfzeile, die mindestens eine Zeitspalte und eine Wertespalte nennt (Zeile %1).',
+  'Le relevé ne peut pas être utilisé : il lui faut un en-tête nommant au moins une colonne d''heure et une colonne de valeurs (ligne %1).',
+  'El registro no se puede usar: necesita un encabezado que nombre al menos una columna de hora y una de valores (fila %1).',
+  'Il registro non può essere usato: serve un''intestazione che nomini almeno una colonna dell''ora e una dei valori (riga %1).',
+  'Het logboek kan niet worden gebruikt: het heeft een kopregel nodig met minstens een tijdkolom en een waardekolom (regel %1).',
+  'O registro não pode ser usado: precisa de um cabeçalho que nomeie ao menos uma coluna de hora e uma de valores (linha %1).');
+-- row 224: LogRefusedNoColumn
+INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", "Italiano", "Nederlands", "Português") VALUES (
+  'The log cannot be used: it has no column "%1"; its columns are %2.',
+  'Das Protokoll kann nicht verwendet werden: Es hat keine Spalte "%1"; seine Spalten sind %2.',
+  'Le relevé ne peut pas être utilisé : il n''a pas de colonne "%1" ; ses colonnes sont %2.',
+  'El registro no se puede usar: no tiene la columna "%1"; sus columnas son %2.',
+  'Il registro non può essere usato: non ha la colonna "%1"; le sue colonne sono %2.',
+  'Het logboek kan niet worden gebruikt: het heeft geen kolom "%1"; de kolommen zijn %2.',
+  'O registro não pode ser usado: não tem a coluna "%1"; suas colunas são %2.');
+-- row 225: LogRefusedSameColumn
+INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", "Italiano", "Nederlands", "Português") VALUES (
+  'The log cannot be used: it cannot take its times and its values from the one column "%1".',
+  'Das Protokoll kann nicht verwendet werden: Zeiten und Werte können nicht aus derselben Spalte "%1" kommen.',
+  'Le relevé ne peut pas être utilisé : les heures et les valeurs ne peuvent pas venir de la même colonne "%1".',
+  'El registro no se puede usar: las horas y los valores no pueden salir de la misma columna "%1".',
+  'Il registro non può essere usato: orari e valori non possono venire dalla stessa colonna "%1".',
+  'Het logboek kan niet worden gebruikt: tijden en waarden kunnen niet uit dezelfde kolom "%1" komen.',
+  'O registro não pode ser usado: horas e valores não podem vir da mesma coluna "%1".');
+-- row 226: LogRefusedNoDateInColumn
+INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", "Italiano", "Nederlands", "Português") VALUES (
+  'The log cannot be used: it has no row with a date-time in column "%1".',
+  'Das Protokoll kann nicht verwendet werden: Keine Zeile hat ein Datum mit Uhrzeit in der Spalte "%1".',
+  'Le relevé ne peut pas être utilisé : aucune ligne n''a de date et heure dans la colonne "%1".',
+  'El registro no se puede usar: ninguna fila tiene fecha y hora en la columna "%1".',
+  'Il registro non può essere usato: nessuna riga ha data e ora nella colonna "%1".',
+  'Het logboek kan niet worden gebruikt: geen regel heeft een datum en tijd in kolom "%1".',
+  'O registro não pode ser usado: nenhuma linha tem data e hora na coluna "%1".');
+-- row 227: LogRefusedNoDateBesideColumn
+INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", "Italiano", "Nederlands", "Português") VALUES (
+  'The log cannot be used: it has no row with a date-time beside column "%1".',
+  'Das Protokoll kann nicht verwendet werden: Keine Zeile hat ein Datum mit Uhrzeit neben der Spalte "%1".',
+  'Le relevé ne peut pas être utilisé : aucune ligne n''a de date et heure à côté de la colonne "%1".',
+  'El registro no se puede usar: ninguna fila tiene fecha y hora junto a la columna "%1".',
+  'Il registro non può essere usato: nessuna riga ha data e ora accanto alla colonna "%1".',
+  'Het logboek kan niet worden gebruikt: geen regel heeft een datum en tijd naast kolom "%1".',
+  'O registro não pode ser usado: nenhuma linha tem data e hora ao lado da coluna "%1".');
+-- row 228: LogRefusedNoDateAndNumber
+INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", "Italiano", "Nederlands", "Português") VALUES (
+  'The log cannot be used: it has no row with both a date-time and a number.',
+  'Das Protokoll kann nicht verwendet werden: Keine Zeile hat sowohl ein Datum mit Uhrzeit als auch eine Zahl.',
+  'Le relevé ne peut pas être utilisé : aucune ligne n''a à la fois une date et heure et un nombre.',
+  'El registro no se puede usar: ninguna fila tiene a la vez fecha y hora y un número.',
+  'Il registro non può essere usato: nessuna riga ha sia data e ora sia un numero.',
+  'Het logboek kan niet worden gebruikt: geen regel heeft zowel een datum en tijd als een getal.',
+  'O registro não pode ser usado: nenhuma linha tem ao mesmo tempo data e hora e um número.');
+-- row 229: LogRefusedNoLineEnd
+INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", "Italiano", "Nederlands", "Português") VALUES (
+  'The log cannot be used: it is not a text log: line %1 has no line end within %2 bytes.',
+  'Das Protokoll kann nicht verwendet werden: Es ist kein Textprotokoll; Zeile %1 hat innerhalb von %2 Bytes kein Zeilenende.',
+  'Le relevé ne peut pas être utilisé : ce n''est pas un relevé texte ; la ligne %1 n''a pas de fin de ligne dans les %2 octets.',
+  'El registro no se puede usar: no es un registro de texto; la fila %1 no tiene fin de línea en %2 bytes.',
+  'Il registro non può essere usato: non è un registro di testo; la riga %1 non ha fine riga entro %2 byte.',
+  'Het logboek kan niet worden gebruikt: het is geen tekstlogboek; regel %1 heeft geen regeleinde binnen %2 bytes.',
+  'O registro não pode ser usado: não é um registro de texto; a linha %1 não tem fim de linha em %2 bytes.');
+
+-- ---------------------------------------------------------------------------
+-- Day types and tariff
+-- ---------------------------------------------------------------------------
+-- row 230: DayTariffButton
+INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", "Italiano", "Nederlands", "Português") VALUES (
+  '&Day Types and Tariff',
+  'Tagestypen und Ta&rif',
+  'T&ypes de jours et tarif',
+  'Tipos de &día y tarifa',
+  'Tipi di &giorno e tariffa',
+  '&Dagtypen en tarief',
+  'Tipos de &dia e tarifa');
+-- row 231: DayTariffTitle
+INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", "Italiano", "Nederlands", "Português") VALUES (
+  'Day Types and Tariff',
+  'Tagestypen und Tarif',
+  'Types de jours et tarif',
+  'Tipos de día y tarifa',
+  'Tipi di giorno e tariffa',
+  'Dagtypen en tarief',
+  'Tipos de dia e tarifa');
+-- row 232: DayTypesNote
+INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", "Italiano", "Nederlands", "Português") VALUES (
+  'Hours and days from the day types',
+  'Stunden und Tage aus den Tagestypen',
+  'Heures et jours tirés des types de jours',
+  'Horas y días según los tipos de día',
+  'Ore e giorni dai tipi di giorno',
+  'Uren en dagen uit de dagtypen',
+  'Horas e dias dos tipos de dia');
+-- row 233: DayTypesFrame
+INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", "Italiano", "Nederlands", "Português") VALUES (
+  'Day types',
+  'Tagestypen',
+  'Types de jours',
+  'Tipos de día',
+  'Tipi di giorno',
+  'Dagtypen',
+  'Tipos de dia');
+-- row 234: DayTypeAdd
+INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", "Italiano", "Nederlands", "Português") VALUES (
+  '&Add day type',
+  'Tagestyp &hinzufügen',
+  '&Ajouter un type',
+  '&Añadir tipo',
+  '&Aggiungi tipo',
+  'Dagtype &toevoegen',
+  '&Adicionar tipo');
+-- row 235: DayTypeRemove
+INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", "Italiano", "Nederlands", "Português") VALUES (
+  '&Remove day type',
+  'Tagestyp &entfernen',
+  '&Retirer le type',
+  '&Quitar tipo',
+  '&Rimuovi tipo',
+  'Dagtype &verwijderen',
+  '&Remover tipo');
+-- row 236: DayTypeName
+INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", "Italiano", "Nederlands", "Português") VALUES (
+  'Name',
+  'Name',
+  'Nom',
+  'Nombre',
+  'Nome',
+  'Naam',
+  'Nome');
+-- row 237: DayTypeDays
+INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", "Italiano", "Nederlands", "Português") VALUES (
+  'Days per year',
+  'Tage pro Jahr',
+  'Jours par an',
+  'Días por año',
+  'Giorni all''anno',
+  'Dagen per jaar',
+  'Dias por ano');
+-- row 238: DayTypeNewName
+INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", "Italiano", "Nederlands", "Português") VALUES (
+  'Day type %1',
+  'Tagestyp %1',
+  'Type de jour %1',
+  'Tipo de día %1',
+  'Tipo di giorno %1',
+  'Dagtype %1',
+  'Tipo de dia %1');
+-- row 239: DayTypeChart
+INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", "Italiano", "Nederlands", "Português") VALUES (
+  'Flow at each hour (%)',
+  'Durchfluss in jeder Stunde (%)',
+  'Débit à chaque heure (%)',
+  'Caudal en cada hora (%)',
+  'Portata in ogni ora (%)',
+  'Debiet per uur (%)',
+  'Vazão em cada hora (%)');
+-- row 240: NameFlowAtHour
+INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", "Italiano", "Nederlands", "Português") VALUES (
+  'Flow from %1:00 to %2:00 (%)',
+  'Durchfluss von %1:00 bis %2:00 (%)',
+  'Débit de %1:00 à %2:00 (%)',
+  'Caudal de %1:00 a %2:00 (%)',
+  'Portata dalle %1:00 alle %2:00 (%)',
+  'Debiet van %1:00 tot %2:00 (%)',
+  'Vazão das %1:00 às %2:00 (%)');
+-- row 241: PricesFrame
+INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", "Italiano", "Nederlands", "Português") VALUES (
+  'Prices and demand charge',
+  'Preise und Leistungspreis',
+  'Prix et prime de puissance',
+  'Precios y cargo por demanda',
+  'Prezzi e quota potenza',
+  'Prijzen en capaciteitstarief',
+  'Preços e tarifa de demanda');
+-- row 242: PeriodFrom
+INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", "Italiano", "Nederlands", "Português") VALUES (
+  'From hour',
+  'Ab Stunde',
+  'De l''heure',
+  'Desde la hora',
+  'Dall''ora',
+  'Vanaf uur',
+  'Da hora');
+-- row 243: PeriodTo
+INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", "Italiano", "Nederlands", "Português") VALUES (
+  'To hour',
+  'Bis Stunde',
+  'À l''heure',
+  'Hasta la hora',
+  'All''ora',
+  'Tot uur',
+  'Até a hora');
+-- row 244: PeriodPrice
+INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", "Italiano", "Nederlands", "Português") VALUES (
+  'Price per kWh',
+  'Preis pro kWh',
+  'Prix par kWh',
+  'Precio por kWh',
+  'Prezzo per kWh',
+  'Prijs per kWh',
+  'Preço por kWh');
+-- row 245: PeriodAdd
+INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", "Italiano", "Nederlands", "Português") VALUES (
+  'Add p&eriod',
+  'Zeitraum hin&zufügen',
+  'Ajouter une &période',
+  'Añadir &periodo',
+  'Aggiungi &periodo',
+  '&Periode toevoegen',
+  'Adicionar &período');
+-- row 246: PeriodRemove
+INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", "Italiano", "Nederlands", "Português") VALUES (
+  'Remo&ve period',
+  'Zeitraum ent&fernen',
+  'Retirer la pé&riode',
+  'Quitar p&eriodo',
+  'Rimuovi p&eriodo',
+  'Periode verwij&deren',
+  'Remover p&eríodo');
+-- row 247: DemandChargeOn
+INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", "Italiano", "Nederlands", "Português") VALUES (
+  'Demand c&harge per kW and month',
+  '&Leistungspreis pro kW und Monat',
+  'Prime de puissance par kW et par &mois',
+  'Cargo por &demanda por kW y mes',
+  'Quota &potenza per kW e mese',
+  '&Capaciteitstarief per kW per maand',
+  'Tarifa de &demanda por kW e mês');
+-- row 248: DemandFrom
+INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", "Italiano", "Nederlands", "Português") VALUES (
+  'Billed hours from',
+  'Abgerechnete Stunden von',
+  'Heures facturées de',
+  'Horas facturadas de',
+  'Ore fatturate dalle',
+  'Gefactureerde uren van',
+  'Horas faturadas das');
+-- row 249: DemandTo
+INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", "Italiano", "Nederlands", "Português") VALUES (
+  'to',
+  'bis',
+  'à',
+  'a',
+  'alle',
+  'tot',
+  'às');
+-- row 250: TariffCostsFrame
+INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", "Italiano", "Nederlands", "Português") VALUES (
+  'Yearly costs',
+  'Jährliche Kosten',
+  'Coûts annuels',
+  'Costes anuales',
+  'Costi annui',
+  'Jaarlijkse kosten',
+  'Custos anuais');
+-- row 251: TariffEnergyCost
+INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", "Italiano", "Nederlands", "Português") VALUES (
+  'Energy cost',
+  'Energiekosten',
+  'Coût de l''énergie',
+  'Coste de energía',
+  'Costo dell''energia',
+  'Energiekosten',
+  'Custo de energia');
+-- row 252: TariffDemandCost
+INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", "Italiano", "Nederlands", "Português") VALUES (
+  'Demand cost',
+  'Leistungskosten',
+  'Coût de puissance',
+  'Coste por demanda',
+  'Costo della potenza',
+  'Capaciteitskosten',
+  'Custo de demanda');
+-- row 253: TariffPeakKW
+INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", "Italiano", "Nederlands", "Português") VALUES (
+  'Peak kW',
+  'Spitze kW',
+  'Pointe kW',
+  'Pico kW',
+  'Picco kW',
+  'Piek kW',
+  'Pico kW');
+-- row 254: ImportLog
+INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", "Italiano", "Nederlands", "Português") VALUES (
+  '&Import log…',
+  'Protokoll &importieren…',
+  '&Importer un journal…',
+  '&Importar registro…',
+  '&Importa registro…',
+  'Log &importeren…',
+  '&Importar registro…');
+-- row 255: OtherHours
+INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", "Italiano", "Nederlands", "Português") VALUES (
+  'Other hours (energy rate)',
+  'Übrige Stunden (Energiepreis)',
+  'Autres heures (tarif de l''énergie)',
+  'Otras horas (tarifa de energía)',
+  'Altre ore (tariffa dell''energia)',
+  'Overige uren (energietarief)',
+  'Outras horas (tarifa de energia)');
+-- row 256: DayTypesNone
+INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", "Italiano", "Nederlands", "Português") VALUES (
+  'No day types: the hour boxes and the days box of the data-entry screen hold the duty cycle.',
+  'Keine Tagestypen: Die Stundenfelder und das Tagefeld der Eingabemaske enthalten den Lastzyklus.',
+  'Aucun type de jour : les cases des heures et des jours de l''écran de saisie contiennent le cycle de service.',
+  'Sin tipos de día: las casillas de horas y de días de la pantalla de datos contienen el ciclo de trabajo.',
+  'Nessun tipo di giorno: le caselle delle ore e dei giorni della schermata dati contengono il ciclo di lavoro.',
+  'Geen dagtypen: de vakken voor uren en dagen van het invoerscherm bevatten de bedrijfscyclus.',
+  'Sem tipos de dia: as caixas de horas e de dias da tela de dados contêm o ciclo de trabalho.');
+-- row 257: TariffNeedsProject
+INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", "Italiano", "Nederlands", "Português") VALUES (
+  'The costs need the energy rate, the rated load power and a present method on the data-entry screen.',
+  'Für die Kosten braucht die Eingabemaske den Energiepreis, die Nennleistung der Last und ein bisheriges Verfahren.',
+  'Les coûts demandent le tarif de l''énergie, la puissance nominale et une méthode actuelle sur l''écran de saisie.',
+  'Los costes necesitan la tarifa de energía, la potencia nominal y un método actual en la pantalla de datos.',
+  'I costi richiedono la tariffa dell''energia, la potenza nominale e un metodo attuale nella schermata dati.',
+  'Voor de kosten zijn het energietarief, het nominale vermogen en een huidige methode op het invoerscherm nodig.',
+  'Os custos precisam da tarifa de energia, da potência nominal e de um método atual na tela de dados.');
+-- row 258: RefuseTooManyDayTypes
+INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", "Italiano", "Nederlands", "Português") VALUES (
+  'At most %1 day types are allowed.',
+  'Höchstens %1 Tagestypen sind erlaubt.',
+  'Au plus %1 types de jours sont permis.',
+  'Se permiten como máximo %1 tipos de día.',
+  'Sono ammessi al massimo %1 tipi di giorno.',
+  'Ten hoogste %1 dagtypen zijn toegestaan.',
+  'São permitidos no máximo %1 tipos de dia.');
+-- row 259: RefuseDayTypeName
+INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", "Italiano", "Nederlands", "Português") VALUES (
+  'Day type %1 has no name.',
+  'Tagestyp %1 hat keinen Namen.',
+  'Le type de jour %1 n''a pas de nom.',
+  'El tipo de día %1 no tiene nombre.',
+  'Il tipo di giorno %1 non ha un nome.',
+  'Dagtype %1 heeft geen naam.',
+  'O tipo de dia %1 não tem nome.');
+-- row 260: RefuseDayTypeDays
+INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", "Italiano", "Nederlands", "Português") VALUES (
+  'The days per year of "%1" must be a number, 0 or more.',
+  'Die Tage pro Jahr von "%1" müssen eine Zahl ab 0 sein.',
+  'Les jours par an de "%1" doivent être un nombre, 0 ou plus.',
+  'Los días por año de "%1" deben ser un número, 0 o más.',
+  'I giorni all''anno di "%1" devono essere un numero, 0 o più.',
+  'De dagen per jaar van "%1" moeten een getal van 0 of meer zijn.',
+  'Os dias por ano de "%1" devem ser um número, 0 ou mais.');
+-- row 261: RefuseTooFewDays
+INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", "Italiano", "Nederlands", "Português") VALUES (
+  'The day types'' days add up to less than 1.',
+  'Die Tage der Tagestypen ergeben zusammen weniger als 1.',
+  'Les jours des types de jours font moins de 1 au total.',
+  'Los días de los tipos de día suman menos de 1.',
+  'I giorni dei tipi di giorno sommano meno di 1.',
+  'De dagen van de dagtypen tellen op tot minder dan 1.',
+  'Os dias dos tipos de dia somam menos de 1.');
+-- row 262: RefuseTooManyDays
+INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", "Italiano", "Nederlands", "Português") VALUES (
+  'The day types'' days add up to more than %1.',
+  'Die Tage der Tagestypen ergeben zusammen mehr als %1.',
+  'Les jours des types de jours font plus de %1 au total.',
+  'Los días de los tipos de día suman más de %1.',
+  'I giorni dei tipi di giorno sommano più di %1.',
+  'De dagen van de dagtypen tellen op tot meer dan %1.',
+  'Os dias dos tipos de dia somam mais de %1.');
+-- row 263: RefuseFlowStep
+INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", "Italiano", "Nederlands", "Português") VALUES (
+  '"%1", %2:00: the flow must be 0, 10, 20, … or 100 %.',
+  '"%1", %2:00: Der Durchfluss muss 0, 10, 20, … oder 100 % sein.',
+  '"%1", %2:00 : le débit doit être 0, 10, 20, … ou 100 %.',
+  '"%1", %2:00: el caudal debe ser 0, 10, 20, … o 100 %.',
+  '"%1", %2:00: la portata deve essere 0, 10, 20, … o 100 %.',
+  '"%1", %2:00: het debiet moet 0, 10, 20, … of 100 % zijn.',
+  '"%1", %2:00: a vazão deve ser 0, 10, 20, … ou 100 %.');
+-- row 264: RefusePeriodHours
+INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", "Italiano", "Nederlands", "Português") VALUES (
+  'Price period %1: the hours run from 0 to 24.',
+  'Preiszeitraum %1: Die Stunden reichen von 0 bis 24.',
+  'Période de prix %1 : les heures vont de 0 à 24.',
+  'Periodo de precio %1: las horas van de 0 a 24.',
+  'Periodo di prezzo %1: le ore vanno da 0 a 24.',
+  'Prijsperiode %1: de uren lopen van 0 tot 24.',
+  'Período de preço %1: as horas vão de 0 a 24.');
+-- row 265: RefuseEmptyPeriod
+INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", "Italiano", "Nederlands", "Português") VALUES (
+  'Price period %1 has no hours: from and to are the same.',
+  'Preiszeitraum %1 hat keine Stunden: Von und Bis sind gleich.',
+  'La période de prix %1 n''a pas d''heures : le début et la fin sont égaux.',
+  'El periodo de precio %1 no tiene horas: desde y hasta son iguales.',
+  'Il periodo di prezzo %1 non ha ore: inizio e fine coincidono.',
+  'Prijsperiode %1 heeft geen uren: van en tot zijn gelijk.',
+  'O período de preço %1 não tem horas: início e fim são iguais.');
+-- row 266: RefusePeriodsOverlap
+INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", "Italiano", "Nederlands", "Português") VALUES (
+  'Price period %1 shares hours with an earlier period.',
+  'Preiszeitraum %1 teilt Stunden mit einem früheren Zeitraum.',
+  'La période de prix %1 partage des heures avec une période précédente.',
+  'El periodo de precio %1 comparte horas con un periodo anterior.',
+  'Il periodo di prezzo %1 condivide ore con un periodo precedente.',
+  'Prijsperiode %1 deelt uren met een eerdere periode.',
+  'O período de preço %1 compartilha horas com um período anterior.');
+-- row 267: RefusePeriodPrice
+INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", "Italiano", "Nederlands", "Português") VALUES (
+  'Price period %1: the price must be a number, 0 or more.',
+  'Preiszeitraum %1: Der Preis muss eine Zahl ab 0 sein.',
+  'Période de prix %1 : le prix doit être un nombre, 0 ou plus.',
+  'Periodo de precio %1: el precio debe ser un número, 0 o más.',
+  'Periodo di prezzo %1: il prezzo deve essere un numero, 0 o più.',
+  'Prijsperiode %1: de prijs moet een getal van 0 of meer zijn.',
+  'Período de preço %1: o preço deve ser um número, 0 ou mais.');
+-- row 268: RefuseDemandHours
+INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", "Italiano", "Nederlands", "Português") VALUES (
+  'The billed demand hours run from 0 to 24.',
+  'Die abgerechneten Stunden reichen von 0 bis 24.',
+  'Les heures de puissance facturées vont de 0 à 24.',
+  'Las horas de demanda facturadas van de 0 a 24.',
+  'Le ore di potenza fatturate vanno da 0 a 24.',
+  'De gefactureerde uren lopen van 0 tot 24.',
+  'As horas de demanda faturadas vão de 0 a 24.');
+-- row 269: RefuseEmptyDemandWindow
+INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", "Italiano", "Nederlands", "Português") VALUES (
+  'The billed demand hours are empty: from and to are the same.',
+  'Die abgerechneten Stunden sind leer: Von und Bis sind gleich.',
+  'Les heures de puissance facturées sont vides : le début et la fin sont égaux.',
+  'Las horas de demanda facturadas están vacías: desde y hasta son iguales.',
+  'Le ore di potenza fatturate sono vuote: inizio e fine coincidono.',
+  'De gefactureerde uren zijn leeg: van en tot zijn gelijk.',
+  'As horas de demanda faturadas estão vazias: início e fim são iguais.');
+-- row 270: RefuseDemandCharge
+INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", "Italiano", "Nederlands", "Português") VALUES (
+  'The demand charge must be a number, 0 or more.',
+  'Der Leistungspreis muss eine Zahl ab 0 sein.',
+  'La prime de puissance doit être un nombre, 0 ou plus.',
+  'El cargo por demanda debe ser un número, 0 o más.',
+  'La quota potenza deve essere un numero, 0 o più.',
+  'Het capaciteitstarief moet een getal van 0 of meer zijn.',
+  'A tarifa de demanda deve ser um número, 0 ou mais.');
+-- row 271: PeriodCostFrame
+INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", "Italiano", "Nederlands", "Português") VALUES (
+  'Cost by price period',
+  'Kosten nach Preiszeitraum',
+  'Coût par période de prix',
+  'Coste por periodo de precio',
+  'Costo per periodo di prezzo',
+  'Kosten per prijsperiode',
+  'Custo por período de preço');
+-- row 272: PeriodHeading
+INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", "Italiano", "Nederlands", "Português") VALUES (
+  'Hours',
+  'Stunden',
+  'Heures',
+  'Horas',
+  'Ore',
+  'Uren',
+  'Horas');
+-- row 273: PeriodHours
+INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", "Italiano", "Nederlands", "Português") VALUES (
+  '%1:00 to %2:00',
+  '%1:00 bis %2:00',
+  '%1:00 à %2:00',
+  '%1:00 a %2:00',
+  '%1:00 – %2:00',
+  '%1:00 tot %2:00',
+  '%1:00 às %2:00');
+-- row 274: YearlyDemandSaving
+INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", "Italiano", "Nederlands", "Português") VALUES (
+  'Yearly demand saving',
+  'Jährliche Einsparung beim Leistungspreis',
+  'Économie annuelle sur la puissance',
+  'Ahorro anual por demanda',
+  'Risparmio annuo sulla potenza',
+  'Jaarlijkse besparing op capaciteit',
+  'Economia anual de demanda');
+-- row 275: YearlyDemandPenalty
+INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", "Italiano", "Nederlands", "Português") VALUES (
+  'Yearly demand penalty: the inverter''s peak is higher',
+  'Jährliche Mehrkosten beim Leistungspreis: Die Spitze des Umrichters ist höher',
+  'Surcoût annuel de puissance : la pointe de l''onduleur est plus haute',
+  'Penalización anual por demanda: el pico del inversor es mayor',
+  'Penale annua sulla potenza: il picco dell''inverter è più alto',
+  'Jaarlijkse meerkosten op capaciteit: de piek van de omvormer is hoger',
+  'Penalidade anual de demanda: o pico do inversor é maior');
+-- row 276: NameProfileChart
+INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", "Italiano", "Nederlands", "Português") VALUES (
+  'Flow profile of %1',
+  'Durchflussprofil von %1',
+  'Profil de débit de %1',
+  'Perfil de caudal de %1',
+  'Profilo di portata di %1',
+  'Debietprofiel van %1',
+  'Perfil de vazão de %1');
+-- row 277: NameProfileHour
+INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", "Italiano", "Nederlands", "Português") VALUES (
+  '%1:00 to %2:00, %3 % flow',
+  '%1:00 bis %2:00, %3 % Durchfluss',
+  '%1:00 à %2:00, débit %3 %',
+  '%1:00 a %2:00, caudal %3 %',
+  '%1:00 – %2:00, portata %3 %',
+  '%1:00 tot %2:00, debiet %3 %',
+  '%1:00 às %2:00, vazão %3 %');
+-- row 278: TariffTotalCost
+INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", "Italiano", "Nederlands", "Português") VALUES (
+  'Total cost',
+  'Gesamtkosten',
+  'Coût total',
+  'Coste total',
+  'Costo totale',
+  'Totale kosten',
+  'Custo total');
