@@ -165,6 +165,25 @@ enum class ProgramText {
     PlantDefaults,
     FactorStaticHead,
     DatabaseYearlySaving,
+    // Day types and hourly prices
+    TariffNeedsDayTypes,
+    DayTypesNotUsable,
+    TooManyDayTypes,
+    DayTypeWithoutName,
+    DayTypeDaysInvalid,
+    DayTypesTooFewDays,
+    DayTypesTooManyDays,
+    DayTypeFlowInvalid,
+    TariffNotUsable,
+    PricePeriodHoursInvalid,
+    PricePeriodEmpty,
+    PricePeriodsOverlap,
+    PricePeriodPriceInvalid,
+    DemandHoursInvalid,
+    DemandHoursEmpty,
+    DemandChargeInvalid,
+    TariffEntryInvalid,
+    DayTariffLineNotTaken, // %1 file, %2 line number
 
     Count
 };
