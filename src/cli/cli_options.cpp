@@ -39,7 +39,8 @@ constexpr OptionDefinition kEvaluateOptions[] {
     {QLatin1StringView("--db"), 0, true,
      "      --db FILE          the database to use (default: \"Zorvane Database.mdb\" beside\n"
      "                         zorvane-calc, else the installed one in\n"
-     "                         <prefix>/share/zorvane-calculator; named at the end of this text)\n"},
+     "                         <prefix>/share/zorvane-calculator; named at the end of this "
+     "text)\n"},
     {QLatin1StringView("--language"), 'l', true,
      "  -l, --language NAME    a language of the database; it words the warnings and the printed\n"
      "                         report (default: the language the program remembers, else the "

@@ -129,10 +129,13 @@ ExitStatus evaluate(const EvaluateOptions &options, const CliEnvironment &enviro
             progress.clear();
             message(environment, *outcome.warning);
         }
-        // A plant line left aside: the project was evaluated on the database's curves.
-        if (outcome.note && !options.quiet) {
-            progress.clear();
-            message(environment, *outcome.note);
+        // A plant line left aside (the project was evaluated on the database's curves), or a
+        // day-type line (without day types and prices).
+        if (!options.quiet) {
+            for (const QString &note : outcome.notes) {
+                progress.clear();
+                message(environment, note);
+            }
         }
         summary.add(outcome);
         results.write(format->project(outcome));

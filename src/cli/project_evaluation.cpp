@@ -117,7 +117,10 @@ ProjectEvaluation evaluateProjectFile(const QString &path, const BatchContext &c
     }
     const LoadedProjectFile &file = std::get<LoadedProjectFile>(loaded);
     if (file.plantLineNotTaken)
-        outcome.note = plantLineWarning(outcome.file, *file.plantLineNotTaken, context.texts());
+        outcome.notes << plantLineWarning(outcome.file, *file.plantLineNotTaken, context.texts());
+    if (file.dayTariffLineNotTaken)
+        outcome.notes << dayTariffLineWarning(outcome.file, *file.dayTariffLineNotTaken,
+                                              context.texts());
     ProjectRecord project = asLoaded(file.project, context);
     outcome.currency = project.currencyUnits;
     outcome.powerUnits = project.powerUnits;
