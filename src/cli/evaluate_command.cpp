@@ -119,8 +119,8 @@ ExitStatus evaluate(const EvaluateOptions &options, const CliEnvironment &enviro
             status = ExitStatus::Refused;
             continue;
         }
-        ProjectEvaluation evaluation = evaluateProjectFile(std::get<QString>(*next), context,
-                                                           analysisRequest, options.plant);
+        ProjectEvaluation evaluation = evaluateProjectFile(
+            std::get<QString>(*next), context, analysisRequest, options.plant, options.dayTariff);
         const ProjectOutcome &outcome = evaluation.outcome;
         if (!outcome.evaluated())
             status = ExitStatus::Refused;

@@ -2,6 +2,7 @@
 
 #include "localisation/program_texts.h"
 #include "model/duty_cycle.h"
+#include "model/project_tariff.h"
 #include "projectfile/project_file.h"
 #include "projectfile/project_file_io.h"
 
@@ -83,6 +84,21 @@ std::optional<QString> replaceDutyCycle(const QString &projectPath,
         return QStringLiteral("The duty cycle cannot be put into the project file \"%1\": %2.")
             .arg(QDir::toNativeSeparators(projectPath), *reason);
     return saveProjectFileBytes(projectPath, std::get<QByteArray>(replaced), english);
+}
+
+std::optional<QString> replaceDayTypes(const QString &projectPath, const DayTypes &dayTypes)
+{
+    const ProgramTexts english; // bin-log reads no database, so its messages stay English
+    auto loaded = loadProjectFile(projectPath, english);
+    if (const auto *warning = std::get_if<QString>(&loaded))
+        return *warning;
+    ProjectRecord project = std::get<LoadedProjectFile>(loaded).project;
+    project.dayTypes = dayTypes;
+    if (const auto problem = showDayTypeDutyCycle(project))
+        return QStringLiteral("The day types cannot be put into the project file \"%1\": %2")
+            .arg(QDir::toNativeSeparators(projectPath),
+                 dayTypeProblemText(*problem, DayTariffTexts {}));
+    return saveProjectFileBytes(projectPath, writeProjectFile(project), english);
 }
 
 } // namespace zorvane::cli

@@ -54,6 +54,11 @@ struct ProjectOutcome
     QStringList notes;
     // Of a loaded project whose plant model is on: the plant's curves, which the figures use.
     std::optional<PlantCurves> plant;
+    // Of a loaded project: the hours per day at each flow step that the calculation uses (with
+    // day types their exact duty cycle).
+    std::optional<std::array<double, kFlowLevels>> hoursPerFlowStep;
+    // Of an evaluated project with prices or a demand charge: the tariff's figures.
+    std::optional<TariffResult> tariff;
 
     bool evaluated() const { return status == ProjectStatus::Evaluated; }
     bool loaded() const { return status != ProjectStatus::Unreadable; }

@@ -190,6 +190,61 @@ QString jsonPlant(const std::optional<PlantCurves> &plant)
     return out + u'}';
 }
 
+// The "hoursPerFlowStep" member of a project's JSON object, with its leading comma: the eleven
+// hours, null when the project could not be read.
+QString jsonHours(const std::optional<std::array<double, kFlowLevels>> &hours)
+{
+    QString out = QStringLiteral(",\"hoursPerFlowStep\":");
+    if (!hours)
+        return out + kNull;
+    out += u'[';
+    for (std::size_t step = 0; step < hours->size(); ++step)
+        out += (step > 0 ? QStringLiteral(",") : QString())
+            + plainFigure((*hours)[step]).value_or(kNull);
+    return out + u']';
+}
+
+// The tariff's figures by their names in JSON's "tariff" and the text format's lines; money but
+// for the two peaks.
+struct TariffFigure
+{
+    QLatin1StringView name;
+    double (*figure)(const TariffResult &);
+    bool money;
+};
+const std::array<TariffFigure, 5> kTariffFigures {{
+    {QLatin1StringView("presentEnergyCost"),
+     [](const TariffResult &t) { return t.present.energyCost; }, true},
+    {QLatin1StringView("driveEnergyCost"), [](const TariffResult &t) { return t.drive.energyCost; },
+     true},
+    {QLatin1StringView("presentPeakKW"), [](const TariffResult &t) { return t.present.peakKW; },
+     false},
+    {QLatin1StringView("drivePeakKW"), [](const TariffResult &t) { return t.drive.peakKW; }, false},
+    {QLatin1StringView("yearlyDemandSaving"),
+     [](const TariffResult &t) { return t.yearlyDemandSaving; }, true},
+}};
+constexpr int kPeakKWDecimals = 3;
+
+// The "tariff" member of a project's JSON object, with its leading comma; empty when the project
+// has no prices and no demand charge. Money to the cent, the peaks to the watt.
+QString jsonTariff(const std::optional<TariffResult> &tariff)
+{
+    if (!tariff)
+        return {};
+    QString out = QStringLiteral(",\"tariff\":{");
+    for (const TariffFigure &figure : kTariffFigures) {
+        if (figure.name != kTariffFigures.front().name)
+            out += u',';
+        const double value = figure.figure(*tariff);
+        out += jsonString(figure.name) + u':'
+            + (figure.money
+                   ? plainAmount(value)
+                   : plainFigure(roundDecimals(value, kPeakKWDecimals, TieRule::AwayFromZero)))
+                  .value_or(kNull);
+    }
+    return out + u'}';
+}
+
 class TextFormat final : public ResultFormat
 {
 public:
@@ -211,6 +266,8 @@ public:
         } else {
             for (qsizetype i = 0; i < m_labels.size(); ++i)
                 out += line(m_labels.at(i), outcome.resultTexts.value(i));
+            if (outcome.tariff)
+                out += tariffLines(outcome);
             if (m_analysis)
                 out += analysisLines(outcome);
         }
@@ -296,6 +353,20 @@ private:
         return out;
     }
 
+    // The tariff's figures, money as the program shows money, the peaks in kW.
+    QString tariffLines(const ProjectOutcome &outcome) const
+    {
+        QString out;
+        for (const TariffFigure &figure : kTariffFigures) {
+            const double value = figure.figure(*outcome.tariff);
+            out += line(figure.name,
+                        figure.money ? moneyText(outcome.currency, value, m_locale)
+                                     : m_locale.toString(value, 'f', kPeakKWDecimals)
+                                + QStringLiteral(" kW"));
+        }
+        return out;
+    }
+
     // What a sensitivity factor was set to, for people: "80 %" of the saving, "3 %" a year,
     // "10 years", "1 flow step down".
     QString variedText(SensitivityFactor factor, double varied) const
@@ -364,6 +435,8 @@ public:
                 + plainFigure(outcome.figures[index]).value_or(kNull);
         }
         out += u'}';
+        out += jsonHours(outcome.hoursPerFlowStep);
+        out += jsonTariff(outcome.tariff);
         if (m_analysis)
             out += QStringLiteral(",\"analysis\":") + jsonAnalysis(outcome.analysis);
         out += jsonPlant(outcome.plant);
