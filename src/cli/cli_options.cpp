@@ -757,7 +757,9 @@ Formats:
         with --analysis then the nine scalar figures of json's "analysis", by the same names;
         with an option of the plant model then inverterCurve0 to inverterCurve10,
         presentCurve0 to presentCurve10, speedPercent0 to speedPercent10 and unitsRunning0 to
-        unitsRunning10, as json's "plant".
+        unitsRunning10, as json's "plant"; with --hour-prices or --demand-charge then
+        presentEnergyCost, driveEnergyCost, presentPeakKW, drivePeakKW and
+        yearlyDemandSaving, as json's "tariff".
         The summary table: currency, evaluated, refused, left_out, daily_saving,
         yearly_saving, net_investment, payback_days, payback_years (with --analysis also
         npv, analysed, analysis_left_out, yearly_energy_saved_kwh,

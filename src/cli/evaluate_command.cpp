@@ -62,8 +62,11 @@ ExitStatus evaluate(const EvaluateOptions &options, const CliEnvironment &enviro
         return ExitStatus::Usage;
     }
     const BatchContext &context = std::get<BatchContext>(opened);
-    const auto format = makeResultFormat(options.format, resultLabelNames(), context.locale(),
-                                         options.analysis, anyPlantOverride(options.plant));
+    const bool pricesGiven
+        = options.dayTariff.pricePeriods.has_value() || options.dayTariff.demandCharge.has_value();
+    const auto format
+        = makeResultFormat(options.format, resultLabelNames(), context.locale(), options.analysis,
+                           anyPlantOverride(options.plant), pricesGiven);
     // The remembered settings of the analysis, with those given on the command line instead.
     std::optional<AnalysisSettings> analysisSettings;
     if (options.analysis) {

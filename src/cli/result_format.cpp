@@ -225,6 +225,15 @@ const std::array<TariffFigure, 5> kTariffFigures {{
 }};
 constexpr int kPeakKWDecimals = 3;
 
+// A figure of the tariff as a plain number: money to the cent, a peak to the watt; nothing for a
+// figure beyond every number.
+std::optional<QString> tariffFigureText(const TariffFigure &figure, const TariffResult &tariff)
+{
+    const double value = figure.figure(tariff);
+    return figure.money ? plainAmount(value)
+                        : plainFigure(roundDecimals(value, kPeakKWDecimals, TieRule::AwayFromZero));
+}
+
 // The "tariff" member of a project's JSON object, with its leading comma; empty when the project
 // has no prices and no demand charge. Money to the cent, the peaks to the watt.
 QString jsonTariff(const std::optional<TariffResult> &tariff)
@@ -235,12 +244,7 @@ QString jsonTariff(const std::optional<TariffResult> &tariff)
     for (const TariffFigure &figure : kTariffFigures) {
         if (figure.name != kTariffFigures.front().name)
             out += u',';
-        const double value = figure.figure(*tariff);
-        out += jsonString(figure.name) + u':'
-            + (figure.money
-                   ? plainAmount(value)
-                   : plainFigure(roundDecimals(value, kPeakKWDecimals, TieRule::AwayFromZero)))
-                  .value_or(kNull);
+        out += jsonString(figure.name) + u':' + tariffFigureText(figure, *tariff).value_or(kNull);
     }
     return out + u'}';
 }
@@ -492,8 +496,11 @@ private:
 class CsvFormat final : public ResultFormat
 {
 public:
-    CsvFormat(QStringList labels, bool analysis, bool plantColumns)
-        : m_labels(std::move(labels)), m_analysis(analysis), m_plantColumns(plantColumns)
+    CsvFormat(QStringList labels, bool analysis, bool plantColumns, bool tariffColumns)
+        : m_labels(std::move(labels))
+        , m_analysis(analysis)
+        , m_plantColumns(plantColumns)
+        , m_tariffColumns(tariffColumns)
     { }
 
     QByteArray header() const override
@@ -512,6 +519,10 @@ public:
                 for (int step = 0; step < kPlantSteps; ++step)
                     names << series.name + QString::number(step);
             }
+        }
+        if (m_tariffColumns) {
+            for (const TariffFigure &figure : kTariffFigures)
+                names << figure.name;
         }
         return row(names);
     }
@@ -551,6 +562,11 @@ public:
                     field(outcome.plant ? plantFigure(series.figure((*outcome.plant)[step]))
                                         : QString());
             }
+        }
+        if (m_tariffColumns) {
+            for (const TariffFigure &figure : kTariffFigures)
+                field(outcome.tariff ? tariffFigureText(figure, *outcome.tariff).value_or(QString())
+                                     : QString());
         }
         out += u'\n';
         return out.toUtf8();
@@ -615,18 +631,21 @@ private:
     QStringList m_labels;
     bool m_analysis;
     bool m_plantColumns;
+    bool m_tariffColumns;
 };
 
 } // namespace
 
 std::unique_ptr<ResultFormat> makeResultFormat(OutputFormat format, QStringList resultLabels,
-                                               QLocale locale, bool analysis, bool plantColumns)
+                                               QLocale locale, bool analysis, bool plantColumns,
+                                               bool tariffColumns)
 {
     switch (format) {
     case OutputFormat::Json:
         return std::make_unique<JsonFormat>(std::move(resultLabels), analysis);
     case OutputFormat::Csv:
-        return std::make_unique<CsvFormat>(std::move(resultLabels), analysis, plantColumns);
+        return std::make_unique<CsvFormat>(std::move(resultLabels), analysis, plantColumns,
+                                           tariffColumns);
     case OutputFormat::Text:
         break;
     }

@@ -135,6 +135,16 @@ TEST(CliResultFormatTest, writesTheTariffWhereTheProjectHasOne)
         "\"yearlyDemandSaving\":-192}}\n"))
         << bytes(json->project(priced));
 
+    // CSV carries the columns when prices are given for the batch; a project without a tariff
+    // (refused) leaves them empty.
+    const auto csv = makeResultFormat(OutputFormat::Csv, kLabels, kUsEnglish, false, false, true);
+    EXPECT_TRUE(csv->header().endsWith(
+        ",presentEnergyCost,driveEnergyCost,presentPeakKW,drivePeakKW,yearlyDemandSaving\n"));
+    EXPECT_TRUE(csv->project(priced).endsWith(",37230,26980.8,50,51.6,-192\n"))
+        << bytes(csv->project(priced));
+    EXPECT_TRUE(
+        csv->project(refused(QStringLiteral("r.QRX"), QStringLiteral("!"))).endsWith(",,,,,\n"));
+
     const auto text = makeResultFormat(OutputFormat::Text, kLabels, kUsEnglish);
     EXPECT_EQ(bytes(text->project(priced)),
               "p.QRX\n"
