@@ -142,8 +142,10 @@ TEST(CliResultFormatTest, writesTheTariffWhereTheProjectHasOne)
         ",presentEnergyCost,driveEnergyCost,presentPeakKW,drivePeakKW,yearlyDemandSaving\n"));
     EXPECT_TRUE(csv->project(priced).endsWith(",37230,26980.8,50,51.6,-192\n"))
         << bytes(csv->project(priced));
-    EXPECT_TRUE(
-        csv->project(refused(QStringLiteral("r.QRX"), QStringLiteral("!"))).endsWith(",,,,,\n"));
+    const QByteArray refusedRow
+        = csv->project(refused(QStringLiteral("r.QRX"), QStringLiteral("!")));
+    EXPECT_EQ(refusedRow.count(','), csv->header().count(','));
+    EXPECT_TRUE(refusedRow.endsWith(",,,,,\n"));
 
     const auto text = makeResultFormat(OutputFormat::Text, kLabels, kUsEnglish);
     EXPECT_EQ(bytes(text->project(priced)),
