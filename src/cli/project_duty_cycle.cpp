@@ -79,6 +79,13 @@ std::optional<QString> replaceDutyCycle(const QString &projectPath,
     auto loaded = loadProjectFile(projectPath, english);
     if (const auto *warning = std::get_if<QString>(&loaded))
         return *warning;
+    // Its day types make its duty cycle and would hide the hours: the log's day types are what
+    // such a project takes.
+    if (!std::get<LoadedProjectFile>(loaded).project.dayTypes.empty())
+        return QStringLiteral(
+                   "The duty cycle cannot be put into the project file \"%1\": its day "
+                   "types make its duty cycle; give bin-log --day-types to replace them.")
+            .arg(QDir::toNativeSeparators(projectPath));
     auto replaced = withDutyCycle(std::get<LoadedProjectFile>(loaded).bytes, hourTexts);
     if (const auto *reason = std::get_if<QString>(&replaced))
         return QStringLiteral("The duty cycle cannot be put into the project file \"%1\": %2.")

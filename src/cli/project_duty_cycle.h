@@ -21,7 +21,8 @@ std::variant<QByteArray, QString> withDutyCycle(const QByteArray &projectBytes,
                                                 const std::array<QString, kFlowLevels> &hourTexts);
 
 // Loads the file as the program loads it, replaces its hours and total, and writes it back the
-// way saving does (a complete new file or none). The warning text on failure.
+// way saving does (a complete new file or none). The warning text on failure, also for a project
+// with day types, whose hours follow them.
 std::optional<QString> replaceDutyCycle(const QString &projectPath,
                                         const std::array<QString, kFlowLevels> &hourTexts);
 

@@ -1281,6 +1281,17 @@ private Q_SLOTS:
         QCOMPARE(
             readJsonLines(evaluated.out).first().value(QStringLiteral("hoursPerFlowStep")),
             QJsonValue(QJsonArray {0, 0, 0, 16.8493150684932, 0, 0, 0, 0, 7.15068493150685, 0, 0}));
+
+        // One average day into a project with day types would be hidden by them: refused, and
+        // the file stays as it was.
+        const Run average = runCalc({QStringLiteral("bin-log"), QStringLiteral("log.csv"),
+                                     QStringLiteral("--into"), QStringLiteral("p.QRX")},
+                                    temp.path());
+        QCOMPARE(average.exitCode, 1);
+        QVERIFY2(average.err.contains("its day types make its duty cycle; give bin-log "
+                                      "--day-types to replace them."),
+                 average.err.constData());
+        QCOMPARE(fileBytes(project), updated);
     }
 
     void shouldSayWhyALogWasRefused()
