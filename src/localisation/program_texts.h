@@ -165,20 +165,20 @@ enum class ProgramText {
     PlantDefaults,
     FactorStaticHead,
     DatabaseYearlySaving,
-    // Day types and hourly prices
+    // Day types and hourly prices: the refusals of the calculation (model/day_tariff_texts.h)
     TariffNeedsDayTypes,
-    DayTypesNotUsable,
-    TooManyDayTypes,
-    DayTypeWithoutName,
-    DayTypeDaysInvalid,
+    DayTypesNotUsable, // %1 the reason
+    TooManyDayTypes, // %1 the most
+    DayTypeWithoutName, // %1 its number
+    DayTypeDaysInvalid, // %1 its number
     DayTypesTooFewDays,
-    DayTypesTooManyDays,
-    DayTypeFlowInvalid,
-    TariffNotUsable,
-    PricePeriodHoursInvalid,
-    PricePeriodEmpty,
-    PricePeriodsOverlap,
-    PricePeriodPriceInvalid,
+    DayTypesTooManyDays, // %1 the most
+    DayTypeFlowInvalid, // %1 its number, %2 the hour
+    TariffNotUsable, // %1 the reason
+    PricePeriodHoursInvalid, // %1 its number
+    PricePeriodEmpty, // %1 its number
+    PricePeriodsOverlap, // %1 its number
+    PricePeriodPriceInvalid, // %1 its number
     DemandHoursInvalid,
     DemandHoursEmpty,
     DemandChargeInvalid,
