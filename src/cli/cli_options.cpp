@@ -725,7 +725,8 @@ Formats:
                           alike), "netInvestment" (0.8, 1.2), "discountRate" and
                           "escalation" (the rates in % used, 2 points down and up),
                           "serviceLife" (the years, 5 down and up) or "dutyCycle" (-1,
-                          +1: every step's hours one flow step down, up), and on the
+                          +1: every step's hours one flow step down, up; with day
+                          types every hour of each day type), and on the
                           plant model "staticHead" (the static head in %, 10 points
                           down and up); the limits of the settings hold. IRR has no
                           upper limit
