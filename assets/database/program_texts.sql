@@ -1149,9 +1149,490 @@ INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", 
   'Economia anual com as curvas do banco de dados');
 
 -- ---------------------------------------------------------------------------
+-- Importing a flow log
+-- ---------------------------------------------------------------------------
+-- row 177: ImportLogTitle
+INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", "Italiano", "Nederlands", "Português") VALUES (
+  'Import Log',
+  'Protokoll importieren',
+  'Importer un relevé',
+  'Importar registro',
+  'Importa registro',
+  'Logboek importeren',
+  'Importar registro');
+-- row 178: ImportLogFileFilter
+INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", "Italiano", "Nederlands", "Português") VALUES (
+  'Flow logs (*.csv *.txt);;All files (*)',
+  'Durchflussprotokolle (*.csv *.txt);;Alle Dateien (*)',
+  'Relevés de débit (*.csv *.txt);;Tous les fichiers (*)',
+  'Registros de caudal (*.csv *.txt);;Todos los archivos (*)',
+  'Registri di portata (*.csv *.txt);;Tutti i file (*)',
+  'Debietlogboeken (*.csv *.txt);;Alle bestanden (*)',
+  'Registros de vazão (*.csv *.txt);;Todos os arquivos (*)');
+-- row 179: ImportLogFile
+INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", "Italiano", "Nederlands", "Português") VALUES (
+  'Log: %1',
+  'Protokoll: %1',
+  'Relevé : %1',
+  'Registro: %1',
+  'Registro: %1',
+  'Logboek: %1',
+  'Registro: %1');
+-- row 180: ImportLogPreviewFrame
+INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", "Italiano", "Nederlands", "Português") VALUES (
+  'First rows of the log',
+  'Erste Zeilen des Protokolls',
+  'Premières lignes du relevé',
+  'Primeras filas del registro',
+  'Prime righe del registro',
+  'Eerste regels van het logboek',
+  'Primeiras linhas do registro');
+-- row 181: ImportLogTimeColumn
+INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", "Italiano", "Nederlands", "Português") VALUES (
+  '&Time column',
+  '&Zeitspalte',
+  'Colonne de l''&heure',
+  'Columna de &hora',
+  'Colonna dell''&ora',
+  '&Tijdkolom',
+  'Coluna de &hora');
+-- row 182: ImportLogFlowColumn
+INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", "Italiano", "Nederlands", "Português") VALUES (
+  '&Flow column',
+  '&Durchflussspalte',
+  'Colonne du &débit',
+  'Columna de ca&udal',
+  'Colonna della &portata',
+  '&Debietkolom',
+  'Coluna de va&zão');
+-- row 183: ImportLogFullFlow
+INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", "Italiano", "Nederlands", "Português") VALUES (
+  'Full-flow &value',
+  '&Wert bei vollem Durchfluss',
+  '&Valeur à plein débit',
+  '&Valor a caudal pleno',
+  '&Valore a piena portata',
+  '&Waarde bij vol debiet',
+  '&Valor a vazão plena');
+-- row 184: ImportLogDateOrder
+INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", "Italiano", "Nederlands", "Português") VALUES (
+  'Dates with &slashes',
+  'Datum mit &Schrägstrichen',
+  'Dates avec &barres obliques',
+  'Fechas con &barras',
+  'Date con &barre',
+  'Datums met &schuine strepen',
+  'Datas com &barras');
+-- row 185: ImportLogDatesFromLog
+INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", "Italiano", "Nederlands", "Português") VALUES (
+  'As the log allows',
+  'Wie das Protokoll es zulässt',
+  'Selon le relevé',
+  'Según el registro',
+  'Secondo il registro',
+  'Zoals het logboek toelaat',
+  'Conforme o registro');
+-- row 186: ImportLogDatesDayFirst
+INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", "Italiano", "Nederlands", "Português") VALUES (
+  'Day first (31/12/2024)',
+  'Tag zuerst (31/12/2024)',
+  'Jour d''abord (31/12/2024)',
+  'Día primero (31/12/2024)',
+  'Prima il giorno (31/12/2024)',
+  'Dag eerst (31/12/2024)',
+  'Dia primeiro (31/12/2024)');
+-- row 187: ImportLogDatesMonthFirst
+INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", "Italiano", "Nederlands", "Português") VALUES (
+  'Month first (12/31/2024)',
+  'Monat zuerst (12/31/2024)',
+  'Mois d''abord (12/31/2024)',
+  'Mes primero (12/31/2024)',
+  'Prima il mese (12/31/2024)',
+  'Maand eerst (12/31/2024)',
+  'Mês primeiro (12/31/2024)');
+-- row 188: ImportLogImport
+INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", "Italiano", "Nederlands", "Português") VALUES (
+  '&Import',
+  '&Importieren',
+  '&Importer',
+  '&Importar',
+  '&Importa',
+  '&Importeren',
+  '&Importar');
+-- row 189: ImportLogOk
+INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", "Italiano", "Nederlands", "Português") VALUES (
+  '&OK',
+  '&OK',
+  '&OK',
+  '&Aceptar',
+  '&OK',
+  '&OK',
+  '&OK');
+-- row 190: ImportLogCancel
+INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", "Italiano", "Nederlands", "Português") VALUES (
+  '&Cancel',
+  '&Abbrechen',
+  '&Annuler',
+  '&Cancelar',
+  '&Annulla',
+  '&Annuleren',
+  '&Cancelar');
+-- row 191: ImportLogResultFrame
+INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", "Italiano", "Nederlands", "Português") VALUES (
+  'Day types from the log',
+  'Tagestypen aus dem Protokoll',
+  'Types de jour du relevé',
+  'Tipos de día del registro',
+  'Tipi di giorno dal registro',
+  'Dagtypen uit het logboek',
+  'Tipos de dia do registro');
+-- row 192: ImportLogWeekdays
+INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", "Italiano", "Nederlands", "Português") VALUES (
+  'Weekdays',
+  'Werktage',
+  'Jours ouvrables',
+  'Días laborables',
+  'Giorni feriali',
+  'Werkdagen',
+  'Dias úteis');
+-- row 193: ImportLogSaturdays
+INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", "Italiano", "Nederlands", "Português") VALUES (
+  'Saturdays',
+  'Samstage',
+  'Samedis',
+  'Sábados',
+  'Sabati',
+  'Zaterdagen',
+  'Sábados');
+-- row 194: ImportLogSundays
+INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", "Italiano", "Nederlands", "Português") VALUES (
+  'Sundays',
+  'Sonntage',
+  'Dimanches',
+  'Domingos',
+  'Domeniche',
+  'Zondagen',
+  'Domingos');
+-- row 195: ImportLogDayTypeHeading
+INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", "Italiano", "Nederlands", "Português") VALUES (
+  'Day type',
+  'Tagestyp',
+  'Type de jour',
+  'Tipo de día',
+  'Tipo di giorno',
+  'Dagtype',
+  'Tipo de dia');
+-- row 196: ImportLogDaysHeading
+INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", "Italiano", "Nederlands", "Português") VALUES (
+  'Days/year',
+  'Tage/Jahr',
+  'Jours/an',
+  'Días/año',
+  'Giorni/anno',
+  'Dagen/jaar',
+  'Dias/ano');
+-- row 197: ImportLogStepsNote
+INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", "Italiano", "Nederlands", "Português") VALUES (
+  'Flow in % of full flow at each hour of the day (0 = 00:00 to 01:00).',
+  'Durchfluss in % des vollen Durchflusses zu jeder Stunde des Tages (0 = 00:00 bis 01:00).',
+  'Débit en % du plein débit à chaque heure du jour (0 = de 00:00 à 01:00).',
+  'Caudal en % del caudal pleno en cada hora del día (0 = de 00:00 a 01:00).',
+  'Portata in % della piena portata a ogni ora del giorno (0 = dalle 00:00 alle 01:00).',
+  'Debiet in % van vol debiet op elk uur van de dag (0 = 00:00 tot 01:00).',
+  'Vazão em % da vazão plena em cada hora do dia (0 = das 00:00 às 01:00).');
+-- row 198: ImportLogRowsUsed
+INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", "Italiano", "Nederlands", "Português") VALUES (
+  'Rows used: %1 (flow from "%2", times from "%3").',
+  'Verwendete Zeilen: %1 (Durchfluss aus "%2", Zeiten aus "%3").',
+  'Lignes utilisées : %1 (débit de "%2", heures de "%3").',
+  'Filas usadas: %1 (caudal de "%2", horas de "%3").',
+  'Righe usate: %1 (portata da "%2", orari da "%3").',
+  'Gebruikte regels: %1 (debiet uit "%2", tijden uit "%3").',
+  'Linhas usadas: %1 (vazão de "%2", horas de "%3").');
+-- row 199: ImportLogDatesReadDayFirst
+INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", "Italiano", "Nederlands", "Português") VALUES (
+  'Dates with slashes were read day first.',
+  'Datumsangaben mit Schrägstrichen wurden mit dem Tag zuerst gelesen.',
+  'Les dates avec barres obliques ont été lues jour d''abord.',
+  'Las fechas con barras se leyeron con el día primero.',
+  'Le date con barre sono state lette con il giorno prima.',
+  'Datums met schuine strepen zijn gelezen met de dag eerst.',
+  'As datas com barras foram lidas com o dia primeiro.');
+-- row 200: ImportLogDatesReadMonthFirst
+INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", "Italiano", "Nederlands", "Português") VALUES (
+  'Dates with slashes were read month first.',
+  'Datumsangaben mit Schrägstrichen wurden mit dem Monat zuerst gelesen.',
+  'Les dates avec barres obliques ont été lues mois d''abord.',
+  'Las fechas con barras se leyeron con el mes primero.',
+  'Le date con barre sono state lette con il mese prima.',
+  'Datums met schuine strepen zijn gelezen met de maand eerst.',
+  'As datas com barras foram lidas com o mês primeiro.');
+-- row 201: ImportLogRowsNotUsed
+INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", "Italiano", "Nederlands", "Português") VALUES (
+  'Rows not used: %1',
+  'Nicht verwendete Zeilen: %1',
+  'Lignes non utilisées : %1',
+  'Filas no usadas: %1',
+  'Righe non usate: %1',
+  'Niet gebruikte regels: %1',
+  'Linhas não usadas: %1');
+-- row 202: ImportLogBadRow
+INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", "Italiano", "Nederlands", "Português") VALUES (
+  'line %1: %2',
+  'Zeile %1: %2',
+  'ligne %1 : %2',
+  'fila %1: %2',
+  'riga %1: %2',
+  'regel %1: %2',
+  'linha %1: %2');
+-- row 203: ImportLogMoreBadRows
+INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", "Italiano", "Nederlands", "Português") VALUES (
+  'and %1 more',
+  'und %1 weitere',
+  'et %1 de plus',
+  'y %1 más',
+  'e altre %1',
+  'en nog %1',
+  'e mais %1');
+-- row 204: ImportLogAboveFullFlow
+INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", "Italiano", "Nederlands", "Português") VALUES (
+  'Values above the full-flow value, counted as 100 %: %1',
+  'Werte über dem Wert bei vollem Durchfluss, als 100 % gezählt: %1',
+  'Valeurs au-dessus de la valeur à plein débit, comptées comme 100 % : %1',
+  'Valores por encima del valor a caudal pleno, contados como 100 %: %1',
+  'Valori sopra il valore a piena portata, contati come 100 %: %1',
+  'Waarden boven de waarde bij vol debiet, geteld als 100 %: %1',
+  'Valores acima do valor a vazão plena, contados como 100 %: %1');
+-- row 205: ImportLogBelowZero
+INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", "Italiano", "Nederlands", "Português") VALUES (
+  'Values below 0, counted as 0 %: %1',
+  'Werte unter 0, als 0 % gezählt: %1',
+  'Valeurs inférieures à 0, comptées comme 0 % : %1',
+  'Valores por debajo de 0, contados como 0 %: %1',
+  'Valori sotto 0, contati come 0 %: %1',
+  'Waarden onder 0, geteld als 0 %: %1',
+  'Valores abaixo de 0, contados como 0 %: %1');
+-- row 206: ImportLogGapHours
+INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", "Italiano", "Nederlands", "Português") VALUES (
+  'Clock hours without a sample between the first and the last row: %1',
+  'Uhrstunden ohne Messwert zwischen der ersten und der letzten Zeile: %1',
+  'Heures sans mesure entre la première et la dernière ligne : %1',
+  'Horas sin muestra entre la primera y la última fila: %1',
+  'Ore senza campione tra la prima e l''ultima riga: %1',
+  'Klokuren zonder meting tussen de eerste en de laatste regel: %1',
+  'Horas sem amostra entre a primeira e a última linha: %1');
+-- row 207: ImportLogEmptyHours
+INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", "Italiano", "Nederlands", "Português") VALUES (
+  'Hours of the day types without a sample, set to 0 %: %1',
+  'Stunden der Tagestypen ohne Messwert, auf 0 % gesetzt: %1',
+  'Heures des types de jour sans mesure, mises à 0 % : %1',
+  'Horas de los tipos de día sin muestra, puestas a 0 %: %1',
+  'Ore dei tipi di giorno senza campione, poste a 0 %: %1',
+  'Uren van de dagtypen zonder meting, op 0 % gezet: %1',
+  'Horas dos tipos de dia sem amostra, postas em 0 %: %1');
+-- row 208: ImportLogRefused
+INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", "Italiano", "Nederlands", "Português") VALUES (
+  'The log cannot be used: it %1.',
+  'Das Protokoll kann nicht verwendet werden: the log %1.',
+  'Le relevé ne peut pas être utilisé : the log %1.',
+  'El registro no se puede usar: the log %1.',
+  'Il registro non può essere usato: the log %1.',
+  'Het logboek kan niet worden gebruikt: the log %1.',
+  'O registro não pode ser usado: the log %1.');
+-- row 209: ImportLogDatesAmbiguous
+INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", "Italiano", "Nederlands", "Português") VALUES (
+  'The log cannot be used: its dates with slashes read as day/month and as month/day alike. Choose how they are read under "Dates with slashes".',
+  'Das Protokoll kann nicht verwendet werden: Seine Datumsangaben mit Schrägstrichen lassen sich als Tag/Monat wie als Monat/Tag lesen. Wählen Sie unter "Datum mit Schrägstrichen", wie sie gelesen werden.',
+  'Le relevé ne peut pas être utilisé : ses dates avec barres obliques se lisent aussi bien jour/mois que mois/jour. Choisissez leur lecture sous "Dates avec barres obliques".',
+  'El registro no se puede usar: sus fechas con barras se leen igual como día/mes que como mes/día. Elija cómo se leen en "Fechas con barras".',
+  'Il registro non può essere usato: le sue date con barre si leggono sia come giorno/mese sia come mese/giorno. Scegliere come leggerle in "Date con barre".',
+  'Het logboek kan niet worden gebruikt: de datums met schuine strepen zijn zowel als dag/maand als maand/dag te lezen. Kies onder "Datums met schuine strepen" hoe ze worden gelezen.',
+  'O registro não pode ser usado: suas datas com barras se leem tanto como dia/mês quanto como mês/dia. Escolha como são lidas em "Datas com barras".');
+-- row 210: ImportLogNoRowUsed
+INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", "Italiano", "Nederlands", "Português") VALUES (
+  'The log cannot be used: not one of its rows could be used.',
+  'Das Protokoll kann nicht verwendet werden: Keine seiner Zeilen war verwendbar.',
+  'Le relevé ne peut pas être utilisé : aucune de ses lignes n''était utilisable.',
+  'El registro no se puede usar: ninguna de sus filas era utilizable.',
+  'Il registro non può essere usato: nessuna delle sue righe era utilizzabile.',
+  'Het logboek kan niet worden gebruikt: geen van zijn regels was bruikbaar.',
+  'O registro não pode ser usado: nenhuma de suas linhas era utilizável.');
+-- row 211: ImportLogCannotRead
+INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", "Italiano", "Nederlands", "Português") VALUES (
+  'The log "%1" cannot be read: %2.',
+  'Das Protokoll "%1" kann nicht gelesen werden: %2.',
+  'Le relevé "%1" ne peut pas être lu : %2.',
+  'El registro "%1" no se puede leer: %2.',
+  'Il registro "%1" non può essere letto: %2.',
+  'Het logboek "%1" kan niet worden gelezen: %2.',
+  'O registro "%1" não pode ser lido: %2.');
+-- row 212: ImportLogFullFlowRefused
+INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", "Italiano", "Nederlands", "Português") VALUES (
+  'The full-flow value is a number above 0, such as %1.',
+  'Der Wert bei vollem Durchfluss ist eine Zahl über 0, etwa %1.',
+  'La valeur à plein débit est un nombre supérieur à 0, par exemple %1.',
+  'El valor a caudal pleno es un número mayor que 0, por ejemplo %1.',
+  'Il valore a piena portata è un numero maggiore di 0, ad esempio %1.',
+  'De waarde bij vol debiet is een getal boven 0, bijvoorbeeld %1.',
+  'O valor a vazão plena é um número acima de 0, por exemplo %1.');
+-- row 213: NameImportProgress
+INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", "Italiano", "Nederlands", "Português") VALUES (
+  'Progress of the reading',
+  'Fortschritt des Lesens',
+  'Progression de la lecture',
+  'Progreso de la lectura',
+  'Avanzamento della lettura',
+  'Voortgang van het lezen',
+  'Progresso da leitura');
+-- row 214: NameImportReport
+INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", "Italiano", "Nederlands", "Português") VALUES (
+  'What was used of the log',
+  'Was vom Protokoll verwendet wurde',
+  'Ce qui a été utilisé du relevé',
+  'Lo que se usó del registro',
+  'Cosa è stato usato del registro',
+  'Wat van het logboek is gebruikt',
+  'O que foi usado do registro');
+-- row 215: LogRowOpenQuote
+INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", "Italiano", "Nederlands", "Português") VALUES (
+  'a quote is not closed',
+  'ein Anführungszeichen ist nicht geschlossen',
+  'un guillemet n''est pas fermé',
+  'unas comillas no están cerradas',
+  'una virgoletta non è chiusa',
+  'een aanhalingsteken is niet gesloten',
+  'uma aspa não está fechada');
+-- row 216: LogRowTooManyFields
+INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", "Italiano", "Nederlands", "Português") VALUES (
+  '%1 fields, the header has %2',
+  '%1 Felder, die Kopfzeile hat %2',
+  '%1 champs, l''en-tête en a %2',
+  '%1 campos, el encabezado tiene %2',
+  '%1 campi, l''intestazione ne ha %2',
+  '%1 velden, de kopregel heeft er %2',
+  '%1 campos, o cabeçalho tem %2');
+-- row 217: LogRowTooFewFields
+INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", "Italiano", "Nederlands", "Português") VALUES (
+  '%1 fields, %2 needed',
+  '%1 Felder, %2 nötig',
+  '%1 champs, %2 nécessaires',
+  '%1 campos, se necesitan %2',
+  '%1 campi, ne servono %2',
+  '%1 velden, %2 nodig',
+  '%1 campos, %2 necessários');
+-- row 218: LogRowNoDateTime
+INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", "Italiano", "Nederlands", "Português") VALUES (
+  'no date-time in "%1": %2',
+  'kein Datum mit Uhrzeit in "%1": %2',
+  'pas de date et heure dans "%1" : %2',
+  'no hay fecha y hora en "%1": %2',
+  'nessuna data e ora in "%1": %2',
+  'geen datum en tijd in "%1": %2',
+  'sem data e hora em "%1": %2');
+-- row 219: LogRowNoNumber
+INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", "Italiano", "Nederlands", "Português") VALUES (
+  'no number in "%1": %2',
+  'keine Zahl in "%1": %2',
+  'pas de nombre dans "%1" : %2',
+  'no hay número en "%1": %2',
+  'nessun numero in "%1": %2',
+  'geen getal in "%1": %2',
+  'sem número em "%1": %2');
+-- row 220: LogRowNotAfterPrevious
+INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", "Italiano", "Nederlands", "Português") VALUES (
+  'time %1 is not after the row before',
+  'die Zeit %1 liegt nicht nach der Zeile davor',
+  'l''heure %1 n''est pas après la ligne précédente',
+  'la hora %1 no es posterior a la fila anterior',
+  'l''ora %1 non è successiva alla riga precedente',
+  'tijd %1 ligt niet na de regel ervoor',
+  'a hora %1 não é posterior à linha anterior');
+-- row 221: LogRefusedEmpty
+INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", "Italiano", "Nederlands", "Português") VALUES (
+  'The log cannot be used: it is empty.',
+  'Das Protokoll kann nicht verwendet werden: Es ist leer.',
+  'Le relevé ne peut pas être utilisé : il est vide.',
+  'El registro no se puede usar: está vacío.',
+  'Il registro non può essere usato: è vuoto.',
+  'Het logboek kan niet worden gebruikt: het is leeg.',
+  'O registro não pode ser usado: está vazio.');
+-- row 222: LogRefusedNoRows
+INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", "Italiano", "Nederlands", "Português") VALUES (
+  'The log cannot be used: it has no rows below its header.',
+  'Das Protokoll kann nicht verwendet werden: Unter der Kopfzeile stehen keine Zeilen.',
+  'Le relevé ne peut pas être utilisé : il n''a aucune ligne sous son en-tête.',
+  'El registro no se puede usar: no tiene filas bajo el encabezado.',
+  'Il registro non può essere usato: non ha righe sotto l''intestazione.',
+  'Het logboek kan niet worden gebruikt: er staan geen regels onder de kopregel.',
+  'O registro não pode ser usado: não tem linhas abaixo do cabeçalho.');
+-- row 223: LogRefusedNoHeader
+INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", "Italiano", "Nederlands", "Português") VALUES (
+  'The log cannot be used: it needs a header row naming at least a timestamp column and a value column (line %1).',
+  'Das Protokoll kann nicht verwendet werden: Es braucht eine Kopfzeile, die mindestens eine Zeitspalte und eine Wertespalte nennt (Zeile %1).',
+  'Le relevé ne peut pas être utilisé : il lui faut un en-tête nommant au moins une colonne d''heure et une colonne de valeurs (ligne %1).',
+  'El registro no se puede usar: necesita un encabezado que nombre al menos una columna de hora y una de valores (fila %1).',
+  'Il registro non può essere usato: serve un''intestazione che nomini almeno una colonna dell''ora e una dei valori (riga %1).',
+  'Het logboek kan niet worden gebruikt: het heeft een kopregel nodig met minstens een tijdkolom en een waardekolom (regel %1).',
+  'O registro não pode ser usado: precisa de um cabeçalho que nomeie ao menos uma coluna de hora e uma de valores (linha %1).');
+-- row 224: LogRefusedNoColumn
+INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", "Italiano", "Nederlands", "Português") VALUES (
+  'The log cannot be used: it has no column "%1"; its columns are %2.',
+  'Das Protokoll kann nicht verwendet werden: Es hat keine Spalte "%1"; seine Spalten sind %2.',
+  'Le relevé ne peut pas être utilisé : il n''a pas de colonne "%1" ; ses colonnes sont %2.',
+  'El registro no se puede usar: no tiene la columna "%1"; sus columnas son %2.',
+  'Il registro non può essere usato: non ha la colonna "%1"; le sue colonne sono %2.',
+  'Het logboek kan niet worden gebruikt: het heeft geen kolom "%1"; de kolommen zijn %2.',
+  'O registro não pode ser usado: não tem a coluna "%1"; suas colunas são %2.');
+-- row 225: LogRefusedSameColumn
+INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", "Italiano", "Nederlands", "Português") VALUES (
+  'The log cannot be used: it cannot take its times and its values from the one column "%1".',
+  'Das Protokoll kann nicht verwendet werden: Zeiten und Werte können nicht aus derselben Spalte "%1" kommen.',
+  'Le relevé ne peut pas être utilisé : les heures et les valeurs ne peuvent pas venir de la même colonne "%1".',
+  'El registro no se puede usar: las horas y los valores no pueden salir de la misma columna "%1".',
+  'Il registro non può essere usato: orari e valori non possono venire dalla stessa colonna "%1".',
+  'Het logboek kan niet worden gebruikt: tijden en waarden kunnen niet uit dezelfde kolom "%1" komen.',
+  'O registro não pode ser usado: horas e valores não podem vir da mesma coluna "%1".');
+-- row 226: LogRefusedNoDateInColumn
+INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", "Italiano", "Nederlands", "Português") VALUES (
+  'The log cannot be used: it has no row with a date-time in column "%1".',
+  'Das Protokoll kann nicht verwendet werden: Keine Zeile hat ein Datum mit Uhrzeit in der Spalte "%1".',
+  'Le relevé ne peut pas être utilisé : aucune ligne n''a de date et heure dans la colonne "%1".',
+  'El registro no se puede usar: ninguna fila tiene fecha y hora en la columna "%1".',
+  'Il registro non può essere usato: nessuna riga ha data e ora nella colonna "%1".',
+  'Het logboek kan niet worden gebruikt: geen regel heeft een datum en tijd in kolom "%1".',
+  'O registro não pode ser usado: nenhuma linha tem data e hora na coluna "%1".');
+-- row 227: LogRefusedNoDateBesideColumn
+INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", "Italiano", "Nederlands", "Português") VALUES (
+  'The log cannot be used: it has no row with a date-time beside column "%1".',
+  'Das Protokoll kann nicht verwendet werden: Keine Zeile hat ein Datum mit Uhrzeit neben der Spalte "%1".',
+  'Le relevé ne peut pas être utilisé : aucune ligne n''a de date et heure à côté de la colonne "%1".',
+  'El registro no se puede usar: ninguna fila tiene fecha y hora junto a la columna "%1".',
+  'Il registro non può essere usato: nessuna riga ha data e ora accanto alla colonna "%1".',
+  'Het logboek kan niet worden gebruikt: geen regel heeft een datum en tijd naast kolom "%1".',
+  'O registro não pode ser usado: nenhuma linha tem data e hora ao lado da coluna "%1".');
+-- row 228: LogRefusedNoDateAndNumber
+INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", "Italiano", "Nederlands", "Português") VALUES (
+  'The log cannot be used: it has no row with both a date-time and a number.',
+  'Das Protokoll kann nicht verwendet werden: Keine Zeile hat sowohl ein Datum mit Uhrzeit als auch eine Zahl.',
+  'Le relevé ne peut pas être utilisé : aucune ligne n''a à la fois une date et heure et un nombre.',
+  'El registro no se puede usar: ninguna fila tiene a la vez fecha y hora y un número.',
+  'Il registro non può essere usato: nessuna riga ha sia data e ora sia un numero.',
+  'Het logboek kan niet worden gebruikt: geen regel heeft zowel een datum en tijd als een getal.',
+  'O registro não pode ser usado: nenhuma linha tem ao mesmo tempo data e hora e um número.');
+-- row 229: LogRefusedNoLineEnd
+INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", "Italiano", "Nederlands", "Português") VALUES (
+  'The log cannot be used: it is not a text log: line %1 has no line end within %2 bytes.',
+  'Das Protokoll kann nicht verwendet werden: Es ist kein Textprotokoll; Zeile %1 hat innerhalb von %2 Bytes kein Zeilenende.',
+  'Le relevé ne peut pas être utilisé : ce n''est pas un relevé texte ; la ligne %1 n''a pas de fin de ligne dans les %2 octets.',
+  'El registro no se puede usar: no es un registro de texto; la fila %1 no tiene fin de línea en %2 bytes.',
+  'Il registro non può essere usato: non è un registro di testo; la riga %1 non ha fine riga entro %2 byte.',
+  'Het logboek kan niet worden gebruikt: het is geen tekstlogboek; regel %1 heeft geen regeleinde binnen %2 bytes.',
+  'O registro não pode ser usado: não é um registro de texto; a linha %1 não tem fim de linha em %2 bytes.');
+
+-- ---------------------------------------------------------------------------
 -- Day types and hourly prices
 -- ---------------------------------------------------------------------------
--- row 177: TariffNeedsDayTypes
+-- row 230: TariffNeedsDayTypes
 INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", "Italiano", "Nederlands", "Português") VALUES (
   'The hourly prices and the demand charge need day types: add day types to the project, or remove its prices and demand charge.',
   'Die Stundenpreise und der Leistungspreis brauchen Tagesarten: Fügen Sie dem Projekt Tagesarten hinzu oder entfernen Sie seine Preise und den Leistungspreis.',
@@ -1160,7 +1641,7 @@ INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", 
   'I prezzi orari e la quota potenza richiedono tipi di giorno: aggiungere tipi di giorno al progetto, oppure togliere i prezzi e la quota potenza.',
   'De uurprijzen en het capaciteitstarief hebben dagtypen nodig: voeg dagtypen aan het project toe, of verwijder de prijzen en het capaciteitstarief.',
   'Os preços por hora e a tarifa de demanda precisam de tipos de dia: adicione tipos de dia ao projeto ou remova os preços e a tarifa de demanda.');
--- row 178: DayTypesNotUsable
+-- row 231: DayTypesNotUsable
 INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", "Italiano", "Nederlands", "Português") VALUES (
   'The day types cannot be used: %1.',
   'Die Tagesarten können nicht verwendet werden: %1.',
@@ -1169,7 +1650,7 @@ INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", 
   'I tipi di giorno non possono essere usati: %1.',
   'De dagtypen kunnen niet worden gebruikt: %1.',
   'Os tipos de dia não podem ser usados: %1.');
--- row 179: TooManyDayTypes
+-- row 232: TooManyDayTypes
 INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", "Italiano", "Nederlands", "Português") VALUES (
   'there are more than %1 day types',
   'es sind mehr als %1 Tagesarten',
@@ -1178,7 +1659,7 @@ INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", 
   'ci sono più di %1 tipi di giorno',
   'er zijn meer dan %1 dagtypen',
   'há mais de %1 tipos de dia');
--- row 180: DayTypeWithoutName
+-- row 233: DayTypeWithoutName
 INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", "Italiano", "Nederlands", "Português") VALUES (
   'day type %1 has no name',
   'Tagesart %1 hat keinen Namen',
@@ -1187,7 +1668,7 @@ INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", 
   'il tipo di giorno %1 non ha un nome',
   'dagtype %1 heeft geen naam',
   'o tipo de dia %1 não tem nome');
--- row 181: DayTypeDaysInvalid
+-- row 234: DayTypeDaysInvalid
 INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", "Italiano", "Nederlands", "Português") VALUES (
   'the days per year of day type %1 are not a number of 0 or more',
   'die Tage pro Jahr der Tagesart %1 sind keine Zahl von 0 oder mehr',
@@ -1196,7 +1677,7 @@ INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", 
   'i giorni all''anno del tipo di giorno %1 non sono un numero di 0 o più',
   'de dagen per jaar van dagtype %1 zijn geen getal van 0 of meer',
   'os dias por ano do tipo de dia %1 não são um número de 0 ou mais');
--- row 182: DayTypesTooFewDays
+-- row 235: DayTypesTooFewDays
 INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", "Italiano", "Nederlands", "Português") VALUES (
   'their days per year add up to less than 1',
   'ihre Tage pro Jahr ergeben zusammen weniger als 1',
@@ -1205,7 +1686,7 @@ INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", 
   'i loro giorni all''anno sommano meno di 1',
   'hun dagen per jaar tellen op tot minder dan 1',
   'os seus dias por ano somam menos de 1');
--- row 183: DayTypesTooManyDays
+-- row 236: DayTypesTooManyDays
 INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", "Italiano", "Nederlands", "Português") VALUES (
   'their days per year add up to more than %1',
   'ihre Tage pro Jahr ergeben zusammen mehr als %1',
@@ -1214,7 +1695,7 @@ INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", 
   'i loro giorni all''anno sommano più di %1',
   'hun dagen per jaar tellen op tot meer dan %1',
   'os seus dias por ano somam mais de %1');
--- row 184: DayTypeFlowInvalid
+-- row 237: DayTypeFlowInvalid
 INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", "Italiano", "Nederlands", "Português") VALUES (
   'day type %1 has no flow of 0 % to 100 % at %2:00',
   'Tagesart %1 hat um %2:00 Uhr keinen Durchfluss von 0 % bis 100 %',
@@ -1223,7 +1704,7 @@ INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", 
   'il tipo di giorno %1 non ha una portata da 0 % a 100 % alle %2:00',
   'dagtype %1 heeft om %2:00 uur geen debiet van 0 % tot 100 %',
   'o tipo de dia %1 não tem vazão de 0 % a 100 % às %2:00');
--- row 185: TariffNotUsable
+-- row 238: TariffNotUsable
 INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", "Italiano", "Nederlands", "Português") VALUES (
   'The hourly prices cannot be used: %1.',
   'Die Stundenpreise können nicht verwendet werden: %1.',
@@ -1232,7 +1713,7 @@ INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", 
   'I prezzi orari non possono essere usati: %1.',
   'De uurprijzen kunnen niet worden gebruikt: %1.',
   'Os preços por hora não podem ser usados: %1.');
--- row 186: PricePeriodHoursInvalid
+-- row 239: PricePeriodHoursInvalid
 INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", "Italiano", "Nederlands", "Português") VALUES (
   'price period %1 does not run from an hour of 0 to 23 to an hour of 1 to 24',
   'Preiszeitraum %1 läuft nicht von einer Stunde 0 bis 23 zu einer Stunde 1 bis 24',
@@ -1241,7 +1722,7 @@ INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", 
   'la fascia di prezzo %1 non va da un''ora da 0 a 23 a un''ora da 1 a 24',
   'prijsperiode %1 loopt niet van een uur 0 tot 23 naar een uur 1 tot 24',
   'o período de preço %1 não vai de uma hora de 0 a 23 até uma hora de 1 a 24');
--- row 187: PricePeriodEmpty
+-- row 240: PricePeriodEmpty
 INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", "Italiano", "Nederlands", "Português") VALUES (
   'price period %1 starts and ends at the same hour',
   'Preiszeitraum %1 beginnt und endet zur selben Stunde',
@@ -1250,7 +1731,7 @@ INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", 
   'la fascia di prezzo %1 inizia e finisce alla stessa ora',
   'prijsperiode %1 begint en eindigt op hetzelfde uur',
   'o período de preço %1 começa e termina na mesma hora');
--- row 188: PricePeriodsOverlap
+-- row 241: PricePeriodsOverlap
 INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", "Italiano", "Nederlands", "Português") VALUES (
   'price period %1 shares hours with an earlier one',
   'Preiszeitraum %1 teilt Stunden mit einem früheren',
@@ -1259,7 +1740,7 @@ INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", 
   'la fascia di prezzo %1 ha ore in comune con una precedente',
   'prijsperiode %1 deelt uren met een eerdere',
   'o período de preço %1 partilha horas com um anterior');
--- row 189: PricePeriodPriceInvalid
+-- row 242: PricePeriodPriceInvalid
 INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", "Italiano", "Nederlands", "Português") VALUES (
   'the price of period %1 is not a number of 0 or more',
   'der Preis von Zeitraum %1 ist keine Zahl von 0 oder mehr',
@@ -1268,7 +1749,7 @@ INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", 
   'il prezzo della fascia %1 non è un numero di 0 o più',
   'de prijs van periode %1 is geen getal van 0 of meer',
   'o preço do período %1 não é um número de 0 ou mais');
--- row 190: DemandHoursInvalid
+-- row 243: DemandHoursInvalid
 INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", "Italiano", "Nederlands", "Português") VALUES (
   'the demand charge''s hours do not run from an hour of 0 to 23 to an hour of 1 to 24',
   'die Stunden des Leistungspreises laufen nicht von einer Stunde 0 bis 23 zu einer Stunde 1 bis 24',
@@ -1277,7 +1758,7 @@ INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", 
   'le ore della quota potenza non vanno da un''ora da 0 a 23 a un''ora da 1 a 24',
   'de uren van het capaciteitstarief lopen niet van een uur 0 tot 23 naar een uur 1 tot 24',
   'as horas da tarifa de demanda não vão de uma hora de 0 a 23 até uma hora de 1 a 24');
--- row 191: DemandHoursEmpty
+-- row 244: DemandHoursEmpty
 INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", "Italiano", "Nederlands", "Português") VALUES (
   'the demand charge''s hours start and end at the same hour',
   'die Stunden des Leistungspreises beginnen und enden zur selben Stunde',
@@ -1286,7 +1767,7 @@ INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", 
   'le ore della quota potenza iniziano e finiscono alla stessa ora',
   'de uren van het capaciteitstarief beginnen en eindigen op hetzelfde uur',
   'as horas da tarifa de demanda começam e terminam na mesma hora');
--- row 192: DemandChargeInvalid
+-- row 245: DemandChargeInvalid
 INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", "Italiano", "Nederlands", "Português") VALUES (
   'the demand charge is not a number of 0 or more',
   'der Leistungspreis ist keine Zahl von 0 oder mehr',
@@ -1295,7 +1776,7 @@ INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", 
   'la quota potenza non è un numero di 0 o più',
   'het capaciteitstarief is geen getal van 0 of meer',
   'a tarifa de demanda não é um número de 0 ou mais');
--- row 193: TariffEntryInvalid
+-- row 246: TariffEntryInvalid
 INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", "Italiano", "Nederlands", "Português") VALUES (
   'the energy rate, the load power or a value of the power curves is below zero',
   'der Energiepreis, die Lastleistung oder ein Wert der Leistungskurven ist kleiner als null',
@@ -1304,7 +1785,7 @@ INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", 
   'la tariffa dell''energia, la potenza del carico o un valore delle curve di potenza è sotto zero',
   'het energietarief, het lastvermogen of een waarde van de vermogenscurven is kleiner dan nul',
   'a tarifa de energia, a potência da carga ou um valor das curvas de potência é menor que zero');
--- row 194: DayTariffLineNotTaken
+-- row 247: DayTariffLineNotTaken
 INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", "Italiano", "Nederlands", "Português") VALUES (
   'The project file "%1" was loaded without its day types and hourly prices: line %2 cannot be used.',
   'Die Projektdatei "%1" wurde ohne ihre Tagesarten und Stundenpreise geladen: Zeile %2 kann nicht verwendet werden.',

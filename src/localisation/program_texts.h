@@ -165,6 +165,61 @@ enum class ProgramText {
     PlantDefaults,
     FactorStaticHead,
     DatabaseYearlySaving,
+    // Importing a flow log
+    ImportLogTitle,
+    ImportLogFileFilter,
+    ImportLogFile, // %1 file
+    ImportLogPreviewFrame,
+    ImportLogTimeColumn,
+    ImportLogFlowColumn,
+    ImportLogFullFlow,
+    ImportLogDateOrder,
+    ImportLogDatesFromLog,
+    ImportLogDatesDayFirst,
+    ImportLogDatesMonthFirst,
+    ImportLogImport,
+    ImportLogOk,
+    ImportLogCancel,
+    ImportLogResultFrame,
+    ImportLogWeekdays,
+    ImportLogSaturdays,
+    ImportLogSundays,
+    ImportLogDayTypeHeading,
+    ImportLogDaysHeading,
+    ImportLogStepsNote,
+    ImportLogRowsUsed, // %1 count, %2 flow column, %3 time column
+    ImportLogDatesReadDayFirst,
+    ImportLogDatesReadMonthFirst,
+    ImportLogRowsNotUsed, // %1 count
+    ImportLogBadRow, // %1 line number, %2 the reader's reason
+    ImportLogMoreBadRows, // %1 count
+    ImportLogAboveFullFlow, // %1 count
+    ImportLogBelowZero, // %1 count
+    ImportLogGapHours, // %1 count
+    ImportLogEmptyHours, // %1 count
+    ImportLogRefused, // %1 the reader's reason, which follows "the log"
+    ImportLogDatesAmbiguous,
+    ImportLogNoRowUsed,
+    ImportLogCannotRead, // %1 file, %2 reason
+    ImportLogFullFlowRefused, // %1 an example number
+    NameImportProgress,
+    NameImportReport,
+    LogRowOpenQuote,
+    LogRowTooManyFields, // %1 fields found, %2 in the header
+    LogRowTooFewFields, // %1 fields found, %2 needed
+    LogRowNoDateTime, // %1 column, %2 the field in quotes
+    LogRowNoNumber, // %1 column, %2 the field in quotes
+    LogRowNotAfterPrevious, // %1 the time
+    LogRefusedEmpty,
+    LogRefusedNoRows,
+    LogRefusedNoHeader, // %1 line number
+    LogRefusedNoColumn, // %1 the column asked for, %2 the log's columns
+    LogRefusedSameColumn, // %1 column
+    LogRefusedNoDateInColumn, // %1 column
+    LogRefusedNoDateBesideColumn, // %1 column
+    LogRefusedNoDateAndNumber,
+    LogRefusedNoLineEnd, // %1 line number, %2 bytes
+
     // Day types and hourly prices: the refusals of the calculation (model/day_tariff_texts.h)
     TariffNeedsDayTypes,
     DayTypesNotUsable, // %1 the reason

@@ -38,7 +38,8 @@ QString quotedSample(const QString &text)
 class FlowLogReader::Reading
 {
 public:
-    Reading(const QString &valueColumn, DateOrder order) : m_valueColumn(valueColumn.trimmed())
+    Reading(const QString &valueColumn, const QString &timestampColumn, DateOrder order)
+        : m_valueColumn(valueColumn.trimmed()), m_timestampColumn(timestampColumn.trimmed())
     {
         m_summary.dateOrder = order;
     }
@@ -59,16 +60,20 @@ public:
     std::optional<LogError> finish() const
     {
         if (!m_header)
-            return LogError {QStringLiteral("is empty")};
+            return LogError {QStringLiteral("is empty"), LogRefusal::Empty};
         if (m_dataRows == 0)
-            return LogError {QStringLiteral("has no rows below its header")};
+            return LogError {QStringLiteral("has no rows below its header"), LogRefusal::NoRows};
+        if (!m_columns && m_namedTimestamp >= 0)
+            return LogError {QStringLiteral("has no row with a date-time in column \"%1\"")
+                                 .arg(m_header->at(m_namedTimestamp)),
+                             LogRefusal::NoDateInColumn, m_header->at(m_namedTimestamp)};
+        if (!m_columns && m_namedColumn >= 0)
+            return LogError {QStringLiteral("has no row with a date-time beside column \"%1\"")
+                                 .arg(m_header->at(m_namedColumn)),
+                             LogRefusal::NoDateBesideColumn, m_header->at(m_namedColumn)};
         if (!m_columns)
-            return LogError {m_namedColumn >= 0
-                                 ? QStringLiteral("has no row with a date-time beside column "
-                                                  "\"%1\"")
-                                       .arg(m_header->at(m_namedColumn))
-                                 : QStringLiteral("has no row with both a date-time and a "
-                                                  "number")};
+            return LogError {QStringLiteral("has no row with both a date-time and a number"),
+                             LogRefusal::NoDateAndNumber};
         return std::nullopt;
     }
 
@@ -100,20 +105,47 @@ private:
         if (!header || header->size() < 2)
             return LogError {QStringLiteral("needs a header row naming at least a timestamp "
                                             "column and a value column (line %1)")
-                                 .arg(number)};
+                                 .arg(number),
+                             LogRefusal::NoHeader,
+                             {},
+                             {},
+                             number};
         m_header = std::move(*header);
-        if (m_valueColumn.isEmpty())
-            return std::nullopt;
-        m_namedColumn = m_header->indexOf(m_valueColumn);
-        for (qsizetype i = 0; m_namedColumn < 0 && i < m_header->size(); ++i) {
-            if (m_header->at(i).compare(m_valueColumn, Qt::CaseInsensitive) == 0)
-                m_namedColumn = i;
+        if (!m_valueColumn.isEmpty()) {
+            m_namedColumn = columnNamed(m_valueColumn);
+            if (m_namedColumn < 0)
+                return noColumn(m_valueColumn);
         }
-        if (m_namedColumn < 0)
-            return LogError {
-                QStringLiteral("has no column \"%1\"; its columns are %2")
-                    .arg(m_valueColumn, u'"' + m_header->join(QStringLiteral("\", \"")) + u'"')};
+        if (!m_timestampColumn.isEmpty()) {
+            m_namedTimestamp = columnNamed(m_timestampColumn);
+            if (m_namedTimestamp < 0)
+                return noColumn(m_timestampColumn);
+            if (m_namedTimestamp == m_namedColumn)
+                return LogError {QStringLiteral("cannot take its times and its values from the "
+                                                "one column \"%1\"")
+                                     .arg(m_header->at(m_namedColumn)),
+                                 LogRefusal::SameColumn, m_header->at(m_namedColumn)};
+        }
         return std::nullopt;
+    }
+
+    // The header's column of that name: the same text, else the same but for letter case.
+    qsizetype columnNamed(const QString &name) const
+    {
+        qsizetype column = m_header->indexOf(name);
+        for (qsizetype i = 0; column < 0 && i < m_header->size(); ++i) {
+            if (m_header->at(i).compare(name, Qt::CaseInsensitive) == 0)
+                column = i;
+        }
+        return column;
+    }
+
+    LogError noColumn(const QString &name) const
+    {
+        const QString columns = u'"' + m_header->join(QStringLiteral("\", \"")) + u'"';
+        return LogError {
+            QStringLiteral("has no column \"%1\"; its columns are %2").arg(name, columns),
+            LogRefusal::NoColumn, name, columns};
     }
 
     std::optional<qint64> dateTime(const QString &text)
@@ -134,9 +166,14 @@ private:
         Columns columns;
         bool dateSeen = false;
         if (fields && fields->size() <= m_header->size()) {
-            for (qsizetype i = 0; i < fields->size() && columns.timestamp < 0; ++i) {
-                if (i != m_namedColumn && dateTime(fields->at(i)))
-                    columns.timestamp = i;
+            if (m_namedTimestamp >= 0) {
+                if (m_namedTimestamp < fields->size() && dateTime(fields->at(m_namedTimestamp)))
+                    columns.timestamp = m_namedTimestamp;
+            } else {
+                for (qsizetype i = 0; i < fields->size() && columns.timestamp < 0; ++i) {
+                    if (i != m_namedColumn && dateTime(fields->at(i)))
+                        columns.timestamp = i;
+                }
             }
             dateSeen = columns.timestamp >= 0;
             if (m_namedColumn >= 0) {
@@ -165,11 +202,11 @@ private:
         return true;
     }
 
-    Outcome refuse(qint64 line, QString reason)
+    Outcome refuse(BadRow row)
     {
         ++m_summary.badRowCount;
         if (m_summary.firstBadRows.size() < static_cast<std::size_t>(kReportedBadRows))
-            m_summary.firstBadRows.push_back({line, std::move(reason)});
+            m_summary.firstBadRows.push_back(std::move(row));
         return Outcome::Bad;
     }
 
@@ -177,35 +214,53 @@ private:
     {
         const auto fields = splitCsvLine(line, m_delimiter);
         if (!fields)
-            return refuse(number, QStringLiteral("a quote is not closed"));
+            return refuse({number, QStringLiteral("a quote is not closed"), BadRowKind::OpenQuote});
         if (fields->size() > m_header->size())
-            return refuse(number,
-                          QStringLiteral("%1 fields, the header has %2")
-                              .arg(fields->size())
-                              .arg(m_header->size()));
+            return refuse({number,
+                           QStringLiteral("%1 fields, the header has %2")
+                               .arg(fields->size())
+                               .arg(m_header->size()),
+                           BadRowKind::TooManyFields,
+                           {},
+                           {},
+                           fields->size(),
+                           m_header->size()});
         const qsizetype neededFields = std::max(m_columns->timestamp, m_columns->value) + 1;
         if (fields->size() < neededFields)
             return refuse(
-                number,
-                QStringLiteral("%1 fields, %2 needed").arg(fields->size()).arg(neededFields));
+                {number,
+                 QStringLiteral("%1 fields, %2 needed").arg(fields->size()).arg(neededFields),
+                 BadRowKind::TooFewFields,
+                 {},
+                 {},
+                 fields->size(),
+                 neededFields});
         const QString &timeText = fields->at(m_columns->timestamp);
         const auto time = dateTime(timeText);
         if (!time) {
-            refuse(number,
-                   QStringLiteral("no date-time in \"%1\": %2")
-                       .arg(m_summary.timestampColumn, quotedSample(timeText)));
+            const QString shown = quotedSample(timeText);
+            refuse(
+                {number,
+                 QStringLiteral("no date-time in \"%1\": %2").arg(m_summary.timestampColumn, shown),
+                 BadRowKind::NoDateTime, m_summary.timestampColumn, shown});
             return Outcome::NoDate;
         }
         const QString &valueText = fields->at(m_columns->value);
         const auto value = parseNumber(valueText, m_delimiter);
-        if (!value)
-            return refuse(number,
-                          QStringLiteral("no number in \"%1\": %2")
-                              .arg(m_summary.valueColumn, quotedSample(valueText)));
+        if (!value) {
+            const QString shown = quotedSample(valueText);
+            return refuse(
+                {number,
+                 QStringLiteral("no number in \"%1\": %2").arg(m_summary.valueColumn, shown),
+                 BadRowKind::NoNumber, m_summary.valueColumn, shown});
+        }
         if (m_lastTimeMs && *time <= *m_lastTimeMs)
             return refuse(
-                number,
-                QStringLiteral("time %1 is not after the row before").arg(timeText.trimmed()));
+                {number,
+                 QStringLiteral("time %1 is not after the row before").arg(timeText.trimmed()),
+                 BadRowKind::NotAfterPrevious,
+                 {},
+                 timeText.trimmed()});
         m_lastTimeMs = *time;
         ++m_summary.sampleCount;
         sink(m_summary.dateOrder, LogSample {*time, *value});
@@ -213,10 +268,12 @@ private:
     }
 
     QString m_valueColumn;
+    QString m_timestampColumn;
     LogSummary m_summary;
     QChar m_delimiter = u',';
     std::optional<QStringList> m_header;
     qsizetype m_namedColumn = -1;
+    qsizetype m_namedTimestamp = -1;
     std::optional<Columns> m_columns;
     std::vector<HeldRow> m_heldRows;
     qint64 m_droppedRows = 0;
@@ -225,15 +282,17 @@ private:
     bool m_sawOrderDependentDate = false;
 };
 
-FlowLogReader::FlowLogReader(LogReadOptions options, Sink sink)
+FlowLogReader::FlowLogReader(LogReadOptions options, Sink sink, const QString &timestampColumn)
     : m_sink(std::move(sink)), m_options(std::move(options))
 {
+    const auto reading = [&](DateOrder order) {
+        return std::make_unique<Reading>(m_options.valueColumn, timestampColumn, order);
+    };
     if (m_options.dateOrder == DateOrder::FromFile) {
-        m_readings.push_back(std::make_unique<Reading>(m_options.valueColumn, DateOrder::DayFirst));
-        m_readings.push_back(
-            std::make_unique<Reading>(m_options.valueColumn, DateOrder::MonthFirst));
+        m_readings.push_back(reading(DateOrder::DayFirst));
+        m_readings.push_back(reading(DateOrder::MonthFirst));
     } else {
-        m_readings.push_back(std::make_unique<Reading>(m_options.valueColumn, m_options.dateOrder));
+        m_readings.push_back(reading(m_options.dateOrder));
     }
 }
 
@@ -256,7 +315,11 @@ std::optional<LogError> FlowLogReader::add(QByteArrayView bytes)
             m_error = LogError {QStringLiteral("is not a text log: line %1 has no line end "
                                                "within %2 bytes")
                                     .arg(m_lineNumber)
-                                    .arg(kMaxLineBytes)};
+                                    .arg(kMaxLineBytes),
+                                LogRefusal::NoLineEnd,
+                                {},
+                                {},
+                                m_lineNumber};
             break;
         }
         m_pending.append(bytes.sliced(at, end - at));
@@ -313,7 +376,8 @@ std::variant<LogSummary, LogError> FlowLogReader::finish()
         && (m_readings[0]->sawOrderDependentDate() || m_readings[1]->sawOrderDependentDate()))
         return LogError {QStringLiteral("writes dates with slashes that read as day/month and as "
                                         "month/day alike; say which with --day-first or "
-                                        "--month-first")};
+                                        "--month-first"),
+                         LogRefusal::AmbiguousDateOrder};
     return m_readings.front()->summary();
 }
 

@@ -33,10 +33,28 @@ struct LogSample
     double value = 0;
 };
 
+// Why a row could not be used, for a caller that words it in its own language.
+enum class BadRowKind {
+    OpenQuote,
+    TooManyFields, // more than the header has
+    TooFewFields, // fewer than the timestamp and value columns need
+    NoDateTime,
+    NoNumber,
+    NotAfterPrevious, // a time not after the row before
+};
+
 struct BadRow
 {
     qint64 line = 0; // 1-based line of the log
-    QString reason;
+    QString reason; // in English, as zorvane-calc reports it
+    BadRowKind kind = BadRowKind::NoNumber;
+    // What the reason names: the column and the field as quoted in the reason (NoDateTime,
+    // NoNumber), the time (NotAfterPrevious, in text); the fields found and the header's or the
+    // needed number of them (TooManyFields, TooFewFields).
+    QString column {};
+    QString text {};
+    qsizetype fieldCount = 0;
+    qsizetype expectedFieldCount = 0;
 };
 
 // How many bad rows a reading keeps with their reasons; the rest are only counted.
@@ -64,10 +82,29 @@ struct FlowLog : LogSummary
     std::vector<LogSample> samples; // in time order, each later than the one before
 };
 
-// What makes a whole log unusable, worded to follow "the log ... ".
+// What makes a whole log unusable, for a caller that words it in its own language.
+enum class LogRefusal {
+    Other,
+    Empty,
+    NoRows, // nothing below the header
+    NoHeader, // line: the header's line
+    NoColumn, // column: the name asked for; columns: the header's names
+    SameColumn, // column: named for both the times and the values
+    NoDateInColumn, // column: the timestamp column named
+    NoDateBesideColumn, // column: the value column named
+    NoDateAndNumber,
+    NoLineEnd, // line: the line without an end within kMaxLineBytes
+    AmbiguousDateOrder, // slash dates that read either way
+};
+
+// What makes a whole log unusable, worded (in English) to follow "the log ... ".
 struct LogError
 {
     QString reason;
+    LogRefusal refusal = LogRefusal::Other;
+    QString column {};
+    QString columns {}; // quoted and comma separated, as in the reason
+    qint64 line = 0;
 };
 
 struct LogReadOptions
@@ -86,7 +123,9 @@ class FlowLogReader
 public:
     using Sink = std::function<void(DateOrder, const LogSample &)>;
 
-    FlowLogReader(LogReadOptions options, Sink sink);
+    // timestampColumn: a header name as for the value column, or empty for the first column
+    // (other than the value column) that holds a date-time in that row.
+    FlowLogReader(LogReadOptions options, Sink sink, const QString &timestampColumn = {});
     ~FlowLogReader();
     FlowLogReader(const FlowLogReader &) = delete;
     FlowLogReader &operator=(const FlowLogReader &) = delete;

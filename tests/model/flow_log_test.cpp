@@ -102,6 +102,20 @@ TEST(FlowLogTest, countsEveryRowItCannotUseWithItsLineAndReason)
         EXPECT_EQ(log.firstBadRows[static_cast<std::size_t>(i)].line, lines[i]);
     EXPECT_TRUE(log.firstBadRows[0].reason.contains(QStringLiteral("\"abc\"")));
     EXPECT_TRUE(log.firstBadRows[2].reason.contains(QStringLiteral("not after")));
+
+    // The same reasons in parts, for a caller that words them in another language.
+    const BadRowKind kinds[]
+        = {BadRowKind::NoNumber, BadRowKind::NoDateTime, BadRowKind::NotAfterPrevious,
+           BadRowKind::OpenQuote, BadRowKind::TooFewFields};
+    for (int i = 0; i < kReportedBadRows; ++i)
+        EXPECT_EQ(log.firstBadRows[static_cast<std::size_t>(i)].kind, kinds[i]) << i;
+    EXPECT_EQ(log.firstBadRows[0].column, QStringLiteral("flow"));
+    EXPECT_EQ(log.firstBadRows[0].text, QStringLiteral("\"abc\""));
+    EXPECT_EQ(log.firstBadRows[1].column, QStringLiteral("time"));
+    EXPECT_EQ(log.firstBadRows[1].text, QStringLiteral("\"not a date\""));
+    EXPECT_EQ(log.firstBadRows[2].text, QStringLiteral("2024-03-01T00:00:00"));
+    EXPECT_EQ(log.firstBadRows[4].fieldCount, 1);
+    EXPECT_EQ(log.firstBadRows[4].expectedFieldCount, 2);
 }
 
 TEST(FlowLogTest, findsColumnsByContentOrByNameInSemicolonLogs)
@@ -121,6 +135,73 @@ TEST(FlowLogTest, findsColumnsByContentOrByNameInSemicolonLogs)
     ASSERT_EQ(byName.samples.size(), 2u);
     EXPECT_EQ(byName.samples[0].value, 80);
     EXPECT_EQ(byName.samples[1].timeMs - byName.samples[0].timeMs, 15 * 60 * 1000);
+}
+
+// The samples of a reading whose timestamp column is named, or why it refuses the log.
+std::variant<FlowLog, LogError> readWithTimestampColumn(QByteArrayView data,
+                                                        const QString &timestampColumn,
+                                                        const QString &valueColumn)
+{
+    FlowLog log;
+    std::vector<LogSample> monthFirst;
+    FlowLogReader reader(
+        LogReadOptions {valueColumn, DateOrder::FromFile},
+        [&](DateOrder order, const LogSample &sample) {
+            (order == DateOrder::MonthFirst ? monthFirst : log.samples).push_back(sample);
+        },
+        timestampColumn);
+    if (const auto error = reader.add(data))
+        return *error;
+    auto reading = reader.finish();
+    if (const auto *error = std::get_if<LogError>(&reading))
+        return *error;
+    static_cast<LogSummary &>(log) = std::get<LogSummary>(reading);
+    if (log.dateOrder == DateOrder::MonthFirst)
+        log.samples = monthFirst;
+    return log;
+}
+
+TEST(FlowLogTest, takesTheNamedTimestampColumnOverTheFirstOneHoldingADate)
+{
+    // Two date columns: the logger's own clock first, the plant's local time second. The rows
+    // are 15 min apart by the local clock and one hour apart by the logger's.
+    const QByteArray data = "logged,local,flow\n"
+                            "2024-03-01 09:00,2024-03-01 08:00,80\n"
+                            "2024-03-01 10:00,2024-03-01 08:15,90\n"
+                            "2024-03-01 11:00,no time,95\n";
+    const FlowLog local
+        = readOk(readWithTimestampColumn(data, QStringLiteral("LOCAL"), QStringLiteral("flow")));
+    EXPECT_EQ(local.timestampColumn, QStringLiteral("local"));
+    ASSERT_EQ(local.samples.size(), 2u);
+    EXPECT_EQ(local.samples[1].timeMs - local.samples[0].timeMs, 15 * 60 * 1000);
+    EXPECT_EQ(local.badRowCount, 1); // the row without a local time, whatever the logger's says
+    EXPECT_EQ(local.firstBadRows.at(0).line, 4);
+
+    EXPECT_TRUE(errorOf(readWithTimestampColumn(data, QStringLiteral("clock"), QString()))
+                    .contains(QStringLiteral("\"clock\"")));
+    EXPECT_TRUE(
+        errorOf(readWithTimestampColumn(data, QStringLiteral("flow"), QStringLiteral("flow")))
+            .contains(QStringLiteral("one column")));
+    EXPECT_TRUE(
+        errorOf(readWithTimestampColumn(data, QStringLiteral("flow"), QStringLiteral("local")))
+            .contains(QStringLiteral("date-time in column")));
+    // The same refusals in parts, for a caller that words them in another language.
+    const struct
+    {
+        const char *timestampColumn;
+        const char *valueColumn;
+        LogRefusal refusal;
+        const char *column;
+    } refusals[] = {{"clock", "", LogRefusal::NoColumn, "clock"},
+                    {"flow", "flow", LogRefusal::SameColumn, "flow"},
+                    {"FLOW", "local", LogRefusal::NoDateInColumn, "flow"}};
+    for (const auto &c : refusals) {
+        const auto reading = readWithTimestampColumn(data, QString::fromUtf8(c.timestampColumn),
+                                                     QString::fromUtf8(c.valueColumn));
+        ASSERT_TRUE(std::holds_alternative<LogError>(reading)) << c.timestampColumn;
+        EXPECT_EQ(std::get<LogError>(reading).refusal, c.refusal) << c.timestampColumn;
+        EXPECT_EQ(std::get<LogError>(reading).column, QString::fromUtf8(c.column));
+    }
 }
 
 TEST(FlowLogTest, refusesLogsItCannotUseAtAll)
@@ -155,7 +236,71 @@ TEST(FlowLogTest, refusesRowsWithMoreFieldsThanTheHeader)
     ASSERT_EQ(log.firstBadRows.size(), 1u);
     EXPECT_EQ(log.firstBadRows[0].line, 2);
     EXPECT_EQ(log.firstBadRows[0].reason, QStringLiteral("3 fields, the header has 2"));
+    EXPECT_EQ(log.firstBadRows[0].kind, BadRowKind::TooManyFields);
+    EXPECT_EQ(log.firstBadRows[0].fieldCount, 3);
+    EXPECT_EQ(log.firstBadRows[0].expectedFieldCount, 2);
 }
+
+struct RefusalCase
+{
+    const char *name;
+    QByteArray data;
+    const char *valueColumn = "";
+    LogRefusal refusal = LogRefusal::Other;
+    const char *column = "";
+    qint64 line = 0;
+};
+
+void PrintTo(const RefusalCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
+
+class LogRefusalTest : public ::testing::TestWithParam<RefusalCase>
+{
+};
+
+TEST_P(LogRefusalTest, namesWhatMadeTheLogUnusableBesideTheReason)
+{
+    const RefusalCase &c = GetParam();
+    const auto reading = readFlowLog(c.data, QString::fromUtf8(c.valueColumn));
+    const auto *error = std::get_if<LogError>(&reading);
+    ASSERT_TRUE(error);
+    EXPECT_EQ(error->refusal, c.refusal) << error->reason.toStdString();
+    EXPECT_EQ(error->column, QString::fromUtf8(c.column));
+    EXPECT_EQ(error->line, c.line);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    FlowLogTest, LogRefusalTest,
+    ::testing::Values(
+        RefusalCase {.name = "empty", .data = "", .refusal = LogRefusal::Empty},
+        RefusalCase {.name = "header only", .data = "time,flow\n", .refusal = LogRefusal::NoRows},
+        RefusalCase {.name = "one-column header",
+                     .data = "\nflow\n2024-03-01,5\n",
+                     .refusal = LogRefusal::NoHeader,
+                     .line = 2},
+        RefusalCase {.name = "no such column",
+                     .data = "time,flow\n2024-03-01,5\n",
+                     .valueColumn = "speed",
+                     .refusal = LogRefusal::NoColumn,
+                     .column = "speed"},
+        RefusalCase {.name = "no date beside the named column",
+                     .data = "a,b\n1,2\n",
+                     .valueColumn = "B",
+                     .refusal = LogRefusal::NoDateBesideColumn,
+                     .column = "b"},
+        RefusalCase {.name = "no date and number",
+                     .data = "a,b\n1,2\n",
+                     .refusal = LogRefusal::NoDateAndNumber},
+        RefusalCase {.name = "slash dates either way",
+                     .data = "time,flow\n01/02/2024,5\n03/02/2024,6\n",
+                     .refusal = LogRefusal::AmbiguousDateOrder},
+        RefusalCase {.name = "no line end",
+                     .data = "time,flow\n" + QByteArray(kMaxLineBytes + 1, 'x'),
+                     .refusal = LogRefusal::NoLineEnd,
+                     .line = 2}),
+    [](const auto &info) { return std::to_string(info.index); });
 
 TEST(FlowLogTest, readsTheSameInPiecesOfAnySizeAsWhole)
 {
