@@ -1630,9 +1630,454 @@ INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", 
   'O registro não pode ser usado: não é um registro de texto; a linha %1 não tem fim de linha em %2 bytes.');
 
 -- ---------------------------------------------------------------------------
+-- Day types and tariff
+-- ---------------------------------------------------------------------------
+-- row 230: DayTariffButton
+INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", "Italiano", "Nederlands", "Português") VALUES (
+  '&Day Types and Tariff',
+  'Tagestypen und Ta&rif',
+  'T&ypes de jours et tarif',
+  'Tipos de &día y tarifa',
+  'Tipi di &giorno e tariffa',
+  '&Dagtypen en tarief',
+  'Tipos de &dia e tarifa');
+-- row 231: DayTariffTitle
+INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", "Italiano", "Nederlands", "Português") VALUES (
+  'Day Types and Tariff',
+  'Tagestypen und Tarif',
+  'Types de jours et tarif',
+  'Tipos de día y tarifa',
+  'Tipi di giorno e tariffa',
+  'Dagtypen en tarief',
+  'Tipos de dia e tarifa');
+-- row 232: DayTypesNote
+INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", "Italiano", "Nederlands", "Português") VALUES (
+  'Hours and days from the day types',
+  'Stunden und Tage aus den Tagestypen',
+  'Heures et jours tirés des types de jours',
+  'Horas y días según los tipos de día',
+  'Ore e giorni dai tipi di giorno',
+  'Uren en dagen uit de dagtypen',
+  'Horas e dias dos tipos de dia');
+-- row 233: DayTypesFrame
+INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", "Italiano", "Nederlands", "Português") VALUES (
+  'Day types',
+  'Tagestypen',
+  'Types de jours',
+  'Tipos de día',
+  'Tipi di giorno',
+  'Dagtypen',
+  'Tipos de dia');
+-- row 234: DayTypeAdd
+INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", "Italiano", "Nederlands", "Português") VALUES (
+  '&Add day type',
+  'Tagestyp &hinzufügen',
+  '&Ajouter un type',
+  '&Añadir tipo',
+  '&Aggiungi tipo',
+  'Dagtype &toevoegen',
+  '&Adicionar tipo');
+-- row 235: DayTypeRemove
+INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", "Italiano", "Nederlands", "Português") VALUES (
+  '&Remove day type',
+  'Tagestyp &entfernen',
+  '&Retirer le type',
+  '&Quitar tipo',
+  '&Rimuovi tipo',
+  'Dagtype &verwijderen',
+  '&Remover tipo');
+-- row 236: DayTypeName
+INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", "Italiano", "Nederlands", "Português") VALUES (
+  'Name',
+  'Name',
+  'Nom',
+  'Nombre',
+  'Nome',
+  'Naam',
+  'Nome');
+-- row 237: DayTypeDays
+INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", "Italiano", "Nederlands", "Português") VALUES (
+  'Days per year',
+  'Tage pro Jahr',
+  'Jours par an',
+  'Días por año',
+  'Giorni all''anno',
+  'Dagen per jaar',
+  'Dias por ano');
+-- row 238: DayTypeNewName
+INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", "Italiano", "Nederlands", "Português") VALUES (
+  'Day type %1',
+  'Tagestyp %1',
+  'Type de jour %1',
+  'Tipo de día %1',
+  'Tipo di giorno %1',
+  'Dagtype %1',
+  'Tipo de dia %1');
+-- row 239: DayTypeChart
+INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", "Italiano", "Nederlands", "Português") VALUES (
+  'Flow at each hour (%)',
+  'Durchfluss in jeder Stunde (%)',
+  'Débit à chaque heure (%)',
+  'Caudal en cada hora (%)',
+  'Portata in ogni ora (%)',
+  'Debiet per uur (%)',
+  'Vazão em cada hora (%)');
+-- row 240: NameFlowAtHour
+INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", "Italiano", "Nederlands", "Português") VALUES (
+  'Flow from %1:00 to %2:00 (%)',
+  'Durchfluss von %1:00 bis %2:00 (%)',
+  'Débit de %1:00 à %2:00 (%)',
+  'Caudal de %1:00 a %2:00 (%)',
+  'Portata dalle %1:00 alle %2:00 (%)',
+  'Debiet van %1:00 tot %2:00 (%)',
+  'Vazão das %1:00 às %2:00 (%)');
+-- row 241: PricesFrame
+INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", "Italiano", "Nederlands", "Português") VALUES (
+  'Prices and demand charge',
+  'Preise und Leistungspreis',
+  'Prix et prime de puissance',
+  'Precios y cargo por demanda',
+  'Prezzi e quota potenza',
+  'Prijzen en capaciteitstarief',
+  'Preços e tarifa de demanda');
+-- row 242: PeriodFrom
+INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", "Italiano", "Nederlands", "Português") VALUES (
+  'From hour',
+  'Ab Stunde',
+  'De l''heure',
+  'Desde la hora',
+  'Dall''ora',
+  'Vanaf uur',
+  'Da hora');
+-- row 243: PeriodTo
+INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", "Italiano", "Nederlands", "Português") VALUES (
+  'To hour',
+  'Bis Stunde',
+  'À l''heure',
+  'Hasta la hora',
+  'All''ora',
+  'Tot uur',
+  'Até a hora');
+-- row 244: PeriodPrice
+INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", "Italiano", "Nederlands", "Português") VALUES (
+  'Price per kWh',
+  'Preis pro kWh',
+  'Prix par kWh',
+  'Precio por kWh',
+  'Prezzo per kWh',
+  'Prijs per kWh',
+  'Preço por kWh');
+-- row 245: PeriodAdd
+INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", "Italiano", "Nederlands", "Português") VALUES (
+  'Add p&eriod',
+  'Zeitraum hin&zufügen',
+  'Ajouter une &période',
+  'Añadir &periodo',
+  'Aggiungi &periodo',
+  '&Periode toevoegen',
+  'Adicionar &período');
+-- row 246: PeriodRemove
+INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", "Italiano", "Nederlands", "Português") VALUES (
+  'Remo&ve period',
+  'Zeitraum ent&fernen',
+  'Retirer la pé&riode',
+  'Quitar p&eriodo',
+  'Rimuovi p&eriodo',
+  'Periode verwij&deren',
+  'Remover p&eríodo');
+-- row 247: DemandChargeOn
+INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", "Italiano", "Nederlands", "Português") VALUES (
+  'Demand c&harge per kW and month',
+  '&Leistungspreis pro kW und Monat',
+  'Prime de puissance par kW et par &mois',
+  'Cargo por &demanda por kW y mes',
+  'Quota &potenza per kW e mese',
+  '&Capaciteitstarief per kW per maand',
+  'Tarifa de &demanda por kW e mês');
+-- row 248: DemandFrom
+INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", "Italiano", "Nederlands", "Português") VALUES (
+  'Billed hours from',
+  'Abgerechnete Stunden von',
+  'Heures facturées de',
+  'Horas facturadas de',
+  'Ore fatturate dalle',
+  'Gefactureerde uren van',
+  'Horas faturadas das');
+-- row 249: DemandTo
+INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", "Italiano", "Nederlands", "Português") VALUES (
+  'to',
+  'bis',
+  'à',
+  'a',
+  'alle',
+  'tot',
+  'às');
+-- row 250: TariffCostsFrame
+INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", "Italiano", "Nederlands", "Português") VALUES (
+  'Yearly costs',
+  'Jährliche Kosten',
+  'Coûts annuels',
+  'Costes anuales',
+  'Costi annui',
+  'Jaarlijkse kosten',
+  'Custos anuais');
+-- row 251: TariffEnergyCost
+INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", "Italiano", "Nederlands", "Português") VALUES (
+  'Energy cost',
+  'Energiekosten',
+  'Coût de l''énergie',
+  'Coste de energía',
+  'Costo dell''energia',
+  'Energiekosten',
+  'Custo de energia');
+-- row 252: TariffDemandCost
+INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", "Italiano", "Nederlands", "Português") VALUES (
+  'Demand cost',
+  'Leistungskosten',
+  'Coût de puissance',
+  'Coste por demanda',
+  'Costo della potenza',
+  'Capaciteitskosten',
+  'Custo de demanda');
+-- row 253: TariffPeakKW
+INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", "Italiano", "Nederlands", "Português") VALUES (
+  'Peak kW',
+  'Spitze kW',
+  'Pointe kW',
+  'Pico kW',
+  'Picco kW',
+  'Piek kW',
+  'Pico kW');
+-- row 254: ImportLog
+INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", "Italiano", "Nederlands", "Português") VALUES (
+  '&Import log…',
+  'Protokoll &importieren…',
+  '&Importer un journal…',
+  '&Importar registro…',
+  '&Importa registro…',
+  'Log &importeren…',
+  '&Importar registro…');
+-- row 255: OtherHours
+INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", "Italiano", "Nederlands", "Português") VALUES (
+  'Other hours (energy rate)',
+  'Übrige Stunden (Energiepreis)',
+  'Autres heures (tarif de l''énergie)',
+  'Otras horas (tarifa de energía)',
+  'Altre ore (tariffa dell''energia)',
+  'Overige uren (energietarief)',
+  'Outras horas (tarifa de energia)');
+-- row 256: DayTypesNone
+INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", "Italiano", "Nederlands", "Português") VALUES (
+  'No day types: the hour boxes and the days box of the data-entry screen hold the duty cycle.',
+  'Keine Tagestypen: Die Stundenfelder und das Tagefeld der Eingabemaske enthalten den Lastzyklus.',
+  'Aucun type de jour : les cases des heures et des jours de l''écran de saisie contiennent le cycle de service.',
+  'Sin tipos de día: las casillas de horas y de días de la pantalla de datos contienen el ciclo de trabajo.',
+  'Nessun tipo di giorno: le caselle delle ore e dei giorni della schermata dati contengono il ciclo di lavoro.',
+  'Geen dagtypen: de vakken voor uren en dagen van het invoerscherm bevatten de bedrijfscyclus.',
+  'Sem tipos de dia: as caixas de horas e de dias da tela de dados contêm o ciclo de trabalho.');
+-- row 257: TariffNeedsProject
+INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", "Italiano", "Nederlands", "Português") VALUES (
+  'The costs need the energy rate, the rated load power and a present method on the data-entry screen.',
+  'Für die Kosten braucht die Eingabemaske den Energiepreis, die Nennleistung der Last und ein bisheriges Verfahren.',
+  'Les coûts demandent le tarif de l''énergie, la puissance nominale et une méthode actuelle sur l''écran de saisie.',
+  'Los costes necesitan la tarifa de energía, la potencia nominal y un método actual en la pantalla de datos.',
+  'I costi richiedono la tariffa dell''energia, la potenza nominale e un metodo attuale nella schermata dati.',
+  'Voor de kosten zijn het energietarief, het nominale vermogen en een huidige methode op het invoerscherm nodig.',
+  'Os custos precisam da tarifa de energia, da potência nominal e de um método atual na tela de dados.');
+-- row 258: RefuseTooManyDayTypes
+INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", "Italiano", "Nederlands", "Português") VALUES (
+  'At most %1 day types are allowed.',
+  'Höchstens %1 Tagestypen sind erlaubt.',
+  'Au plus %1 types de jours sont permis.',
+  'Se permiten como máximo %1 tipos de día.',
+  'Sono ammessi al massimo %1 tipi di giorno.',
+  'Ten hoogste %1 dagtypen zijn toegestaan.',
+  'São permitidos no máximo %1 tipos de dia.');
+-- row 259: RefuseDayTypeName
+INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", "Italiano", "Nederlands", "Português") VALUES (
+  'Day type %1 has no name.',
+  'Tagestyp %1 hat keinen Namen.',
+  'Le type de jour %1 n''a pas de nom.',
+  'El tipo de día %1 no tiene nombre.',
+  'Il tipo di giorno %1 non ha un nome.',
+  'Dagtype %1 heeft geen naam.',
+  'O tipo de dia %1 não tem nome.');
+-- row 260: RefuseDayTypeDays
+INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", "Italiano", "Nederlands", "Português") VALUES (
+  'The days per year of "%1" must be a number, 0 or more.',
+  'Die Tage pro Jahr von "%1" müssen eine Zahl ab 0 sein.',
+  'Les jours par an de "%1" doivent être un nombre, 0 ou plus.',
+  'Los días por año de "%1" deben ser un número, 0 o más.',
+  'I giorni all''anno di "%1" devono essere un numero, 0 o più.',
+  'De dagen per jaar van "%1" moeten een getal van 0 of meer zijn.',
+  'Os dias por ano de "%1" devem ser um número, 0 ou mais.');
+-- row 261: RefuseTooFewDays
+INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", "Italiano", "Nederlands", "Português") VALUES (
+  'The day types'' days add up to less than 1.',
+  'Die Tage der Tagestypen ergeben zusammen weniger als 1.',
+  'Les jours des types de jours font moins de 1 au total.',
+  'Los días de los tipos de día suman menos de 1.',
+  'I giorni dei tipi di giorno sommano meno di 1.',
+  'De dagen van de dagtypen tellen op tot minder dan 1.',
+  'Os dias dos tipos de dia somam menos de 1.');
+-- row 262: RefuseTooManyDays
+INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", "Italiano", "Nederlands", "Português") VALUES (
+  'The day types'' days add up to more than %1.',
+  'Die Tage der Tagestypen ergeben zusammen mehr als %1.',
+  'Les jours des types de jours font plus de %1 au total.',
+  'Los días de los tipos de día suman más de %1.',
+  'I giorni dei tipi di giorno sommano più di %1.',
+  'De dagen van de dagtypen tellen op tot meer dan %1.',
+  'Os dias dos tipos de dia somam mais de %1.');
+-- row 263: RefuseFlowStep
+INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", "Italiano", "Nederlands", "Português") VALUES (
+  '"%1", %2:00: the flow must be 0, 10, 20, … or 100 %.',
+  '"%1", %2:00: Der Durchfluss muss 0, 10, 20, … oder 100 % sein.',
+  '"%1", %2:00 : le débit doit être 0, 10, 20, … ou 100 %.',
+  '"%1", %2:00: el caudal debe ser 0, 10, 20, … o 100 %.',
+  '"%1", %2:00: la portata deve essere 0, 10, 20, … o 100 %.',
+  '"%1", %2:00: het debiet moet 0, 10, 20, … of 100 % zijn.',
+  '"%1", %2:00: a vazão deve ser 0, 10, 20, … ou 100 %.');
+-- row 264: RefusePeriodHours
+INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", "Italiano", "Nederlands", "Português") VALUES (
+  'Price period %1: the hours run from 0 to 24.',
+  'Preiszeitraum %1: Die Stunden reichen von 0 bis 24.',
+  'Période de prix %1 : les heures vont de 0 à 24.',
+  'Periodo de precio %1: las horas van de 0 a 24.',
+  'Periodo di prezzo %1: le ore vanno da 0 a 24.',
+  'Prijsperiode %1: de uren lopen van 0 tot 24.',
+  'Período de preço %1: as horas vão de 0 a 24.');
+-- row 265: RefuseEmptyPeriod
+INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", "Italiano", "Nederlands", "Português") VALUES (
+  'Price period %1 has no hours: from and to are the same.',
+  'Preiszeitraum %1 hat keine Stunden: Von und Bis sind gleich.',
+  'La période de prix %1 n''a pas d''heures : le début et la fin sont égaux.',
+  'El periodo de precio %1 no tiene horas: desde y hasta son iguales.',
+  'Il periodo di prezzo %1 non ha ore: inizio e fine coincidono.',
+  'Prijsperiode %1 heeft geen uren: van en tot zijn gelijk.',
+  'O período de preço %1 não tem horas: início e fim são iguais.');
+-- row 266: RefusePeriodsOverlap
+INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", "Italiano", "Nederlands", "Português") VALUES (
+  'Price period %1 shares hours with an earlier period.',
+  'Preiszeitraum %1 teilt Stunden mit einem früheren Zeitraum.',
+  'La période de prix %1 partage des heures avec une période précédente.',
+  'El periodo de precio %1 comparte horas con un periodo anterior.',
+  'Il periodo di prezzo %1 condivide ore con un periodo precedente.',
+  'Prijsperiode %1 deelt uren met een eerdere periode.',
+  'O período de preço %1 compartilha horas com um período anterior.');
+-- row 267: RefusePeriodPrice
+INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", "Italiano", "Nederlands", "Português") VALUES (
+  'Price period %1: the price must be a number, 0 or more.',
+  'Preiszeitraum %1: Der Preis muss eine Zahl ab 0 sein.',
+  'Période de prix %1 : le prix doit être un nombre, 0 ou plus.',
+  'Periodo de precio %1: el precio debe ser un número, 0 o más.',
+  'Periodo di prezzo %1: il prezzo deve essere un numero, 0 o più.',
+  'Prijsperiode %1: de prijs moet een getal van 0 of meer zijn.',
+  'Período de preço %1: o preço deve ser um número, 0 ou mais.');
+-- row 268: RefuseDemandHours
+INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", "Italiano", "Nederlands", "Português") VALUES (
+  'The billed demand hours run from 0 to 24.',
+  'Die abgerechneten Stunden reichen von 0 bis 24.',
+  'Les heures de puissance facturées vont de 0 à 24.',
+  'Las horas de demanda facturadas van de 0 a 24.',
+  'Le ore di potenza fatturate vanno da 0 a 24.',
+  'De gefactureerde uren lopen van 0 tot 24.',
+  'As horas de demanda faturadas vão de 0 a 24.');
+-- row 269: RefuseEmptyDemandWindow
+INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", "Italiano", "Nederlands", "Português") VALUES (
+  'The billed demand hours are empty: from and to are the same.',
+  'Die abgerechneten Stunden sind leer: Von und Bis sind gleich.',
+  'Les heures de puissance facturées sont vides : le début et la fin sont égaux.',
+  'Las horas de demanda facturadas están vacías: desde y hasta son iguales.',
+  'Le ore di potenza fatturate sono vuote: inizio e fine coincidono.',
+  'De gefactureerde uren zijn leeg: van en tot zijn gelijk.',
+  'As horas de demanda faturadas estão vazias: início e fim são iguais.');
+-- row 270: RefuseDemandCharge
+INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", "Italiano", "Nederlands", "Português") VALUES (
+  'The demand charge must be a number, 0 or more.',
+  'Der Leistungspreis muss eine Zahl ab 0 sein.',
+  'La prime de puissance doit être un nombre, 0 ou plus.',
+  'El cargo por demanda debe ser un número, 0 o más.',
+  'La quota potenza deve essere un numero, 0 o più.',
+  'Het capaciteitstarief moet een getal van 0 of meer zijn.',
+  'A tarifa de demanda deve ser um número, 0 ou mais.');
+-- row 271: PeriodCostFrame
+INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", "Italiano", "Nederlands", "Português") VALUES (
+  'Cost by price period',
+  'Kosten nach Preiszeitraum',
+  'Coût par période de prix',
+  'Coste por periodo de precio',
+  'Costo per periodo di prezzo',
+  'Kosten per prijsperiode',
+  'Custo por período de preço');
+-- row 272: PeriodHeading
+INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", "Italiano", "Nederlands", "Português") VALUES (
+  'Hours',
+  'Stunden',
+  'Heures',
+  'Horas',
+  'Ore',
+  'Uren',
+  'Horas');
+-- row 273: PeriodHours
+INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", "Italiano", "Nederlands", "Português") VALUES (
+  '%1:00 to %2:00',
+  '%1:00 bis %2:00',
+  '%1:00 à %2:00',
+  '%1:00 a %2:00',
+  '%1:00 – %2:00',
+  '%1:00 tot %2:00',
+  '%1:00 às %2:00');
+-- row 274: YearlyDemandSaving
+INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", "Italiano", "Nederlands", "Português") VALUES (
+  'Yearly demand saving',
+  'Jährliche Einsparung beim Leistungspreis',
+  'Économie annuelle sur la puissance',
+  'Ahorro anual por demanda',
+  'Risparmio annuo sulla potenza',
+  'Jaarlijkse besparing op capaciteit',
+  'Economia anual de demanda');
+-- row 275: YearlyDemandPenalty
+INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", "Italiano", "Nederlands", "Português") VALUES (
+  'Yearly demand penalty: the inverter''s peak is higher',
+  'Jährliche Mehrkosten beim Leistungspreis: Die Spitze des Umrichters ist höher',
+  'Surcoût annuel de puissance : la pointe de l''onduleur est plus haute',
+  'Penalización anual por demanda: el pico del inversor es mayor',
+  'Penale annua sulla potenza: il picco dell''inverter è più alto',
+  'Jaarlijkse meerkosten op capaciteit: de piek van de omvormer is hoger',
+  'Penalidade anual de demanda: o pico do inversor é maior');
+-- row 276: NameProfileChart
+INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", "Italiano", "Nederlands", "Português") VALUES (
+  'Flow profile of %1',
+  'Durchflussprofil von %1',
+  'Profil de débit de %1',
+  'Perfil de caudal de %1',
+  'Profilo di portata di %1',
+  'Debietprofiel van %1',
+  'Perfil de vazão de %1');
+-- row 277: NameProfileHour
+INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", "Italiano", "Nederlands", "Português") VALUES (
+  '%1:00 to %2:00, %3 % flow',
+  '%1:00 bis %2:00, %3 % Durchfluss',
+  '%1:00 à %2:00, débit %3 %',
+  '%1:00 a %2:00, caudal %3 %',
+  '%1:00 – %2:00, portata %3 %',
+  '%1:00 tot %2:00, debiet %3 %',
+  '%1:00 às %2:00, vazão %3 %');
+-- row 278: TariffTotalCost
+INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", "Italiano", "Nederlands", "Português") VALUES (
+  'Total cost',
+  'Gesamtkosten',
+  'Coût total',
+  'Coste total',
+  'Costo totale',
+  'Totale kosten',
+  'Custo total');
+
+-- ---------------------------------------------------------------------------
 -- Day types and hourly prices
 -- ---------------------------------------------------------------------------
--- row 230: TariffNeedsDayTypes
+-- row 279: TariffNeedsDayTypes
 INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", "Italiano", "Nederlands", "Português") VALUES (
   'The hourly prices and the demand charge need day types: add day types to the project, or remove its prices and demand charge.',
   'Die Stundenpreise und der Leistungspreis brauchen Tagesarten: Fügen Sie dem Projekt Tagesarten hinzu oder entfernen Sie seine Preise und den Leistungspreis.',
@@ -1641,7 +2086,7 @@ INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", 
   'I prezzi orari e la quota potenza richiedono tipi di giorno: aggiungere tipi di giorno al progetto, oppure togliere i prezzi e la quota potenza.',
   'De uurprijzen en het capaciteitstarief hebben dagtypen nodig: voeg dagtypen aan het project toe, of verwijder de prijzen en het capaciteitstarief.',
   'Os preços por hora e a tarifa de demanda precisam de tipos de dia: adicione tipos de dia ao projeto ou remova os preços e a tarifa de demanda.');
--- row 231: DayTypesNotUsable
+-- row 280: DayTypesNotUsable
 INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", "Italiano", "Nederlands", "Português") VALUES (
   'The day types cannot be used: %1.',
   'Die Tagesarten können nicht verwendet werden: %1.',
@@ -1650,7 +2095,7 @@ INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", 
   'I tipi di giorno non possono essere usati: %1.',
   'De dagtypen kunnen niet worden gebruikt: %1.',
   'Os tipos de dia não podem ser usados: %1.');
--- row 232: TooManyDayTypes
+-- row 281: TooManyDayTypes
 INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", "Italiano", "Nederlands", "Português") VALUES (
   'there are more than %1 day types',
   'es sind mehr als %1 Tagesarten',
@@ -1659,7 +2104,7 @@ INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", 
   'ci sono più di %1 tipi di giorno',
   'er zijn meer dan %1 dagtypen',
   'há mais de %1 tipos de dia');
--- row 233: DayTypeWithoutName
+-- row 282: DayTypeWithoutName
 INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", "Italiano", "Nederlands", "Português") VALUES (
   'day type %1 has no name',
   'Tagesart %1 hat keinen Namen',
@@ -1668,7 +2113,7 @@ INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", 
   'il tipo di giorno %1 non ha un nome',
   'dagtype %1 heeft geen naam',
   'o tipo de dia %1 não tem nome');
--- row 234: DayTypeDaysInvalid
+-- row 283: DayTypeDaysInvalid
 INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", "Italiano", "Nederlands", "Português") VALUES (
   'the days per year of day type %1 are not a number of 0 or more',
   'die Tage pro Jahr der Tagesart %1 sind keine Zahl von 0 oder mehr',
@@ -1677,7 +2122,7 @@ INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", 
   'i giorni all''anno del tipo di giorno %1 non sono un numero di 0 o più',
   'de dagen per jaar van dagtype %1 zijn geen getal van 0 of meer',
   'os dias por ano do tipo de dia %1 não são um número de 0 ou mais');
--- row 235: DayTypesTooFewDays
+-- row 284: DayTypesTooFewDays
 INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", "Italiano", "Nederlands", "Português") VALUES (
   'their days per year add up to less than 1',
   'ihre Tage pro Jahr ergeben zusammen weniger als 1',
@@ -1686,7 +2131,7 @@ INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", 
   'i loro giorni all''anno sommano meno di 1',
   'hun dagen per jaar tellen op tot minder dan 1',
   'os seus dias por ano somam menos de 1');
--- row 236: DayTypesTooManyDays
+-- row 285: DayTypesTooManyDays
 INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", "Italiano", "Nederlands", "Português") VALUES (
   'their days per year add up to more than %1',
   'ihre Tage pro Jahr ergeben zusammen mehr als %1',
@@ -1695,7 +2140,7 @@ INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", 
   'i loro giorni all''anno sommano più di %1',
   'hun dagen per jaar tellen op tot meer dan %1',
   'os seus dias por ano somam mais de %1');
--- row 237: DayTypeFlowInvalid
+-- row 286: DayTypeFlowInvalid
 INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", "Italiano", "Nederlands", "Português") VALUES (
   'day type %1 has no flow of 0 % to 100 % at %2:00',
   'Tagesart %1 hat um %2:00 Uhr keinen Durchfluss von 0 % bis 100 %',
@@ -1704,7 +2149,7 @@ INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", 
   'il tipo di giorno %1 non ha una portata da 0 % a 100 % alle %2:00',
   'dagtype %1 heeft om %2:00 uur geen debiet van 0 % tot 100 %',
   'o tipo de dia %1 não tem vazão de 0 % a 100 % às %2:00');
--- row 238: TariffNotUsable
+-- row 287: TariffNotUsable
 INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", "Italiano", "Nederlands", "Português") VALUES (
   'The hourly prices cannot be used: %1.',
   'Die Stundenpreise können nicht verwendet werden: %1.',
@@ -1713,7 +2158,7 @@ INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", 
   'I prezzi orari non possono essere usati: %1.',
   'De uurprijzen kunnen niet worden gebruikt: %1.',
   'Os preços por hora não podem ser usados: %1.');
--- row 239: PricePeriodHoursInvalid
+-- row 288: PricePeriodHoursInvalid
 INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", "Italiano", "Nederlands", "Português") VALUES (
   'price period %1 does not run from an hour of 0 to 23 to an hour of 1 to 24',
   'Preiszeitraum %1 läuft nicht von einer Stunde 0 bis 23 zu einer Stunde 1 bis 24',
@@ -1722,7 +2167,7 @@ INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", 
   'la fascia di prezzo %1 non va da un''ora da 0 a 23 a un''ora da 1 a 24',
   'prijsperiode %1 loopt niet van een uur 0 tot 23 naar een uur 1 tot 24',
   'o período de preço %1 não vai de uma hora de 0 a 23 até uma hora de 1 a 24');
--- row 240: PricePeriodEmpty
+-- row 289: PricePeriodEmpty
 INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", "Italiano", "Nederlands", "Português") VALUES (
   'price period %1 starts and ends at the same hour',
   'Preiszeitraum %1 beginnt und endet zur selben Stunde',
@@ -1731,7 +2176,7 @@ INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", 
   'la fascia di prezzo %1 inizia e finisce alla stessa ora',
   'prijsperiode %1 begint en eindigt op hetzelfde uur',
   'o período de preço %1 começa e termina na mesma hora');
--- row 241: PricePeriodsOverlap
+-- row 290: PricePeriodsOverlap
 INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", "Italiano", "Nederlands", "Português") VALUES (
   'price period %1 shares hours with an earlier one',
   'Preiszeitraum %1 teilt Stunden mit einem früheren',
@@ -1740,7 +2185,7 @@ INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", 
   'la fascia di prezzo %1 ha ore in comune con una precedente',
   'prijsperiode %1 deelt uren met een eerdere',
   'o período de preço %1 partilha horas com um anterior');
--- row 242: PricePeriodPriceInvalid
+-- row 291: PricePeriodPriceInvalid
 INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", "Italiano", "Nederlands", "Português") VALUES (
   'the price of period %1 is not a number of 0 or more',
   'der Preis von Zeitraum %1 ist keine Zahl von 0 oder mehr',
@@ -1749,7 +2194,7 @@ INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", 
   'il prezzo della fascia %1 non è un numero di 0 o più',
   'de prijs van periode %1 is geen getal van 0 of meer',
   'o preço do período %1 não é um número de 0 ou mais');
--- row 243: DemandHoursInvalid
+-- row 292: DemandHoursInvalid
 INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", "Italiano", "Nederlands", "Português") VALUES (
   'the demand charge''s hours do not run from an hour of 0 to 23 to an hour of 1 to 24',
   'die Stunden des Leistungspreises laufen nicht von einer Stunde 0 bis 23 zu einer Stunde 1 bis 24',
@@ -1758,7 +2203,7 @@ INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", 
   'le ore della quota potenza non vanno da un''ora da 0 a 23 a un''ora da 1 a 24',
   'de uren van het capaciteitstarief lopen niet van een uur 0 tot 23 naar een uur 1 tot 24',
   'as horas da tarifa de demanda não vão de uma hora de 0 a 23 até uma hora de 1 a 24');
--- row 244: DemandHoursEmpty
+-- row 293: DemandHoursEmpty
 INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", "Italiano", "Nederlands", "Português") VALUES (
   'the demand charge''s hours start and end at the same hour',
   'die Stunden des Leistungspreises beginnen und enden zur selben Stunde',
@@ -1767,7 +2212,7 @@ INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", 
   'le ore della quota potenza iniziano e finiscono alla stessa ora',
   'de uren van het capaciteitstarief beginnen en eindigen op hetzelfde uur',
   'as horas da tarifa de demanda começam e terminam na mesma hora');
--- row 245: DemandChargeInvalid
+-- row 294: DemandChargeInvalid
 INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", "Italiano", "Nederlands", "Português") VALUES (
   'the demand charge is not a number of 0 or more',
   'der Leistungspreis ist keine Zahl von 0 oder mehr',
@@ -1776,7 +2221,7 @@ INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", 
   'la quota potenza non è un numero di 0 o più',
   'het capaciteitstarief is geen getal van 0 of meer',
   'a tarifa de demanda não é um número de 0 ou mais');
--- row 246: TariffEntryInvalid
+-- row 295: TariffEntryInvalid
 INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", "Italiano", "Nederlands", "Português") VALUES (
   'the energy rate, the load power or a value of the power curves is below zero',
   'der Energiepreis, die Lastleistung oder ein Wert der Leistungskurven ist kleiner als null',
@@ -1785,7 +2230,7 @@ INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", 
   'la tariffa dell''energia, la potenza del carico o un valore delle curve di potenza è sotto zero',
   'het energietarief, het lastvermogen of een waarde van de vermogenscurven is kleiner dan nul',
   'a tarifa de energia, a potência da carga ou um valor das curvas de potência é menor que zero');
--- row 247: DayTariffLineNotTaken
+-- row 296: DayTariffLineNotTaken
 INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", "Italiano", "Nederlands", "Português") VALUES (
   'The project file "%1" was loaded without its day types and hourly prices: line %2 cannot be used.',
   'Die Projektdatei "%1" wurde ohne ihre Tagesarten und Stundenpreise geladen: Zeile %2 kann nicht verwendet werden.',

@@ -9,6 +9,8 @@
 #include "entry/frm_data_input.h"
 #include "localisation/program_texts.h"
 #include "model/plant_analysis.h"
+#include "model/plant_curve_rows.h"
+#include "model/project_tariff.h"
 #include "report/print_dialogs.h"
 #include "results/frm_results.h"
 
@@ -54,6 +56,27 @@ FrmAnalysis &AnalysisController::screen()
 
 AnalysisController::~AnalysisController() = default;
 
+std::optional<TariffView> AnalysisController::tariffView(const ProjectRecord &project,
+                                                         const std::vector<CurveRow> &curveRows)
+{
+    if (!hasDayTypes(project) || !hasTariff(project))
+        return std::nullopt;
+    // The curves the calculation priced: the plant's on the plant model.
+    std::vector<CurveRow> rows = curveRows;
+    if (project.plant) {
+        if (const std::optional<PlantCurves> plant = plantCurvesFor(*project.plant, rows))
+            rows = plantCurveRows(*plant);
+    }
+    const std::optional<TariffInput> input = tariffInputOf(project, rows);
+    if (!input)
+        return std::nullopt;
+    const TariffOutcome outcome = calculateTariff(*input);
+    const auto *result = std::get_if<TariffResult>(&outcome);
+    if (!result)
+        return std::nullopt; // refused: the calculation said why already
+    return TariffView {*result, project.tariff};
+}
+
 void AnalysisController::open()
 {
     const ProjectRecord project = m_dataInput.project();
@@ -97,6 +120,7 @@ void AnalysisController::recompute()
     view.locale = m_input->savings.locale;
     view.methodNames = m_dataInput.methodNames();
     view.projectName = project.projectName;
+    view.tariff = tariffView(project, m_input->savings.curveRows);
     view.header = analysisHeader(
         project, [this](const QString &label) { return captionOf(&m_dataInput, label); },
         m_dataInput.currencySymbol(), m_dataInput.powerSymbol(), view.locale);

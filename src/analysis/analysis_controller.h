@@ -66,6 +66,11 @@ public:
     void print();
     void savePdf();
 
+    // The tariff part of the analysis of project priced on curveRows (the method's database
+    // rows): none without day types and a tariff, or when the model refuses them.
+    static std::optional<TariffView> tariffView(const ProjectRecord &project,
+                                                const std::vector<CurveRow> &curveRows);
+
     // What the screen shows now; nothing before the first opening.
     const std::optional<AnalysisView> &view() const { return m_view; }
 

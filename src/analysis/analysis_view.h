@@ -6,6 +6,7 @@
 
 #include "model/project_record.h"
 #include "model/savings_analysis.h"
+#include "model/tariff.h"
 
 #include <QLocale>
 #include <QString>
@@ -15,6 +16,13 @@
 #include <optional>
 
 namespace zorvane {
+
+// A project that prices its hours: the tariff's outcome and the periods it was priced with.
+struct TariffView
+{
+    TariffResult result;
+    Tariff tariff;
+};
 
 // One line of the page's heading: a data-entry caption and the project's text beside it.
 struct HeaderField
@@ -35,6 +43,8 @@ struct AnalysisView
     // A project on the plant model: the yearly saving the database's curves would give, shown
     // beside the plant's. None on the database's curves.
     std::optional<AnalysisFigure> databaseYearlySaving;
+    // A project with day types and hourly prices or a demand charge; none without.
+    std::optional<TariffView> tariff;
 };
 
 // The page's heading for a project, the same on screen, on paper and from zorvane-calc: each

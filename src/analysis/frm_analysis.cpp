@@ -62,6 +62,7 @@ FrmAnalysis::FrmAnalysis()
     : Screen(QStringLiteral("FrmAnalysis"), QStringLiteral("Savings Analysis"), kClientWidthTwips,
              kClientHeightTwips, Qt::white)
     , m_panels(this)
+    , m_tariffPanel(this)
     , m_leaveCheck(std::make_unique<LeaveCheck>(this))
 {
     setWindowIcon(artworkIcon(Art::AppIcon));
@@ -86,6 +87,7 @@ FrmAnalysis::FrmAnalysis()
     auto *left = new QVBoxLayout;
     left->addWidget(m_panels.energyFrame());
     left->addWidget(m_panels.carbonFrame());
+    left->addWidget(m_tariffPanel.frame());
     left->addWidget(buildSettings());
     left->addStretch(1);
     left->addWidget(buildButtons());
@@ -191,6 +193,7 @@ void FrmAnalysis::setTexts(const ProgramTexts &texts)
     m_texts = &texts;
     setWindowTitle(texts(AnalysisTitle));
     m_panels.setTexts(texts);
+    m_tariffPanel.setTexts(texts);
     auto *frame = static_cast<QGroupBox *>(m_settingsFrame);
     frame->setTitle(texts(SettingsFrame));
     frame->setAccessibleName(frame->title());
@@ -224,6 +227,7 @@ void FrmAnalysis::showAnalysis(const AnalysisView &view)
         return;
     setWindowTitle(analysisTitle(view.projectName, *m_texts));
     m_panels.show(view, *m_texts);
+    m_tariffPanel.show(view.tariff, view.currency, view.locale, *m_texts);
 }
 
 void FrmAnalysis::setSettings(const AnalysisSettings &settings, const QLocale &locale)

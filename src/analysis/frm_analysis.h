@@ -12,6 +12,7 @@
 #include "analysis_panels.h"
 #include "common/screen.h"
 #include "model/savings_analysis.h"
+#include "tariff_panel.h"
 
 #include <array>
 #include <memory>
@@ -60,6 +61,7 @@ private:
     bool acceptSetting(AnalysisSetting setting);
 
     AnalysisPanels m_panels;
+    TariffPanel m_tariffPanel;
     const ProgramTexts *m_texts = nullptr;
     AnalysisSettings m_settings;
     QLocale m_locale;

@@ -34,6 +34,7 @@ constexpr double kListPoints = 8.25; // the lists and the hour boxes
 constexpr double kDatePoints = 9;
 constexpr double kTextBoxPoints = 9;
 constexpr double kButtonPoints = 8.25;
+constexpr double kDayTypesNotePoints = 7.5;
 
 constexpr int kComboHeightTwips = 315;
 constexpr int kCaptionHeightTwips = 255;
@@ -176,6 +177,13 @@ FrmDataInput::Controls::Controls(QWidget *screen)
     cmdPlant->setFont(arialFont(kTextBoxPoints, true));
     cmdPlant->setCheckable(true); // shown pressed while the project is on the plant model
     placeTwips(cmdPlant, 7455, 1050, 3000, 375);
+    // The day types' button in the same row, in the free space between the date and the plant
+    // model's button.
+    cmdDayTariff = new QPushButton(QStringLiteral("&Day Types and Tariff"), info);
+    cmdDayTariff->setObjectName(QStringLiteral("CmdDayTariff"));
+    cmdDayTariff->setFont(arialFont(kTextBoxPoints, true));
+    cmdDayTariff->setCheckable(true); // shown pressed while the project has day types
+    placeTwips(cmdDayTariff, 4800, 1050, 2580, 375);
 
     // Power costs and consumption.
     QGroupBox *costs
@@ -269,6 +277,13 @@ FrmDataInput::Controls::Controls(QWidget *screen)
                    arialFont(kListPoints, true), kFlowValueBackground,
                    at(left, 5040, 735, kCaptionHeightTwips));
     }
+    // The note over the graph's free top left corner, right of the hours' caption and left of
+    // the total's, shown while the day types make the duty cycle.
+    lblDayTypesNote
+        = label(duty, QStringLiteral("LblDayTypesNote"), QString(),
+                arialFont(kDayTypesNotePoints, true), Qt::AlignLeft, at(1320, 330, 2100, 375));
+    lblDayTypesNote->setWordWrap(true);
+    lblDayTypesNote->hide();
     caption(duty, QStringLiteral("LblFlow"), QStringLiteral("Flow"),
             at(120, 5040, 1095, kCaptionHeightTwips), Qt::AlignHCenter);
 
@@ -309,6 +324,7 @@ FrmDataInput::Controls::Controls(QWidget *screen)
         chain(hours);
     for (QWidget *w : {cmdSave, cmdLoad, cmdCalculate, cmdReturn})
         chain(w);
+    chain(cmdDayTariff);
     chain(cmdPlant);
 }
 

@@ -65,6 +65,8 @@ struct FrmDataInput::Controls
     QToolButton *cmdCalculate;
     QToolButton *cmdReturn;
     QPushButton *cmdPlant;
+    QPushButton *cmdDayTariff;
+    QLabel *lblDayTypesNote; // shown while the day types make the duty cycle
 
 private:
     std::map<QLineEdit *, int> m_typingLimits;

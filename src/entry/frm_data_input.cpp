@@ -4,9 +4,11 @@
 #include "common/dialogs.h"
 #include "common/keyboard_aids.h"
 #include "common/leave_check.h"
+#include "common/plain_text.h"
 #include "common/shapes.h"
 #include "entry/curve_reader.h"
 #include "entry/data_input_controls.h"
+#include "model/day_types.h"
 #include "model/duty_cycle.h"
 #include "model/entry_checks.h"
 #include "model/flow_control_method.h"
@@ -24,12 +26,44 @@
 #include <QSignalBlocker>
 #include <QToolButton>
 
+#include <variant>
+#include <vector>
+
 namespace zorvane {
+
+struct FrmDataInput::OwnDutyCycle
+{
+    std::array<QString, kFlowLevels> hourEntries;
+    QString totalHours;
+    QString operation;
+};
 
 namespace {
 
 const QColor kFullDayBackground = rgb(128, 255, 128);
 const QColor kOtherTotalBackground = rgb(255, 255, 255);
+const QColor kDayTypeBoxBackground = rgb(225, 225, 225); // read-only: the day types' figures
+constexpr int kDayTypeFigureDecimals = 2;
+
+// The day types' duty cycle as the hour boxes, the total and the days box show it: hours and
+// days to two decimals. A set of day types the model refuses leaves the texts as they are.
+void fillDayTypeDutyCycle(ProjectRecord &project)
+{
+    const auto cycle = dutyCycleOf(project.dayTypes);
+    const auto *figures = std::get_if<DayTypeDutyCycle>(&cycle);
+    if (!figures)
+        return;
+    const auto shown = [](double value) {
+        return numberText(roundDecimals(value, kDayTypeFigureDecimals, TieRule::AwayFromZero));
+    };
+    double total = 0;
+    for (std::size_t step = 0; step < project.hourEntries.size(); ++step) {
+        project.hourEntries[step] = shown(figures->hoursPerFlowStep[step]);
+        total += figures->hoursPerFlowStep[step];
+    }
+    project.totalHours = shown(total);
+    project.operation = shown(figures->daysPerYear);
+}
 
 // The decimal separator of the user's regional settings, read at each check so that a change of
 // the settings counts at once.
@@ -51,6 +85,8 @@ FrmDataInput::FrmDataInput(Dialogs &dialogs)
 
     auto watchNumberBox = [this, &c, leaveCheck](QLineEdit *box, QLabel *label, NumberBox kind) {
         leaveCheck->watch(box, [this, &c, box, label, kind] {
+            if (box->isReadOnly())
+                return true; // the day types' figures: nothing typed to check
             const EntryCheck check
                 = checkNumberEntry(kind, box->text(), label->text(), regionalPoint());
             if (check.warning)
@@ -101,6 +137,10 @@ FrmDataInput::FrmDataInput(Dialogs &dialogs)
         // The button shows the project's state, not its own toggling.
         m_controls->cmdPlant->setChecked(m_plant.has_value());
         Q_EMIT plantRequested();
+    });
+    connect(c.cmdDayTariff, &QPushButton::clicked, this, [this] {
+        m_controls->cmdDayTariff->setChecked(!m_dayTypes.empty());
+        Q_EMIT dayTariffRequested();
     });
 
     // Qt names a list by its value on Linux and leaves its name to the label that points at it,
@@ -159,6 +199,8 @@ ProjectRecord FrmDataInput::project() const
         p.hourEntries[std::size_t(i)] = c.txtHourEntry[std::size_t(i)]->text();
     p.totalHours = c.txtTotalHours->text();
     p.plant = m_plant;
+    p.dayTypes = m_dayTypes;
+    p.tariff = m_tariff;
     return p;
 }
 
@@ -171,9 +213,75 @@ void FrmDataInput::setPlant(const std::optional<PlantParameters> &plant)
     Q_EMIT plantChanged();
 }
 
+void FrmDataInput::setDayTariff(const DayTypes &dayTypes, const Tariff &tariff)
+{
+    if (dayTypes == m_dayTypes && tariff == m_tariff)
+        return;
+    const Controls &c = *m_controls;
+    if (!dayTypes.empty() && !m_ownDutyCycle) {
+        m_ownDutyCycle = std::make_unique<OwnDutyCycle>();
+        for (std::size_t i = 0; i < c.txtHourEntry.size(); ++i)
+            m_ownDutyCycle->hourEntries[i] = c.txtHourEntry[i]->text();
+        m_ownDutyCycle->totalHours = c.txtTotalHours->text();
+        m_ownDutyCycle->operation = c.txtOperation->text();
+    }
+    m_dayTypes = dayTypes;
+    m_tariff = tariff;
+    showDayTypeFigures();
+}
+
+void FrmDataInput::showDayTypeFigures()
+{
+    Controls &c = *m_controls;
+    const bool fromDayTypes = !m_dayTypes.empty();
+    if (fromDayTypes) {
+        ProjectRecord figures = project();
+        fillDayTypeDutyCycle(figures);
+        for (std::size_t i = 0; i < c.txtHourEntry.size(); ++i)
+            c.setBoxText(c.txtHourEntry[i], figures.hourEntries[i]);
+        showTotal(figures.totalHours);
+        c.setBoxText(c.txtOperation, figures.operation);
+    } else if (m_ownDutyCycle) {
+        for (std::size_t i = 0; i < c.txtHourEntry.size(); ++i)
+            c.setBoxText(c.txtHourEntry[i], m_ownDutyCycle->hourEntries[i]);
+        showTotal(m_ownDutyCycle->totalHours);
+        c.setBoxText(c.txtOperation, m_ownDutyCycle->operation);
+        m_ownDutyCycle.reset();
+    }
+    const QString note = fromDayTypes ? m_texts(ProgramText::DayTypesNote) : QString();
+    std::vector<QLineEdit *> boxes(c.txtHourEntry.begin(), c.txtHourEntry.end());
+    boxes.push_back(c.txtOperation);
+    for (QLineEdit *box : boxes) {
+        if (marks().refused() == box)
+            markEntry(box, std::nullopt);
+        box->setReadOnly(fromDayTypes);
+        if (fromDayTypes) {
+            QPalette pal = box->palette();
+            pal.setColor(QPalette::Base, kDayTypeBoxBackground);
+            pal.setColor(QPalette::Text, Qt::black);
+            box->setPalette(pal);
+        } else {
+            box->setPalette(QPalette()); // the box's own colours again, as the desktop gives them
+        }
+        box->setToolTip(note.isEmpty() ? QString() : plainToolTip(note));
+        box->setAccessibleDescription(note);
+    }
+    for (int i = 0; i < kFlowLevels; ++i)
+        drawBar(i, barForHours(c.txtHourEntry[std::size_t(i)]->text()));
+    colourTotal(isFullDay(c.txtTotalHours->text()));
+    c.lblDayTypesNote->setText(m_texts(ProgramText::DayTypesNote));
+    c.lblDayTypesNote->setVisible(fromDayTypes);
+    c.cmdDayTariff->setChecked(fromDayTypes);
+}
+
 void FrmDataInput::applyLoadedProject(const ProjectRecord &project)
 {
     Controls &c = *m_controls;
+    // The loaded texts are the boxes' own: the project's day types, if any, show theirs after.
+    m_ownDutyCycle.reset();
+    m_dayTypes.clear();
+    m_tariff = Tariff {};
+    showDayTypeFigures();
     c.setBoxText(c.txtProjectName, project.projectName);
     c.setBoxText(c.txtProjectEngineer, project.projectEngineer);
     c.setBoxText(c.txtProjectDate, project.projectDate);
@@ -205,6 +313,7 @@ void FrmDataInput::applyLoadedProject(const ProjectRecord &project)
     // From the stored total, not from the hours.
     colourTotal(isFullDay(project.totalHours));
     setPlant(project.plant);
+    setDayTariff(project.dayTypes, project.tariff);
 }
 
 bool FrmDataInput::setPowerUnitsText(const QString &text)
@@ -255,6 +364,9 @@ void FrmDataInput::setTexts(const ProgramTexts &texts)
 {
     m_texts = texts;
     m_controls->cmdPlant->setText(texts(ProgramText::PlantButton));
+    m_controls->cmdDayTariff->setText(texts(ProgramText::DayTariffButton));
+    if (!m_dayTypes.empty())
+        showDayTypeFigures(); // the note in the new language
     nameControls();
 }
 
@@ -384,6 +496,8 @@ void FrmDataInput::bindChosenMethod()
 void FrmDataInput::hourBoxFocused(int index)
 {
     QLineEdit *box = m_controls->txtHourEntry[std::size_t(index)];
+    if (box->isReadOnly())
+        return;
     const QString text = hourTextOnFocus(box->text());
     if (text != box->text())
         m_controls->setBoxText(box, text);
@@ -403,6 +517,8 @@ HourLeave FrmDataInput::hourLeave(int index) const
 bool FrmDataInput::checkHourBox(int index)
 {
     Controls &c = *m_controls;
+    if (c.txtHourEntry[std::size_t(index)]->isReadOnly())
+        return true; // the day types' figures: nothing typed to check
     const HourLeave leave = hourLeave(index);
 
     QLineEdit *box = c.txtHourEntry[std::size_t(index)];

@@ -68,6 +68,13 @@ public:
     const std::optional<PlantParameters> &plant() const { return m_plant; }
     void setPlant(const std::optional<PlantParameters> &plant);
 
+    // The project's day types and tariff (part of the project, like the plant model). While it
+    // has day types, the hour boxes and the days box show the duty cycle they make, read-only,
+    // with a note saying so; setting no day types gives the boxes back with the texts they had.
+    const DayTypes &dayTypes() const { return m_dayTypes; }
+    const Tariff &tariff() const { return m_tariff; }
+    void setDayTariff(const DayTypes &dayTypes, const Tariff &tariff);
+
     void setProjectDate(const QString &date);
     void setUtilityRebateText(const QString &text);
 
@@ -99,6 +106,7 @@ Q_SIGNALS:
     void returnRequested(); // CmdReturn
     void plantRequested(); // CmdPlant
     void plantChanged(); // the plant model was turned on or off or its figures changed
+    void dayTariffRequested(); // CmdDayTariff
 
 protected:
     // Focus entering an hour box.
@@ -124,6 +132,9 @@ private:
     // Writes the day total into its box, for the eye and for screen readers.
     void showTotal(const QString &total);
     void colourTotal(bool fullDay);
+    // The hour boxes and the days box for the day types: their figures, read-only, and the note;
+    // or, without day types, the user's own texts given back.
+    void showDayTypeFigures();
 
     Dialogs &m_dialogs;
     ProgramTexts m_texts;
@@ -137,6 +148,12 @@ private:
     // control), or -1.
     int m_visitedHourBox = -1;
     std::optional<PlantParameters> m_plant;
+    DayTypes m_dayTypes;
+    Tariff m_tariff;
+    // The texts of the hour boxes, the total and the days box from before the day types came,
+    // given back when they go.
+    struct OwnDutyCycle;
+    std::unique_ptr<OwnDutyCycle> m_ownDutyCycle;
 };
 
 } // namespace zorvane

@@ -4,12 +4,15 @@
 #include "analysis/frm_analysis.h"
 #include "common/captions.h"
 #include "common/dialogs.h"
+#include "daytariff/day_tariff_controller.h"
+#include "daytariff/frm_day_tariff.h"
 #include "directory/frm_tarvo_addresses.h"
 #include "entry/curve_reader.h"
 #include "entry/frm_data_input.h"
 #include "localisation/day_tariff_wording.h"
 #include "localisation/settings_storage.h"
 #include "localisation/translation.h"
+#include "logimport/import_log.h"
 #include "model/flow_control_method.h"
 #include "plant/frm_plant.h"
 #include "plant/plant_controller.h"
@@ -85,6 +88,7 @@ struct ScreenSet::Actions
     std::unique_ptr<PrintRequest> print;
     std::unique_ptr<AnalysisController> analysis;
     std::unique_ptr<PlantController> plant;
+    std::unique_ptr<DayTariffController> dayTariff;
 };
 
 ScreenSet::ScreenSet(Dialogs &dialogs, UrlOpener &opener, PrintDialogs &printDialogs,
@@ -163,6 +167,17 @@ FrmPlant &ScreenSet::plant()
     return *m_plant;
 }
 
+FrmDayTariff &ScreenSet::dayTariff()
+{
+    if (!m_dayTariff) {
+        m_dayTariff = std::make_unique<FrmDayTariff>();
+        m_dayTariff->setCloseHandler([this] { return requestExit(); });
+        m_dayTariff->setTexts(m_texts);
+        m_dayTariff->hide();
+    }
+    return *m_dayTariff;
+}
+
 std::optional<QString> ScreenSet::start()
 {
     // 1-2: the database and the title screen's three tables.
@@ -213,6 +228,14 @@ std::optional<QString> ScreenSet::start()
     m_actions->plant = std::make_unique<PlantController>(
         *m_dataInput, [this]() -> FrmPlant & { return plant(); },
         curveTable ? readMethodCurves(*curveTable) : MethodCurves {});
+    m_actions->dayTariff = std::make_unique<DayTariffController>(
+        *m_dataInput, [this]() -> FrmDayTariff & { return dayTariff(); },
+        curveTable ? readMethodCurves(*curveTable) : MethodCurves {});
+    // "Import log…" starts where the project files were saved or loaded last.
+    m_actions->dayTariff->setLogImporter([this](QWidget *parent) {
+        return importLogDayTypes(parent, m_texts, m_dialogs,
+                                 m_actions->projectFiles->startFolder());
+    });
 
     // 4: the language list, in table order, duplicates kept.
     for (; !m_languageRows->atEnd(); m_languageRows->moveNext())
@@ -299,6 +322,8 @@ void ScreenSet::translateScreens()
     loadQtTranslation(m_texts(ProgramText::LanguageCode));
     if (m_plant)
         m_plant->setTexts(m_texts);
+    if (m_dayTariff)
+        m_dayTariff->setTexts(m_texts);
     setVersionCaption();
 }
 
@@ -408,8 +433,8 @@ void ScreenSet::exitSequence()
     for (QWidget *screen :
          {static_cast<QWidget *>(m_dataInput.get()), static_cast<QWidget *>(m_directory.get()),
           static_cast<QWidget *>(m_print.get()), static_cast<QWidget *>(m_analysis.get()),
-          static_cast<QWidget *>(m_plant.get()), static_cast<QWidget *>(m_results.get()),
-          static_cast<QWidget *>(m_title.get())}) {
+          static_cast<QWidget *>(m_plant.get()), static_cast<QWidget *>(m_dayTariff.get()),
+          static_cast<QWidget *>(m_results.get()), static_cast<QWidget *>(m_title.get())}) {
         if (screen)
             screen->close();
     }

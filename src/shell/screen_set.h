@@ -29,6 +29,7 @@ class AnalysisController;
 class Database;
 class Dialogs;
 class FrmAnalysis;
+class FrmDayTariff;
 class FrmPlant;
 class FrmDataInput;
 class FrmPrint;
@@ -86,6 +87,8 @@ public:
     AnalysisController &analysisController();
     // The plant screen, made at its first use.
     FrmPlant &plant();
+    // The day-and-tariff screen, made at its first use.
+    FrmDayTariff &dayTariff();
     const SharedState &shared() const { return m_shared; }
     // The program's further texts in the chosen language (translation rows 51 on).
     const ProgramTexts &texts() const { return m_texts; }
@@ -126,6 +129,7 @@ private:
     // Qt's own texts (file, print and message dialogs) in the chosen language.
     std::unique_ptr<QTranslator> m_qtTexts;
     std::unique_ptr<FrmPlant> m_plant;
+    std::unique_ptr<FrmDayTariff> m_dayTariff;
     struct Actions;
     std::unique_ptr<Actions> m_actions;
     bool m_exiting = false;

@@ -6,6 +6,7 @@
 
 #include "analysis/frm_analysis.h"
 #include "common/screen.h"
+#include "daytariff/frm_day_tariff.h"
 #include "directory/frm_tarvo_addresses.h"
 #include "entry/frm_data_input.h"
 #include "report/frm_print.h"
@@ -234,7 +235,7 @@ private Q_SLOTS:
 
             for (const QWidget *screen : std::initializer_list<const QWidget *> {
                      &s.title(), &s.dataInput(), &s.results(), &s.analysis(), &s.officeDirectory(),
-                     &s.printLayout()}) {
+                     &s.printLayout(), &s.dayTariff()}) {
                 const QStringList unreadable = unreadableTexts(screen);
                 QVERIFY2(unreadable.isEmpty(),
                          qPrintable(screen->objectName() + QStringLiteral(": ")
