@@ -2073,3 +2073,169 @@ INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", 
   'Costo totale',
   'Totale kosten',
   'Custo total');
+
+-- ---------------------------------------------------------------------------
+-- Day types and hourly prices
+-- ---------------------------------------------------------------------------
+-- row 279: TariffNeedsDayTypes
+INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", "Italiano", "Nederlands", "Português") VALUES (
+  'The hourly prices and the demand charge need day types: add day types to the project, or remove its prices and demand charge.',
+  'Die Stundenpreise und der Leistungspreis brauchen Tagesarten: Fügen Sie dem Projekt Tagesarten hinzu oder entfernen Sie seine Preise und den Leistungspreis.',
+  'Les prix horaires et la prime de puissance demandent des types de jour : ajoutez des types de jour au projet, ou retirez ses prix et sa prime de puissance.',
+  'Los precios por hora y el cargo por demanda necesitan tipos de día: añada tipos de día al proyecto o quite sus precios y el cargo por demanda.',
+  'I prezzi orari e la quota potenza richiedono tipi di giorno: aggiungere tipi di giorno al progetto, oppure togliere i prezzi e la quota potenza.',
+  'De uurprijzen en het capaciteitstarief hebben dagtypen nodig: voeg dagtypen aan het project toe, of verwijder de prijzen en het capaciteitstarief.',
+  'Os preços por hora e a tarifa de demanda precisam de tipos de dia: adicione tipos de dia ao projeto ou remova os preços e a tarifa de demanda.');
+-- row 280: DayTypesNotUsable
+INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", "Italiano", "Nederlands", "Português") VALUES (
+  'The day types cannot be used: %1.',
+  'Die Tagesarten können nicht verwendet werden: %1.',
+  'Les types de jour ne peuvent pas être utilisés : %1.',
+  'Los tipos de día no se pueden usar: %1.',
+  'I tipi di giorno non possono essere usati: %1.',
+  'De dagtypen kunnen niet worden gebruikt: %1.',
+  'Os tipos de dia não podem ser usados: %1.');
+-- row 281: TooManyDayTypes
+INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", "Italiano", "Nederlands", "Português") VALUES (
+  'there are more than %1 day types',
+  'es sind mehr als %1 Tagesarten',
+  'il y a plus de %1 types de jour',
+  'hay más de %1 tipos de día',
+  'ci sono più di %1 tipi di giorno',
+  'er zijn meer dan %1 dagtypen',
+  'há mais de %1 tipos de dia');
+-- row 282: DayTypeWithoutName
+INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", "Italiano", "Nederlands", "Português") VALUES (
+  'day type %1 has no name',
+  'Tagesart %1 hat keinen Namen',
+  'le type de jour %1 n''a pas de nom',
+  'el tipo de día %1 no tiene nombre',
+  'il tipo di giorno %1 non ha un nome',
+  'dagtype %1 heeft geen naam',
+  'o tipo de dia %1 não tem nome');
+-- row 283: DayTypeDaysInvalid
+INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", "Italiano", "Nederlands", "Português") VALUES (
+  'the days per year of day type %1 are not a number of 0 or more',
+  'die Tage pro Jahr der Tagesart %1 sind keine Zahl von 0 oder mehr',
+  'les jours par an du type de jour %1 ne sont pas un nombre de 0 ou plus',
+  'los días por año del tipo de día %1 no son un número de 0 o más',
+  'i giorni all''anno del tipo di giorno %1 non sono un numero di 0 o più',
+  'de dagen per jaar van dagtype %1 zijn geen getal van 0 of meer',
+  'os dias por ano do tipo de dia %1 não são um número de 0 ou mais');
+-- row 284: DayTypesTooFewDays
+INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", "Italiano", "Nederlands", "Português") VALUES (
+  'their days per year add up to less than 1',
+  'ihre Tage pro Jahr ergeben zusammen weniger als 1',
+  'leurs jours par an font en tout moins de 1',
+  'sus días por año suman menos de 1',
+  'i loro giorni all''anno sommano meno di 1',
+  'hun dagen per jaar tellen op tot minder dan 1',
+  'os seus dias por ano somam menos de 1');
+-- row 285: DayTypesTooManyDays
+INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", "Italiano", "Nederlands", "Português") VALUES (
+  'their days per year add up to more than %1',
+  'ihre Tage pro Jahr ergeben zusammen mehr als %1',
+  'leurs jours par an font en tout plus de %1',
+  'sus días por año suman más de %1',
+  'i loro giorni all''anno sommano più di %1',
+  'hun dagen per jaar tellen op tot meer dan %1',
+  'os seus dias por ano somam mais de %1');
+-- row 286: DayTypeFlowInvalid
+INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", "Italiano", "Nederlands", "Português") VALUES (
+  'day type %1 has no flow of 0 % to 100 % at %2:00',
+  'Tagesart %1 hat um %2:00 Uhr keinen Durchfluss von 0 % bis 100 %',
+  'le type de jour %1 n''a pas de débit de 0 % à 100 % à %2 h 00',
+  'el tipo de día %1 no tiene un caudal de 0 % a 100 % a las %2:00',
+  'il tipo di giorno %1 non ha una portata da 0 % a 100 % alle %2:00',
+  'dagtype %1 heeft om %2:00 uur geen debiet van 0 % tot 100 %',
+  'o tipo de dia %1 não tem vazão de 0 % a 100 % às %2:00');
+-- row 287: TariffNotUsable
+INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", "Italiano", "Nederlands", "Português") VALUES (
+  'The hourly prices cannot be used: %1.',
+  'Die Stundenpreise können nicht verwendet werden: %1.',
+  'Les prix horaires ne peuvent pas être utilisés : %1.',
+  'Los precios por hora no se pueden usar: %1.',
+  'I prezzi orari non possono essere usati: %1.',
+  'De uurprijzen kunnen niet worden gebruikt: %1.',
+  'Os preços por hora não podem ser usados: %1.');
+-- row 288: PricePeriodHoursInvalid
+INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", "Italiano", "Nederlands", "Português") VALUES (
+  'price period %1 does not run from an hour of 0 to 23 to an hour of 1 to 24',
+  'Preiszeitraum %1 läuft nicht von einer Stunde 0 bis 23 zu einer Stunde 1 bis 24',
+  'la période de prix %1 ne va pas d''une heure de 0 à 23 à une heure de 1 à 24',
+  'el periodo de precio %1 no va de una hora de 0 a 23 a una hora de 1 a 24',
+  'la fascia di prezzo %1 non va da un''ora da 0 a 23 a un''ora da 1 a 24',
+  'prijsperiode %1 loopt niet van een uur 0 tot 23 naar een uur 1 tot 24',
+  'o período de preço %1 não vai de uma hora de 0 a 23 até uma hora de 1 a 24');
+-- row 289: PricePeriodEmpty
+INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", "Italiano", "Nederlands", "Português") VALUES (
+  'price period %1 starts and ends at the same hour',
+  'Preiszeitraum %1 beginnt und endet zur selben Stunde',
+  'la période de prix %1 commence et finit à la même heure',
+  'el periodo de precio %1 empieza y termina a la misma hora',
+  'la fascia di prezzo %1 inizia e finisce alla stessa ora',
+  'prijsperiode %1 begint en eindigt op hetzelfde uur',
+  'o período de preço %1 começa e termina na mesma hora');
+-- row 290: PricePeriodsOverlap
+INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", "Italiano", "Nederlands", "Português") VALUES (
+  'price period %1 shares hours with an earlier one',
+  'Preiszeitraum %1 teilt Stunden mit einem früheren',
+  'la période de prix %1 partage des heures avec une précédente',
+  'el periodo de precio %1 comparte horas con uno anterior',
+  'la fascia di prezzo %1 ha ore in comune con una precedente',
+  'prijsperiode %1 deelt uren met een eerdere',
+  'o período de preço %1 partilha horas com um anterior');
+-- row 291: PricePeriodPriceInvalid
+INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", "Italiano", "Nederlands", "Português") VALUES (
+  'the price of period %1 is not a number of 0 or more',
+  'der Preis von Zeitraum %1 ist keine Zahl von 0 oder mehr',
+  'le prix de la période %1 n''est pas un nombre de 0 ou plus',
+  'el precio del periodo %1 no es un número de 0 o más',
+  'il prezzo della fascia %1 non è un numero di 0 o più',
+  'de prijs van periode %1 is geen getal van 0 of meer',
+  'o preço do período %1 não é um número de 0 ou mais');
+-- row 292: DemandHoursInvalid
+INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", "Italiano", "Nederlands", "Português") VALUES (
+  'the demand charge''s hours do not run from an hour of 0 to 23 to an hour of 1 to 24',
+  'die Stunden des Leistungspreises laufen nicht von einer Stunde 0 bis 23 zu einer Stunde 1 bis 24',
+  'les heures de la prime de puissance ne vont pas d''une heure de 0 à 23 à une heure de 1 à 24',
+  'las horas del cargo por demanda no van de una hora de 0 a 23 a una hora de 1 a 24',
+  'le ore della quota potenza non vanno da un''ora da 0 a 23 a un''ora da 1 a 24',
+  'de uren van het capaciteitstarief lopen niet van een uur 0 tot 23 naar een uur 1 tot 24',
+  'as horas da tarifa de demanda não vão de uma hora de 0 a 23 até uma hora de 1 a 24');
+-- row 293: DemandHoursEmpty
+INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", "Italiano", "Nederlands", "Português") VALUES (
+  'the demand charge''s hours start and end at the same hour',
+  'die Stunden des Leistungspreises beginnen und enden zur selben Stunde',
+  'les heures de la prime de puissance commencent et finissent à la même heure',
+  'las horas del cargo por demanda empiezan y terminan a la misma hora',
+  'le ore della quota potenza iniziano e finiscono alla stessa ora',
+  'de uren van het capaciteitstarief beginnen en eindigen op hetzelfde uur',
+  'as horas da tarifa de demanda começam e terminam na mesma hora');
+-- row 294: DemandChargeInvalid
+INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", "Italiano", "Nederlands", "Português") VALUES (
+  'the demand charge is not a number of 0 or more',
+  'der Leistungspreis ist keine Zahl von 0 oder mehr',
+  'la prime de puissance n''est pas un nombre de 0 ou plus',
+  'el cargo por demanda no es un número de 0 o más',
+  'la quota potenza non è un numero di 0 o più',
+  'het capaciteitstarief is geen getal van 0 of meer',
+  'a tarifa de demanda não é um número de 0 ou mais');
+-- row 295: TariffEntryInvalid
+INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", "Italiano", "Nederlands", "Português") VALUES (
+  'the energy rate, the load power or a value of the power curves is below zero',
+  'der Energiepreis, die Lastleistung oder ein Wert der Leistungskurven ist kleiner als null',
+  'le tarif de l''énergie, la puissance de charge ou une valeur des courbes de puissance est inférieur à zéro',
+  'la tarifa de energía, la potencia de carga o un valor de las curvas de potencia es menor que cero',
+  'la tariffa dell''energia, la potenza del carico o un valore delle curve di potenza è sotto zero',
+  'het energietarief, het lastvermogen of een waarde van de vermogenscurven is kleiner dan nul',
+  'a tarifa de energia, a potência da carga ou um valor das curvas de potência é menor que zero');
+-- row 296: DayTariffLineNotTaken
+INSERT INTO "Translation_Table" ("English", "Deutsch", "Français", "Español", "Italiano", "Nederlands", "Português") VALUES (
+  'The project file "%1" was loaded without its day types and hourly prices: line %2 cannot be used.',
+  'Die Projektdatei "%1" wurde ohne ihre Tagesarten und Stundenpreise geladen: Zeile %2 kann nicht verwendet werden.',
+  'Le fichier de projet "%1" a été chargé sans ses types de jour ni ses prix horaires : la ligne %2 est inutilisable.',
+  'El archivo de proyecto "%1" se cargó sin sus tipos de día ni sus precios por hora: la línea %2 no se puede usar.',
+  'Il file di progetto "%1" è stato caricato senza i suoi tipi di giorno e prezzi orari: la riga %2 non è utilizzabile.',
+  'Het projectbestand "%1" is geladen zonder zijn dagtypen en uurprijzen: regel %2 is niet bruikbaar.',
+  'O arquivo de projeto "%1" foi carregado sem os seus tipos de dia e preços por hora: a linha %2 não pode ser usada.');

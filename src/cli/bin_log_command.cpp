@@ -4,6 +4,7 @@
 #include "cli/project_duty_cycle.h"
 #include "model/duty_cycle_bins.h"
 #include "model/flow_log.h"
+#include "model/logged_days.h"
 #include "model/number_text.h"
 
 #include <QFile>
@@ -85,15 +86,74 @@ struct BinnedLog
 {
     LogSummary log;
     DutyCycleBins bins;
+    std::optional<LoggedDays> days; // with --day-types
 };
+
+// Both the day's bins and, with --day-types, the day types from the calendar, of one date order.
+class LogAccumulator
+{
+public:
+    explicit LogAccumulator(const BinLogOptions &options)
+        : m_bins(options.flowMax), m_flowMax(options.flowMax), m_dayTypes(options.dayTypes)
+    { }
+
+    void add(const LogSample &sample)
+    {
+        m_bins.add(sample);
+        // A time as the log gives it: without an offset its wall clock, which the calendar keeps.
+        if (m_dayTypes)
+            m_days.add(
+                {QDateTime::fromMSecsSinceEpoch(sample.timeMs, Qt::UTC), sample.value / m_flowMax});
+    }
+
+    DutyCycleAccumulator &bins() { return m_bins; }
+    LoggedDaysAccumulator &days() { return m_days; }
+    bool dayTypes() const { return m_dayTypes; }
+
+private:
+    DutyCycleAccumulator m_bins;
+    double m_flowMax;
+    bool m_dayTypes;
+    LoggedDaysAccumulator m_days;
+};
+
+// The day types of a log as --day-type takes them, one a line: NAME,DAYS,F0,...,F23.
+QByteArray dayTypeLines(const DayTypes &dayTypes)
+{
+    constexpr int kPercentPerStep = 10;
+    QByteArray lines;
+    for (const DayType &dayType : dayTypes) {
+        lines += dayType.name.toUtf8() + ',' + numberText(dayType.daysPerYear).toUtf8();
+        for (const int step : dayType.flowSteps)
+            lines += ',' + QByteArray::number(step * kPercentPerStep);
+        lines += '\n';
+    }
+    return lines;
+}
+
+// What the calendar made of the log, for standard error.
+QString daysReport(const LoggedDays &days)
+{
+    QString report
+        = QStringLiteral("  day types from %1, %2 and %3 in the log")
+              .arg(plural(days.daysInLog[0], QStringLiteral("weekday"), QStringLiteral("weekdays")),
+                   plural(days.daysInLog[1], QStringLiteral("Saturday"),
+                          QStringLiteral("Saturdays")),
+                   plural(days.daysInLog[2], QStringLiteral("Sunday"), QStringLiteral("Sundays")));
+    if (days.dayTypeHoursWithoutSample > 0)
+        report += QStringLiteral("\n  %1 of the day types without a sample, taken as 0 %")
+                      .arg(plural(days.dayTypeHoursWithoutSample, QStringLiteral("hour"),
+                                  QStringLiteral("hours")));
+    return report;
+}
 
 // Reads the log piece by piece and bins it on the way, so memory stays flat however long the
 // log is. The reason of a failure follows "the log \"FILE\" ".
 std::variant<BinnedLog, QString> readAndBin(QIODevice &device, const BinLogOptions &options)
 {
     // Both date orders are binned while the log has not yet said which one it uses.
-    DutyCycleAccumulator dayFirst(options.flowMax);
-    DutyCycleAccumulator monthFirst(options.flowMax);
+    LogAccumulator dayFirst(options);
+    LogAccumulator monthFirst(options);
     FlowLogReader reader(LogReadOptions {options.column, options.dateOrder},
                          [&](DateOrder order, const LogSample &sample) {
                              (order == DateOrder::MonthFirst ? monthFirst : dayFirst).add(sample);
@@ -113,7 +173,8 @@ std::variant<BinnedLog, QString> readAndBin(QIODevice &device, const BinLogOptio
     if (const auto *error = std::get_if<LogError>(&reading))
         return error->reason;
     LogSummary &log = std::get<LogSummary>(reading);
-    const auto binned = (log.dateOrder == DateOrder::MonthFirst ? monthFirst : dayFirst).finish();
+    LogAccumulator &used = log.dateOrder == DateOrder::MonthFirst ? monthFirst : dayFirst;
+    const auto binned = used.bins().finish();
     if (const auto *error = std::get_if<BinningError>(&binned)) {
         QString reason = error->reason;
         if (log.badRowCount > 0)
@@ -123,7 +184,16 @@ std::variant<BinnedLog, QString> readAndBin(QIODevice &device, const BinLogOptio
                 + badRowsReport(log);
         return reason;
     }
-    return BinnedLog {std::move(log), std::get<DutyCycleBins>(binned)};
+    BinnedLog result {std::move(log), std::get<DutyCycleBins>(binned), std::nullopt};
+    if (used.dayTypes()) {
+        // The bins above found two usable samples, so the calendar has some as well.
+        auto days = used.days().finish();
+        if (auto *made = std::get_if<LoggedDays>(&days))
+            result.days = std::move(*made);
+        else
+            return QStringLiteral("has no sample that can be used for day types");
+    }
+    return result;
 }
 
 } // namespace
@@ -143,23 +213,39 @@ ExitStatus binLog(const BinLogOptions &options, const CliEnvironment &environmen
                 QStringLiteral("the log \"%1\" %2").arg(shownPath(options.logFile), *reason));
         return ExitStatus::Refused;
     }
-    const auto &[log, bins] = std::get<BinnedLog>(binned);
+    const auto &[log, bins, days] = std::get<BinnedLog>(binned);
     if (!options.quiet)
-        message(environment, logReport(options.logFile, log, bins, options.flowMax));
+        message(environment,
+                logReport(options.logFile, log, bins, options.flowMax)
+                    + (days ? u'\n' + daysReport(*days) : QString()));
 
     QByteArray hours;
-    for (int level = 0; level < kFlowLevels; ++level)
-        hours += QByteArray::number(level * 10) + "%\t"
-            + bins.hourTexts[static_cast<std::size_t>(level)].toUtf8() + '\n';
+    if (days) {
+        hours = dayTypeLines(days->dayTypes);
+    } else {
+        for (int level = 0; level < kFlowLevels; ++level)
+            hours += QByteArray::number(level * 10) + "%\t"
+                + bins.hourTexts[static_cast<std::size_t>(level)].toUtf8() + '\n';
+    }
     ExitStatus status = ExitStatus::Success;
     if (const auto failure = environment.out(hours)) {
-        message(
-            environment,
-            QStringLiteral("the hours could not be written to standard output: %1").arg(*failure));
+        message(environment,
+                QStringLiteral("the %1 could not be written to standard output: %2")
+                    .arg(days ? QStringLiteral("day types") : QStringLiteral("hours"), *failure));
         status = ExitStatus::Refused;
     }
 
-    if (!options.intoProject.isEmpty()) {
+    if (!options.intoProject.isEmpty() && days) {
+        if (const auto failure = replaceDayTypes(options.intoProject, days->dayTypes)) {
+            message(environment, *failure);
+            return ExitStatus::Refused;
+        }
+        if (!options.quiet)
+            message(environment,
+                    QStringLiteral("the day types of \"%1\" are replaced, and its "
+                                   "hours, total and days show them")
+                        .arg(shownPath(options.intoProject)));
+    } else if (!options.intoProject.isEmpty()) {
         if (const auto failure = replaceDutyCycle(options.intoProject, bins.hourTexts)) {
             message(environment, *failure);
             return ExitStatus::Refused;

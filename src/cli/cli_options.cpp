@@ -39,7 +39,8 @@ constexpr OptionDefinition kEvaluateOptions[] {
     {QLatin1StringView("--db"), 0, true,
      "      --db FILE          the database to use (default: \"Zorvane Database.mdb\" beside\n"
      "                         zorvane-calc, else the installed one in\n"
-     "                         <prefix>/share/zorvane-calculator; named at the end of this text)\n"},
+     "                         <prefix>/share/zorvane-calculator; named at the end of this "
+     "text)\n"},
     {QLatin1StringView("--language"), 'l', true,
      "  -l, --language NAME    a language of the database; it words the warnings and the printed\n"
      "                         report (default: the language the program remembers, else the "
@@ -122,6 +123,24 @@ constexpr OptionDefinition kEvaluateOptions[] {
      "                         project's own plant line, or the defaults, with which the plant "
      "model\n"
      "                         gives the database's inverter curves\n"},
+    {QLatin1StringView("--day-type"), 0, true,
+     "      --day-type NAME,DAYS,F0,...,F23  a day type: its name, its days per year and the flow\n"
+     "                         in % at each hour from 0:00 to 23:00 (0, 10, ..., 100); given up "
+     "to\n"
+     "                         4 times, the day types replace the project's own and make its "
+     "duty\n"
+     "                         cycle and days per year\n"},
+    {QLatin1StringView("--hour-prices"), 0, true,
+     "      --hour-prices P0,...,P23  the price of a kWh at each hour from 0:00 to 23:00, in place "
+     "of\n"
+     "                         the project's price periods (needs day types)\n"},
+    {QLatin1StringView("--demand-charge"), 0, true,
+     "      --demand-charge RATE[,FROM,TO]  a charge per kW and month on each side's highest "
+     "power\n"
+     "                         in the hours FROM to TO-1 (0 to 23, 1 to 24; the whole day when "
+     "left\n"
+     "                         out; past midnight when TO is not after FROM), in place of the\n"
+     "                         project's (needs day types)\n"},
     {kQuietName, 'q', false,
      "  -q, --quiet            no project counter and no notes on standard error (failures are\n"
      "                         still reported)\n"},
@@ -153,6 +172,96 @@ std::variant<double, UsageError> plantSetting(PlantParameter parameter, QLatin1S
             .arg(option)
             .arg(limits.wholeNumber ? QStringLiteral("whole number") : QStringLiteral("number"))
             .arg(numberText(limits.minimum), numberText(limits.maximum), value)};
+}
+
+const QLatin1StringView kDayTypeOption("--day-type");
+const QLatin1StringView kHourPricesOption("--hour-prices");
+const QLatin1StringView kDemandChargeOption("--demand-charge");
+constexpr int kPercentPerStep = 10;
+
+// A plain number with "." as the decimal point, whatever the locale; nothing for anything else.
+std::optional<double> plainNumber(const QString &text)
+{
+    bool ok = false;
+    const double value = text.trimmed().toDouble(&ok);
+    if (!ok || !std::isfinite(value))
+        return std::nullopt;
+    return value;
+}
+
+// NAME,DAYS,F0,...,F23: the name may hold no comma; the flow is in % of full flow, a step.
+std::variant<DayType, UsageError> dayTypeOption(const QString &value)
+{
+    const QStringList fields = value.split(u',');
+    const auto refused = [&](const QString &why) {
+        return UsageError {
+            QStringLiteral("--day-type takes NAME,DAYS and 24 flows in %, %1: \"%2\"")
+                .arg(why, value)};
+    };
+    if (fields.size() != 2 + kHoursInDay)
+        return refused(QStringLiteral("not %1 values").arg(fields.size()));
+    DayType dayType;
+    dayType.name = fields.at(0).trimmed();
+    if (dayType.name.isEmpty())
+        return refused(QStringLiteral("the name is empty"));
+    const std::optional<double> days = plainNumber(fields.at(1));
+    if (!days || *days < 0 || *days > kMaxOperationDays)
+        return refused(QStringLiteral("the days are no number from 0 to 365"));
+    dayType.daysPerYear = *days;
+    for (int hour = 0; hour < kHoursInDay; ++hour) {
+        const std::optional<double> percent = plainNumber(fields.at(2 + hour));
+        const int step = percent ? static_cast<int>(*percent / kPercentPerStep) : -1;
+        if (!percent || step < 0 || step > kTopFlowStep || step * kPercentPerStep != *percent)
+            return refused(
+                QStringLiteral("the flow at %1:00 is not one of 0, 10, ..., 100").arg(hour));
+        dayType.flowSteps[static_cast<std::size_t>(hour)] = step;
+    }
+    return dayType;
+}
+
+std::variant<std::vector<PricePeriod>, UsageError> hourPricesOption(const QString &value)
+{
+    const QStringList fields = value.split(u',');
+    if (fields.size() != kHoursInDay)
+        return UsageError {QStringLiteral("--hour-prices takes 24 prices, not %1: \"%2\"")
+                               .arg(QString::number(fields.size()), value)};
+    std::array<double, kHoursInDay> prices {};
+    for (int hour = 0; hour < kHoursInDay; ++hour) {
+        const std::optional<double> price = plainNumber(fields.at(hour));
+        if (!price || *price < 0)
+            return UsageError {
+                QStringLiteral("--hour-prices takes prices of 0 or more, not \"%1\" at %2:00")
+                    .arg(fields.at(hour), QString::number(hour))};
+        prices[static_cast<std::size_t>(hour)] = *price;
+    }
+    return pricePeriodsOf(prices);
+}
+
+std::variant<DemandCharge, UsageError> demandChargeOption(const QString &value)
+{
+    const QStringList fields = value.split(u',');
+    const UsageError refused {
+        QStringLiteral(
+            "--demand-charge takes RATE (0 or more) or RATE,FROM,TO (hours 0 to 23 and 1 "
+            "to 24, not equal), not \"%1\"")
+            .arg(value)};
+    if (fields.size() != 1 && fields.size() != 3)
+        return refused;
+    const std::optional<double> rate = plainNumber(fields.at(0));
+    if (!rate || *rate < 0)
+        return refused;
+    DemandCharge charge {.chargePerKWMonth = *rate, .hours = {}};
+    if (fields.size() == 3) {
+        const std::optional<double> from = plainNumber(fields.at(1));
+        const std::optional<double> to = plainNumber(fields.at(2));
+        if (!from || !to || *from != std::floor(*from) || *to != std::floor(*to))
+            return refused;
+        // Range checked before the conversion, so no value is cut to fit an int.
+        if (*from < 0 || *from >= kHoursInDay || *to < 1 || *to > kHoursInDay || *from == *to)
+            return refused;
+        charge.hours = {static_cast<int>(*from), static_cast<int>(*to)};
+    }
+    return charge;
 }
 
 // The options that set the analysis, by AnalysisSetting.
@@ -191,6 +300,12 @@ constexpr OptionDefinition kBinLogOptions[] {
      "  --day-first, --month-first\n"
      "                     how dates with slashes are read (see above)\n"},
     {QLatin1StringView("--month-first"), 0, false, ""},
+    {QLatin1StringView("--day-types"), 0, false,
+     "  --day-types        day types from the log's calendar (weekdays, Saturdays, Sundays: each\n"
+     "                     hour's mean flow to the nearest step, the 365 days shared out as the\n"
+     "                     log has them) rather than one average day; printed one a line as\n"
+     "                     --day-type takes them, and with --into written into the project as\n"
+     "                     its day types, its hours and total showing their duty cycle\n"},
     {kVersion.longName, kVersion.shortName, false, ""},
     {kHelp.longName, kHelp.shortName, false, ""},
 };
@@ -377,6 +492,16 @@ std::optional<QString> conflictOf(const EvaluateOptions &options)
         if (options.analysisSettings[i] && !options.analysis)
             return QStringLiteral("%1 is a setting of --analysis").arg(kAnalysisSettingOptions[i]);
     }
+    if (const std::optional<DayTypes> &dayTypes = options.dayTariff.dayTypes) {
+        if (dayTypes->size() > static_cast<std::size_t>(kMaxDayTypes))
+            return QStringLiteral("--day-type is given at most %1 times").arg(kMaxDayTypes);
+        double days = 0;
+        for (const DayType &dayType : *dayTypes)
+            days += dayType.daysPerYear;
+        if (days < 1 || days > kMaxOperationDays)
+            return QStringLiteral("the days of the --day-type options add up to %1, not 1 to %2")
+                .arg(numberText(days), numberText(kMaxOperationDays));
+    }
     return nameNotUtf8({options.databasePath, options.outputPath, options.summaryPath,
                         options.pdfPath, options.filesFrom});
 }
@@ -420,6 +545,23 @@ Command parseEvaluate(const QStringList &arguments)
             if (auto *error = std::get_if<UsageError>(&checked))
                 return std::move(*error);
             options.plant[index] = std::get<double>(checked);
+        } else if (name == kDayTypeOption) {
+            auto dayType = dayTypeOption(value);
+            if (auto *error = std::get_if<UsageError>(&dayType))
+                return std::move(*error);
+            if (!options.dayTariff.dayTypes)
+                options.dayTariff.dayTypes.emplace();
+            options.dayTariff.dayTypes->push_back(std::get<DayType>(std::move(dayType)));
+        } else if (name == kHourPricesOption) {
+            auto periods = hourPricesOption(value);
+            if (auto *error = std::get_if<UsageError>(&periods))
+                return std::move(*error);
+            options.dayTariff.pricePeriods = std::get<std::vector<PricePeriod>>(std::move(periods));
+        } else if (name == kDemandChargeOption) {
+            auto charge = demandChargeOption(value);
+            if (auto *error = std::get_if<UsageError>(&charge))
+                return std::move(*error);
+            options.dayTariff.demandCharge = std::get<DemandCharge>(charge);
         } else if (name == QLatin1String("--files-from")) {
             options.filesFrom = value;
         } else if (name == QLatin1String("--db")) {
@@ -463,6 +605,8 @@ Command parseBinLog(const QStringList &arguments)
             options.column = value;
         } else if (name == QLatin1String("--into")) {
             options.intoProject = value;
+        } else if (name == QLatin1String("--day-types")) {
+            options.dayTypes = true;
         } else if (name == QLatin1String("--flow-max")) {
             bool ok = false;
             const double flowMax = value.trimmed().toDouble(&ok);
@@ -514,12 +658,27 @@ Command parseArguments(const QStringList &arguments)
     return parseEvaluate(arguments);
 }
 
+std::vector<PricePeriod> pricePeriodsOf(const std::array<double, kHoursInDay> &prices)
+{
+    std::vector<PricePeriod> periods;
+    int from = 0;
+    for (int hour = 1; hour <= kHoursInDay; ++hour) {
+        if (hour == kHoursInDay
+            || prices[static_cast<std::size_t>(hour)] != prices[static_cast<std::size_t>(from)]) {
+            periods.push_back(
+                {.hours = {from, hour}, .pricePerKWh = prices[static_cast<std::size_t>(from)]});
+            from = hour;
+        }
+    }
+    return periods;
+}
+
 QString helpText()
 {
     return QStringLiteral(R"(Usage: zorvane-calc [options] PROJECT...
        zorvane-calc [options] --files-from LIST [PROJECT...]
        zorvane-calc bin-log LOG.csv [--column NAME] [--flow-max VALUE] [--into PROJECT.QRX]
-                            [--day-first | --month-first]
+                            [--day-first | --month-first] [--day-types]
 
 Evaluates Zorvane Calculator project files (*.QRX, *.Txt) exactly as loading each one and
 pressing "Calculate Saving" in the program would, with the program's database, checks and
@@ -566,10 +725,20 @@ Formats:
                           alike), "netInvestment" (0.8, 1.2), "discountRate" and
                           "escalation" (the rates in % used, 2 points down and up),
                           "serviceLife" (the years, 5 down and up) or "dutyCycle" (-1,
-                          +1: every step's hours one flow step down, up), and on the
+                          +1: every step's hours one flow step down, up; with day
+                          types every hour of each day type), and on the
                           plant model "staticHead" (the static head in %, 10 points
                           down and up); the limits of the settings hold. IRR has no
                           upper limit
+          "hoursPerFlowStep"  the 11 hours per day at 0 %, 10 %, ..., 100 % flow the
+                          calculation used (with day types their exact duty cycle); null
+                          when unreadable
+          "tariff"        only where the project (or --hour-prices, --demand-charge) has
+                          prices or a demand charge and was evaluated: "presentEnergyCost",
+                          "driveEnergyCost" (a year's energy at the hours' prices),
+                          "presentPeakKW", "drivePeakKW" (the highest power in the demand
+                          hours) and "yearlyDemandSaving" (below 0 a penalty); the eight
+                          values then include the demand charge
           "plant"         only where the project's plant model is on (its own plant line,
                           or the options of the plant model): "inverterCurve",
                           "presentCurve" (input in % of the load power), "speedPercent"
@@ -589,7 +758,9 @@ Formats:
         with --analysis then the nine scalar figures of json's "analysis", by the same names;
         with an option of the plant model then inverterCurve0 to inverterCurve10,
         presentCurve0 to presentCurve10, speedPercent0 to speedPercent10 and unitsRunning0 to
-        unitsRunning10, as json's "plant".
+        unitsRunning10, as json's "plant"; with --hour-prices or --demand-charge then
+        presentEnergyCost, driveEnergyCost, presentPeakKW, drivePeakKW and
+        yearlyDemandSaving, as json's "tariff".
         The summary table: currency, evaluated, refused, left_out, daily_saving,
         yearly_saving, net_investment, payback_days, payback_years (with --analysis also
         npv, analysed, analysis_left_out, yearly_energy_saved_kwh,

@@ -17,9 +17,11 @@
 //   cli_run          the two commands put together; main.cpp only picks the application type.
 // Nothing here parses options in more than this one place.
 
+#include "model/day_types.h"
 #include "model/flow_log.h"
 #include "model/plant_model.h"
 #include "model/savings_analysis.h"
+#include "model/tariff.h"
 
 #include <QString>
 #include <QStringList>
@@ -54,6 +56,13 @@ inline bool anyPlantOverride(const PlantOverrides &overrides)
     return false;
 }
 
+struct DayTariffOverrides
+{
+    std::optional<DayTypes> dayTypes; // --day-type, given once or more
+    std::optional<std::vector<PricePeriod>> pricePeriods; // --hour-prices
+    std::optional<DemandCharge> demandCharge; // --demand-charge
+};
+
 struct EvaluateOptions
 {
     QStringList projectFiles; // "-": one project read from standard input
@@ -73,6 +82,9 @@ struct EvaluateOptions
     // remembered one.
     std::array<std::optional<double>, kAnalysisSettingCount> analysisSettings;
     PlantOverrides plant;
+    // Day types, hourly prices and a demand charge given on the command line; each replaces the
+    // project's own.
+    DayTariffOverrides dayTariff;
 };
 
 // Percent of flow is taken against this when --flow-max is not given.
@@ -86,6 +98,7 @@ struct BinLogOptions
     QString intoProject; // empty: only print the hours
     DateOrder dateOrder = DateOrder::FromFile; // how dates with slashes are read
     bool quiet = false; // no report of what was used of the log
+    bool dayTypes = false; // day types from the log's calendar rather than one average day
 };
 
 struct HelpRequest
@@ -103,6 +116,9 @@ struct UsageError
 
 using Command
     = std::variant<EvaluateOptions, BinLogOptions, HelpRequest, VersionRequest, UsageError>;
+
+// The price periods of 24 hourly prices: each run of hours with the same price is one period.
+std::vector<PricePeriod> pricePeriodsOf(const std::array<double, kHoursInDay> &prices);
 
 // arguments: the command line without the program's name.
 Command parseArguments(const QStringList &arguments);

@@ -62,8 +62,11 @@ ExitStatus evaluate(const EvaluateOptions &options, const CliEnvironment &enviro
         return ExitStatus::Usage;
     }
     const BatchContext &context = std::get<BatchContext>(opened);
-    const auto format = makeResultFormat(options.format, resultLabelNames(), context.locale(),
-                                         options.analysis, anyPlantOverride(options.plant));
+    const bool pricesGiven
+        = options.dayTariff.pricePeriods.has_value() || options.dayTariff.demandCharge.has_value();
+    const auto format
+        = makeResultFormat(options.format, resultLabelNames(), context.locale(), options.analysis,
+                           anyPlantOverride(options.plant), pricesGiven);
     // The remembered settings of the analysis, with those given on the command line instead.
     std::optional<AnalysisSettings> analysisSettings;
     if (options.analysis) {
@@ -119,8 +122,8 @@ ExitStatus evaluate(const EvaluateOptions &options, const CliEnvironment &enviro
             status = ExitStatus::Refused;
             continue;
         }
-        ProjectEvaluation evaluation = evaluateProjectFile(std::get<QString>(*next), context,
-                                                           analysisRequest, options.plant);
+        ProjectEvaluation evaluation = evaluateProjectFile(
+            std::get<QString>(*next), context, analysisRequest, options.plant, options.dayTariff);
         const ProjectOutcome &outcome = evaluation.outcome;
         if (!outcome.evaluated())
             status = ExitStatus::Refused;
@@ -129,10 +132,13 @@ ExitStatus evaluate(const EvaluateOptions &options, const CliEnvironment &enviro
             progress.clear();
             message(environment, *outcome.warning);
         }
-        // A plant line left aside: the project was evaluated on the database's curves.
-        if (outcome.note && !options.quiet) {
-            progress.clear();
-            message(environment, *outcome.note);
+        // A plant line left aside (the project was evaluated on the database's curves), or a
+        // day-type line (without day types and prices).
+        if (!options.quiet) {
+            for (const QString &note : outcome.notes) {
+                progress.clear();
+                message(environment, note);
+            }
         }
         summary.add(outcome);
         results.write(format->project(outcome));

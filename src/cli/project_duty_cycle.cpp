@@ -2,6 +2,7 @@
 
 #include "localisation/program_texts.h"
 #include "model/duty_cycle.h"
+#include "model/project_tariff.h"
 #include "projectfile/project_file.h"
 #include "projectfile/project_file_io.h"
 
@@ -90,11 +91,33 @@ std::optional<QString> replaceDutyCycle(const QString &projectPath,
     auto loaded = loadProjectFile(projectPath, english);
     if (const auto *warning = std::get_if<QString>(&loaded))
         return *warning;
+    // Its day types make its duty cycle and would hide the hours: the log's day types are what
+    // such a project takes.
+    if (!std::get<LoadedProjectFile>(loaded).project.dayTypes.empty())
+        return QStringLiteral(
+                   "The duty cycle cannot be put into the project file \"%1\": its day "
+                   "types make its duty cycle; give bin-log --day-types to replace them.")
+            .arg(QDir::toNativeSeparators(projectPath));
     auto replaced = withDutyCycle(std::get<LoadedProjectFile>(loaded).bytes, hourTexts);
     if (const auto *reason = std::get_if<QString>(&replaced))
         return QStringLiteral("The duty cycle cannot be put into the project file \"%1\": %2.")
             .arg(QDir::toNativeSeparators(projectPath), *reason);
     return saveProjectFileBytes(projectPath, std::get<QByteArray>(replaced), english);
+}
+
+std::optional<QString> replaceDayTypes(const QString &projectPath, const DayTypes &dayTypes)
+{
+    const ProgramTexts english; // bin-log reads no database, so its messages stay English
+    auto loaded = loadProjectFile(projectPath, english);
+    if (const auto *warning = std::get_if<QString>(&loaded))
+        return *warning;
+    ProjectRecord project = std::get<LoadedProjectFile>(loaded).project;
+    project.dayTypes = dayTypes;
+    if (const auto problem = showDayTypeDutyCycle(project))
+        return QStringLiteral("The day types cannot be put into the project file \"%1\": %2")
+            .arg(QDir::toNativeSeparators(projectPath),
+                 dayTypeProblemText(*problem, DayTariffTexts {}));
+    return saveProjectFileBytes(projectPath, writeProjectFile(project), english);
 }
 
 } // namespace zorvane::cli

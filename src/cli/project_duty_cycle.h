@@ -21,8 +21,14 @@ std::variant<QByteArray, QString> withDutyCycle(const QByteArray &projectBytes,
                                                 const std::array<QString, kFlowLevels> &hourTexts);
 
 // Loads the file as the program loads it, replaces its hours and total, and writes it back the
-// way saving does (a complete new file or none). The warning text on failure.
+// way saving does (a complete new file or none). The warning text on failure, also for a project
+// with day types, whose hours follow them.
 std::optional<QString> replaceDutyCycle(const QString &projectPath,
                                         const std::array<QString, kFlowLevels> &hourTexts);
+
+// Loads the file as the program loads it, gives it these day types (its prices and demand charge
+// stay), shows their duty cycle in its hours, total and days, and writes it back the way saving
+// writes a project. The warning text on failure.
+std::optional<QString> replaceDayTypes(const QString &projectPath, const DayTypes &dayTypes);
 
 } // namespace zorvane::cli

@@ -3,10 +3,12 @@
 #include "cli/batch_context.h"
 #include "cli/cli_options.h"
 #include "cli/file_names.h"
+#include "localisation/day_tariff_wording.h"
 #include "localisation/file_texts.h"
 #include "model/flow_control_method.h"
 #include "model/plant_analysis.h"
 #include "model/plant_curve_rows.h"
+#include "model/project_tariff.h"
 #include "projectfile/project_file_io.h"
 
 #include <QFile>
@@ -101,9 +103,25 @@ std::optional<PlantParameters> plantOf(const ProjectRecord &project,
     return plant;
 }
 
+ProjectRecord withDayTariff(ProjectRecord project, const DayTariffOverrides &dayTariff)
+{
+    if (dayTariff.dayTypes)
+        project.dayTypes = *dayTariff.dayTypes;
+    if (dayTariff.pricePeriods)
+        project.tariff.pricePeriods = *dayTariff.pricePeriods;
+    if (dayTariff.demandCharge)
+        project.tariff.demandCharge = dayTariff.demandCharge;
+    // The boxes show what the day types make, as on the data-entry screen; refused day types
+    // leave them, and the calculation says why.
+    if (hasDayTypes(project))
+        showDayTypeDutyCycle(project);
+    return project;
+}
+
 ProjectEvaluation evaluateProjectFile(const QString &path, const BatchContext &context,
                                       const std::optional<AnalysisRequest> &analysis,
-                                      const PlantOverrides &plantOverrides)
+                                      const PlantOverrides &plantOverrides,
+                                      const DayTariffOverrides &dayTariff)
 {
     ProjectEvaluation evaluation;
     ProjectOutcome &outcome = evaluation.outcome;
@@ -117,13 +135,21 @@ ProjectEvaluation evaluateProjectFile(const QString &path, const BatchContext &c
     }
     const LoadedProjectFile &file = std::get<LoadedProjectFile>(loaded);
     if (file.plantLineNotTaken)
-        outcome.note = plantLineWarning(outcome.file, *file.plantLineNotTaken, context.texts());
-    ProjectRecord project = asLoaded(file.project, context);
+        outcome.notes << plantLineWarning(outcome.file, *file.plantLineNotTaken, context.texts());
+    if (file.dayTariffLineNotTaken)
+        outcome.notes << dayTariffLineWarning(outcome.file, *file.dayTariffLineNotTaken,
+                                              context.texts());
+    ProjectRecord project = withDayTariff(asLoaded(file.project, context), dayTariff);
     outcome.currency = project.currencyUnits;
     outcome.powerUnits = project.powerUnits;
+    outcome.hoursPerFlowStep = hoursPerFlowStepOf(project);
 
-    SavingsInput input {project, context.captions(), context.curveRows(project.flowControlIndex),
-                        context.inverterTraceName(), context.locale()};
+    SavingsInput input {project,
+                        context.captions(),
+                        context.curveRows(project.flowControlIndex),
+                        context.inverterTraceName(),
+                        context.locale(),
+                        dayTariffTexts(context.texts())};
     // On the plant model the calculation walks the plant's curves instead of the database's.
     const std::vector<CurveRow> databaseRows = input.curveRows;
     const std::optional<PlantParameters> plant = plantOf(project, plantOverrides);
@@ -148,6 +174,8 @@ ProjectEvaluation evaluateProjectFile(const QString &path, const BatchContext &c
     for (std::size_t i = 0; i < result.figures.size(); ++i)
         outcome.figures[i] = result.figures[i].number();
     outcome.netInvestment = result.netInvestment;
+    if (hasTariff(*evaluation.project))
+        outcome.tariff = result.tariff;
     evaluation.result = result;
     if (analysis) {
         AnalysisInput analysed {std::move(input), context.methodCurves(), analysis->settings,

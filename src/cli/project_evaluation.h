@@ -54,11 +54,16 @@ struct AnalysisRequest
     std::shared_ptr<const YearFactors> yearFactors;
 };
 
+// The project with the day types, prices and demand charge given for the batch in place of its
+// own; with day types its hour boxes, total and days box show their duty cycle.
+ProjectRecord withDayTariff(ProjectRecord project, const DayTariffOverrides &dayTariff);
+
 // path: a file name as decodeFileName gives it, or "-" for a project on standard input.
 // analysis: when an evaluated project is to be analysed too; plant: the plant model's figures
-// given for the batch.
+// given for the batch; dayTariff: the day types and tariff given for the batch.
 ProjectEvaluation evaluateProjectFile(const QString &path, const BatchContext &context,
                                       const std::optional<AnalysisRequest> &analysis = {},
-                                      const PlantOverrides &plant = {});
+                                      const PlantOverrides &plant = {},
+                                      const DayTariffOverrides &dayTariff = {});
 
 } // namespace zorvane::cli

@@ -48,11 +48,17 @@ struct ProjectOutcome
     double netInvestment = 0;
     // Of an evaluated project when the analysis was asked for.
     std::optional<AnalysisResult> analysis;
-    // Of a loaded project whose plant line was not taken: the warning the program shows after
-    // loading it (the project is evaluated on the database's curves).
-    std::optional<QString> note;
+    // Of a loaded project whose plant line or day-type lines were not taken: the warnings the
+    // program shows after loading it (the project is evaluated on the database's curves, or
+    // without day types and prices).
+    QStringList notes;
     // Of a loaded project whose plant model is on: the plant's curves, which the figures use.
     std::optional<PlantCurves> plant;
+    // Of a loaded project: the hours per day at each flow step that the calculation uses (with
+    // day types their exact duty cycle).
+    std::optional<std::array<double, kFlowLevels>> hoursPerFlowStep;
+    // Of an evaluated project with prices or a demand charge: the tariff's figures.
+    std::optional<TariffResult> tariff;
 
     bool evaluated() const { return status == ProjectStatus::Evaluated; }
     bool loaded() const { return status != ProjectStatus::Unreadable; }

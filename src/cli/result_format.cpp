@@ -190,6 +190,65 @@ QString jsonPlant(const std::optional<PlantCurves> &plant)
     return out + u'}';
 }
 
+// The "hoursPerFlowStep" member of a project's JSON object, with its leading comma: the eleven
+// hours, null when the project could not be read.
+QString jsonHours(const std::optional<std::array<double, kFlowLevels>> &hours)
+{
+    QString out = QStringLiteral(",\"hoursPerFlowStep\":");
+    if (!hours)
+        return out + kNull;
+    out += u'[';
+    for (std::size_t step = 0; step < hours->size(); ++step)
+        out += (step > 0 ? QStringLiteral(",") : QString())
+            + plainFigure((*hours)[step]).value_or(kNull);
+    return out + u']';
+}
+
+// The tariff's figures by their names in JSON's "tariff" and the text format's lines; money but
+// for the two peaks.
+struct TariffFigure
+{
+    QLatin1StringView name;
+    double (*figure)(const TariffResult &);
+    bool money;
+};
+const std::array<TariffFigure, 5> kTariffFigures {{
+    {QLatin1StringView("presentEnergyCost"),
+     [](const TariffResult &t) { return t.present.energyCost; }, true},
+    {QLatin1StringView("driveEnergyCost"), [](const TariffResult &t) { return t.drive.energyCost; },
+     true},
+    {QLatin1StringView("presentPeakKW"), [](const TariffResult &t) { return t.present.peakKW; },
+     false},
+    {QLatin1StringView("drivePeakKW"), [](const TariffResult &t) { return t.drive.peakKW; }, false},
+    {QLatin1StringView("yearlyDemandSaving"),
+     [](const TariffResult &t) { return t.yearlyDemandSaving; }, true},
+}};
+constexpr int kPeakKWDecimals = 3;
+
+// A figure of the tariff as a plain number: money to the cent, a peak to the watt; nothing for a
+// figure beyond every number.
+std::optional<QString> tariffFigureText(const TariffFigure &figure, const TariffResult &tariff)
+{
+    const double value = figure.figure(tariff);
+    return figure.money ? plainAmount(value)
+                        : plainFigure(roundDecimals(value, kPeakKWDecimals, TieRule::AwayFromZero));
+}
+
+// The "tariff" member of a project's JSON object, with its leading comma; empty when the project
+// has no prices and no demand charge. Money to the cent, the peaks to the watt.
+QString jsonTariff(const std::optional<TariffResult> &tariff)
+{
+    if (!tariff)
+        return {};
+    QString out = QStringLiteral(",\"tariff\":{");
+    for (const TariffFigure &figure : kTariffFigures) {
+        if (figure.name != kTariffFigures.front().name)
+            out += u',';
+        out += jsonString(figure.name) + u':' + tariffFigureText(figure, *tariff).value_or(kNull);
+    }
+    return out + u'}';
+}
+
 class TextFormat final : public ResultFormat
 {
 public:
@@ -211,6 +270,8 @@ public:
         } else {
             for (qsizetype i = 0; i < m_labels.size(); ++i)
                 out += line(m_labels.at(i), outcome.resultTexts.value(i));
+            if (outcome.tariff)
+                out += tariffLines(outcome);
             if (m_analysis)
                 out += analysisLines(outcome);
         }
@@ -296,6 +357,20 @@ private:
         return out;
     }
 
+    // The tariff's figures, money as the program shows money, the peaks in kW.
+    QString tariffLines(const ProjectOutcome &outcome) const
+    {
+        QString out;
+        for (const TariffFigure &figure : kTariffFigures) {
+            const double value = figure.figure(*outcome.tariff);
+            out += line(figure.name,
+                        figure.money ? moneyText(outcome.currency, value, m_locale)
+                                     : m_locale.toString(value, 'f', kPeakKWDecimals)
+                                + QStringLiteral(" kW"));
+        }
+        return out;
+    }
+
     // What a sensitivity factor was set to, for people: "80 %" of the saving, "3 %" a year,
     // "10 years", "1 flow step down".
     QString variedText(SensitivityFactor factor, double varied) const
@@ -364,6 +439,8 @@ public:
                 + plainFigure(outcome.figures[index]).value_or(kNull);
         }
         out += u'}';
+        out += jsonHours(outcome.hoursPerFlowStep);
+        out += jsonTariff(outcome.tariff);
         if (m_analysis)
             out += QStringLiteral(",\"analysis\":") + jsonAnalysis(outcome.analysis);
         out += jsonPlant(outcome.plant);
@@ -419,8 +496,11 @@ private:
 class CsvFormat final : public ResultFormat
 {
 public:
-    CsvFormat(QStringList labels, bool analysis, bool plantColumns)
-        : m_labels(std::move(labels)), m_analysis(analysis), m_plantColumns(plantColumns)
+    CsvFormat(QStringList labels, bool analysis, bool plantColumns, bool tariffColumns)
+        : m_labels(std::move(labels))
+        , m_analysis(analysis)
+        , m_plantColumns(plantColumns)
+        , m_tariffColumns(tariffColumns)
     { }
 
     QByteArray header() const override
@@ -439,6 +519,10 @@ public:
                 for (int step = 0; step < kPlantSteps; ++step)
                     names << series.name + QString::number(step);
             }
+        }
+        if (m_tariffColumns) {
+            for (const TariffFigure &figure : kTariffFigures)
+                names << figure.name;
         }
         return row(names);
     }
@@ -478,6 +562,11 @@ public:
                     field(outcome.plant ? plantFigure(series.figure((*outcome.plant)[step]))
                                         : QString());
             }
+        }
+        if (m_tariffColumns) {
+            for (const TariffFigure &figure : kTariffFigures)
+                field(outcome.tariff ? tariffFigureText(figure, *outcome.tariff).value_or(QString())
+                                     : QString());
         }
         out += u'\n';
         return out.toUtf8();
@@ -542,18 +631,21 @@ private:
     QStringList m_labels;
     bool m_analysis;
     bool m_plantColumns;
+    bool m_tariffColumns;
 };
 
 } // namespace
 
 std::unique_ptr<ResultFormat> makeResultFormat(OutputFormat format, QStringList resultLabels,
-                                               QLocale locale, bool analysis, bool plantColumns)
+                                               QLocale locale, bool analysis, bool plantColumns,
+                                               bool tariffColumns)
 {
     switch (format) {
     case OutputFormat::Json:
         return std::make_unique<JsonFormat>(std::move(resultLabels), analysis);
     case OutputFormat::Csv:
-        return std::make_unique<CsvFormat>(std::move(resultLabels), analysis, plantColumns);
+        return std::make_unique<CsvFormat>(std::move(resultLabels), analysis, plantColumns,
+                                           tariffColumns);
     case OutputFormat::Text:
         break;
     }

@@ -32,9 +32,12 @@ public:
 // analysis: each evaluated project's analysis and the plant totals are written too.
 // plantColumns: the CSV rows carry the plant model's curves (the plant model is on for the whole
 // batch); JSON writes a project's "plant" whenever it has one.
+// tariffColumns: the CSV rows carry the tariff's figures (prices or a demand charge are given for
+// the whole batch); JSON and text write a project's tariff whenever it has one.
 std::unique_ptr<ResultFormat> makeResultFormat(OutputFormat format, QStringList resultLabels,
                                                QLocale locale, bool analysis = false,
-                                               bool plantColumns = false);
+                                               bool plantColumns = false,
+                                               bool tariffColumns = false);
 
 // A field as RFC 4180 writes it: quoted when it holds a comma, a quote or a line end, with its
 // quotes doubled.

@@ -1,7 +1,9 @@
 #pragma once
 
-// The two values that screens share. One instance lives in the program's screen set and is handed
+// The values that screens share. One instance lives in the program's screen set and is handed
 // by reference to the screens that read or write it.
+
+#include "model/day_tariff_texts.h"
 
 #include <QString>
 #include <QtGlobal>
@@ -17,6 +19,9 @@ struct SharedState
     // The inverter curve's name in the chosen language (translation row 50); empty until the
     // first translation.
     QString inverterTraceName;
+
+    // The refusals of day types and hourly prices in the chosen language, for the calculation.
+    DayTariffTexts dayTariffTexts;
 };
 
 } // namespace zorvane

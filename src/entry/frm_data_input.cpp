@@ -13,6 +13,7 @@
 #include "model/entry_checks.h"
 #include "model/flow_control_method.h"
 #include "model/number_text.h"
+#include "model/project_tariff.h"
 #include "store/database.h"
 #include "store/record_set.h"
 #include "store/schema.h"
@@ -43,27 +44,6 @@ namespace {
 const QColor kFullDayBackground = rgb(128, 255, 128);
 const QColor kOtherTotalBackground = rgb(255, 255, 255);
 const QColor kDayTypeBoxBackground = rgb(225, 225, 225); // read-only: the day types' figures
-constexpr int kDayTypeFigureDecimals = 2;
-
-// The day types' duty cycle as the hour boxes, the total and the days box show it: hours and
-// days to two decimals. A set of day types the model refuses leaves the texts as they are.
-void fillDayTypeDutyCycle(ProjectRecord &project)
-{
-    const auto cycle = dutyCycleOf(project.dayTypes);
-    const auto *figures = std::get_if<DayTypeDutyCycle>(&cycle);
-    if (!figures)
-        return;
-    const auto shown = [](double value) {
-        return numberText(roundDecimals(value, kDayTypeFigureDecimals, TieRule::AwayFromZero));
-    };
-    double total = 0;
-    for (std::size_t step = 0; step < project.hourEntries.size(); ++step) {
-        project.hourEntries[step] = shown(figures->hoursPerFlowStep[step]);
-        total += figures->hoursPerFlowStep[step];
-    }
-    project.totalHours = shown(total);
-    project.operation = shown(figures->daysPerYear);
-}
 
 // The decimal separator of the user's regional settings, read at each check so that a change of
 // the settings counts at once.
@@ -236,7 +216,7 @@ void FrmDataInput::showDayTypeFigures()
     const bool fromDayTypes = !m_dayTypes.empty();
     if (fromDayTypes) {
         ProjectRecord figures = project();
-        fillDayTypeDutyCycle(figures);
+        showDayTypeDutyCycle(figures);
         for (std::size_t i = 0; i < c.txtHourEntry.size(); ++i)
             c.setBoxText(c.txtHourEntry[i], figures.hourEntries[i]);
         showTotal(figures.totalHours);

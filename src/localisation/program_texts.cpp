@@ -286,6 +286,32 @@ constexpr std::array<ProgramTextEntry, kProgramTextCount> kProgramTexts {{
     {NameProfileChart, u"Flow profile of %1"},
     {NameProfileHour, u"%1:00 to %2:00, %3 % flow"},
     {TariffTotalCost, u"Total cost"},
+    // Day types and hourly prices
+    {TariffNeedsDayTypes,
+     u"The hourly prices and the demand charge need day types: add day types to the project, or "
+     u"remove its prices and demand charge."},
+    {DayTypesNotUsable, u"The day types cannot be used: %1."},
+    {TooManyDayTypes, u"there are more than %1 day types"},
+    {DayTypeWithoutName, u"day type %1 has no name"},
+    {DayTypeDaysInvalid, u"the days per year of day type %1 are not a number of 0 or more"},
+    {DayTypesTooFewDays, u"their days per year add up to less than 1"},
+    {DayTypesTooManyDays, u"their days per year add up to more than %1"},
+    {DayTypeFlowInvalid, u"day type %1 has no flow of 0 % to 100 % at %2:00"},
+    {TariffNotUsable, u"The hourly prices cannot be used: %1."},
+    {PricePeriodHoursInvalid,
+     u"price period %1 does not run from an hour of 0 to 23 to an hour of 1 to 24"},
+    {PricePeriodEmpty, u"price period %1 starts and ends at the same hour"},
+    {PricePeriodsOverlap, u"price period %1 shares hours with an earlier one"},
+    {PricePeriodPriceInvalid, u"the price of period %1 is not a number of 0 or more"},
+    {DemandHoursInvalid,
+     u"the demand charge's hours do not run from an hour of 0 to 23 to an hour of 1 to 24"},
+    {DemandHoursEmpty, u"the demand charge's hours start and end at the same hour"},
+    {DemandChargeInvalid, u"the demand charge is not a number of 0 or more"},
+    {TariffEntryInvalid,
+     u"the energy rate, the load power or a value of the power curves is below zero"},
+    {DayTariffLineNotTaken,
+     u"The project file \"%1\" was loaded without its day types and hourly prices: line %2 cannot "
+     u"be used."},
 }};
 
 constexpr bool inRowOrder()

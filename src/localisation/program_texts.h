@@ -165,7 +165,6 @@ enum class ProgramText {
     PlantDefaults,
     FactorStaticHead,
     DatabaseYearlySaving,
-
     // Importing a flow log
     ImportLogTitle,
     ImportLogFileFilter,
@@ -270,6 +269,26 @@ enum class ProgramText {
     NameProfileChart,
     NameProfileHour,
     TariffTotalCost,
+
+    // Day types and hourly prices: the refusals of the calculation (model/day_tariff_texts.h)
+    TariffNeedsDayTypes,
+    DayTypesNotUsable, // %1 the reason
+    TooManyDayTypes, // %1 the most
+    DayTypeWithoutName, // %1 its number
+    DayTypeDaysInvalid, // %1 its number
+    DayTypesTooFewDays,
+    DayTypesTooManyDays, // %1 the most
+    DayTypeFlowInvalid, // %1 its number, %2 the hour
+    TariffNotUsable, // %1 the reason
+    PricePeriodHoursInvalid, // %1 its number
+    PricePeriodEmpty, // %1 its number
+    PricePeriodsOverlap, // %1 its number
+    PricePeriodPriceInvalid, // %1 its number
+    DemandHoursInvalid,
+    DemandHoursEmpty,
+    DemandChargeInvalid,
+    TariffEntryInvalid,
+    DayTariffLineNotTaken, // %1 file, %2 line number
 
     Count
 };

@@ -26,4 +26,20 @@ bool hasTariff(const ProjectRecord &project);
 std::optional<TariffInput> tariffInputOf(const ProjectRecord &project,
                                          const std::vector<CurveRow> &curveRows);
 
+// Decimals of the hour boxes and the days box while day types fill them: the boxes show the
+// duty cycle to the hundredth, the calculation uses it unrounded.
+inline constexpr int kDayTypeBoxDecimals = 2;
+
+// Writes the duty cycle of the project's day types into its hour boxes, the total ("24") and the
+// days box, as the data-entry screen shows them while the project has day types: each figure
+// rounded to kDayTypeBoxDecimals (halves away from zero), so the hours shown may add up to a
+// hundredth or two off 24. Gives the problem, and changes nothing, when the day types are refused
+// (or there are none).
+std::optional<DayTypeProblem> showDayTypeDutyCycle(ProjectRecord &project);
+
+// The hours per flow step a calculation of the project uses: with day types their exact duty
+// cycle, otherwise the hour boxes as the calculation reads them. Refused day types give the hour
+// boxes as well.
+std::array<double, kFlowLevels> hoursPerFlowStepOf(const ProjectRecord &project);
+
 } // namespace zorvane

@@ -257,11 +257,12 @@ AnalysisFigure npvOf(std::optional<double> yearlySaving, std::optional<double> n
     return AnalysisFigure::of(value);
 }
 
-EnergyAnalysis energyAnalysis(const SavingsFigures &figures, const SavingsInput &input)
+EnergyAnalysis energyAnalysis(const SavingsFigures &figures)
 {
     const double present = figures.presentDailyEnergyKWh;
     const double drive = figures.driveDailyEnergyKWh;
-    const double operatingDays = leadingNumber(input.project.operation);
+    // The days box as read, or with day types their days: the year the figures were priced over.
+    const double operatingDays = figures.operatingDays;
     EnergyAnalysis energy;
     energy.presentDailyKWh = energyFigure(present);
     energy.driveDailyKWh = energyFigure(drive);
@@ -308,9 +309,19 @@ std::vector<MethodAnalysis> methodComparison(const AnalysisInput &input, const Y
 }
 
 // The project with every step's hours moved `steps` flow steps (-1 down, +1 up); hours that
-// would leave 0..100 % flow stay at the end step. The day total stays as it was.
+// would leave 0..100 % flow stay at the end step. The day total stays as it was. With day types,
+// which make the duty cycle then, every hour of every day type moves instead, so the prices and
+// the demand window meet the shifted flow at the same hours.
 ProjectRecord withDutyCycleShifted(const ProjectRecord &project, int steps)
 {
+    if (!project.dayTypes.empty()) {
+        ProjectRecord shifted = project;
+        for (DayType &dayType : shifted.dayTypes) {
+            for (int &step : dayType.flowSteps)
+                step = std::clamp(step + steps, 0, kTopFlowStep);
+        }
+        return shifted;
+    }
     std::array<double, kFlowLevels> hours {};
     for (int level = 0; level < kFlowLevels; ++level) {
         const int target = std::clamp(level + steps, 0, kFlowLevels - 1);
@@ -598,7 +609,7 @@ std::optional<AnalysisResult> analyseSavings(const AnalysisInput &input)
     if (!figures)
         return std::nullopt;
     AnalysisResult result;
-    result.energy = energyAnalysis(*figures, input.savings);
+    result.energy = energyAnalysis(*figures);
     const AnalysisFigure &saved = result.energy.savedYearlyKWh;
     result.co2SavedTonnesPerYear = saved.isNumber()
         ? AnalysisFigure::of(saved.value * input.settings.gridFactorKgPerKWh / kKgPerTonne)

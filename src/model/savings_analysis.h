@@ -143,7 +143,9 @@ enum class SensitivityFactor {
     DiscountRate, // d 2 points down and up, kept inside the setting's limits
     Escalation, // e 2 points down and up, kept inside the setting's limits
     ServiceLife, // L 5 years shorter and longer, kept inside the setting's limits
-    DutyCycle, // every step's hours moved one flow step down and up, the ends kept at 0 and 100 %
+    // Every step's hours moved one flow step down and up, the ends kept at 0 and 100 %; with day
+    // types every hour of each day type is moved, at its own price and in its demand window.
+    DutyCycle,
     // The plant model's static head, moved by kStaticHeadSensitivityPoints either way; only for a
     // project on the plant model, added by analysePlant() (plant_analysis.h).
     StaticHead,

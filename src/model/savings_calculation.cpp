@@ -4,6 +4,7 @@
 #include "model/flow_control_method.h"
 #include "model/messages.h"
 #include "model/number_text.h"
+#include "model/project_tariff.h"
 
 #include <cmath>
 #include <limits>
@@ -23,9 +24,13 @@ constexpr qsizetype kPaybackMaxChars = 10;
 constexpr int kPaybackDaysDecimals = 0;
 constexpr int kPaybackYearsDecimals = 2;
 
+// With day types the days box and the hour boxes show what the day types make, so their checks
+// give way to those of the day types and the prices, whose warnings name no box to go to.
 std::optional<SavingsWarning> checkEntries(const ProjectRecord &project,
-                                           const FieldCaptions &captions)
+                                           const FieldCaptions &captions,
+                                           const DayTariffTexts &texts)
 {
+    const bool dayTypes = hasDayTypes(project);
     // Only an empty text and the exact refused text fail: "0.0" or "00" pass on purpose.
     const auto refused = [](const QString &text, const QString &refusedText) {
         return text.isEmpty() || text == refusedText;
@@ -42,12 +47,21 @@ std::optional<SavingsWarning> checkEntries(const ProjectRecord &project,
     if (refused(project.flowControlText, kBlankMethodItem))
         return SavingsWarning {fieldWarning(captions.flowControl, QStringLiteral(" = Null")),
                                QStringLiteral("CboFlowControl")};
-    if (refused(project.operation, zero))
+    if (!dayTypes && refused(project.operation, zero))
         return SavingsWarning {fieldWarning(captions.operation, isZero),
                                QStringLiteral("TxtOperation")};
     if (refused(project.inverterCost, zero))
         return SavingsWarning {fieldWarning(captions.inverterCost, isZero),
                                QStringLiteral("TxtInverterCost")};
+    if (!dayTypes && hasTariff(project))
+        return SavingsWarning {texts.tariffNeedsDayTypes, QString()};
+    if (dayTypes) {
+        if (const auto problem = checkDayTypes(project.dayTypes))
+            return SavingsWarning {dayTypeProblemText(*problem, texts), QString()};
+        if (const auto problem = checkTariff(project.tariff))
+            return SavingsWarning {tariffProblemText(*problem, texts), QString()};
+        return std::nullopt;
+    }
     if (leadingNumber(project.totalHours) != kHoursPerDay)
         return SavingsWarning {fieldWarning(captions.totalHours, QStringLiteral(" <> 24")),
                                QStringLiteral("TxtHourEntry0")};
@@ -105,6 +119,11 @@ Written combine(Written a, Written b, double (*operation)(double, double))
     return written(operation(*a, *b));
 }
 
+double minus(double a, double b)
+{
+    return a - b;
+}
+
 SavingsFigures computeFigures(const SavingsInput &input)
 {
     const ProjectRecord &project = input.project;
@@ -114,11 +133,11 @@ SavingsFigures computeFigures(const SavingsInput &input)
     const double days = leadingNumber(project.operation);
 
     const auto times = [](double a, double b) { return a * b; };
-    const auto minus = [](double a, double b) { return a - b; };
 
     SavingsFigures figures;
     figures.driveDailyEnergyKWh = energy.driveKWh;
     figures.presentDailyEnergyKWh = energy.presentKWh;
+    figures.operatingDays = days;
     figures.driveDailyCost = written(rate * energy.driveKWh);
     figures.altDailyCost = written(double(energy.presentKWh) * rate);
     figures.driveYearlyCost = combine(figures.driveDailyCost, days, times);
@@ -130,9 +149,45 @@ SavingsFigures computeFigures(const SavingsInput &input)
     return figures;
 }
 
-SavingsResult computeResult(const SavingsInput &input)
+// The figures of a project with day types: the tariff gives each side's yearly cost (energy at
+// each hour's price, plus the demand charge) and the daily cost as yearly cost / days; each is
+// written as its label holds it, and the savings are taken from those texts as without day types.
+std::variant<SavingsFigures, DayTypeProblem, TariffProblem>
+computeTariffFigures(const SavingsInput &input)
 {
-    const SavingsFigures figures = computeFigures(input);
+    // The caller has made sure of the curve rows, so an input is there.
+    const TariffOutcome outcome = calculateTariff(*tariffInputOf(input.project, input.curveRows));
+    if (const auto *problem = std::get_if<DayTypeProblem>(&outcome))
+        return *problem;
+    if (const auto *problem = std::get_if<TariffProblem>(&outcome))
+        return *problem;
+    const TariffResult &tariff = std::get<TariffResult>(outcome);
+
+    SavingsFigures figures;
+    figures.driveDailyEnergyKWh = tariff.drive.energyKWh / tariff.daysPerYear;
+    figures.presentDailyEnergyKWh = toSingle(tariff.present.energyKWh / tariff.daysPerYear);
+    figures.operatingDays = tariff.daysPerYear;
+    figures.driveDailyCost = written(tariff.driveDailyCost);
+    figures.altDailyCost = written(tariff.presentDailyCost);
+    figures.driveYearlyCost = written(tariff.drive.yearlyCost());
+    figures.altYearlyCost = written(tariff.present.yearlyCost());
+    figures.dailySaving = combine(figures.altDailyCost, figures.driveDailyCost, minus);
+    figures.yearlySaving = combine(figures.altYearlyCost, figures.driveYearlyCost, minus);
+    figures.netInvestment
+        = leadingNumber(input.project.inverterCost) - leadingNumber(input.project.utilityRebate);
+    figures.tariff = tariff;
+    return figures;
+}
+
+std::variant<SavingsFigures, DayTypeProblem, TariffProblem> figuresOf(const SavingsInput &input)
+{
+    if (hasDayTypes(input.project))
+        return computeTariffFigures(input);
+    return computeFigures(input);
+}
+
+SavingsResult computeResult(const SavingsInput &input, const SavingsFigures &figures)
+{
     const QString &currency = input.project.currencyUnits;
     const QLocale &locale = input.locale;
     const auto money = [&](Written amount, qsizetype maxChars) {
@@ -156,6 +211,7 @@ SavingsResult computeResult(const SavingsInput &input)
         result.figures[i] = shown[i].figure;
     }
     result.netInvestment = figures.netInvestment;
+    result.tariff = figures.tariff;
     return result;
 }
 
@@ -185,7 +241,10 @@ std::optional<SavingsFigures> savingsFigures(const SavingsInput &input)
 {
     if (input.curveRows.size() < static_cast<std::size_t>(kFlowLevels))
         return std::nullopt;
-    return computeFigures(input);
+    auto figures = figuresOf(input);
+    if (auto *computed = std::get_if<SavingsFigures>(&figures))
+        return std::move(*computed);
+    return std::nullopt;
 }
 
 Figure paybackYearsFigure(double netInvestment, std::optional<double> yearlySaving)
@@ -206,12 +265,22 @@ bool moneyFitsLabel(std::optional<double> figure, MoneyLabel label, const QStrin
 SavingsOutcome calculateSavings(const SavingsInput &input)
 {
     SavingsOutcome outcome {SavingsWarning {}, closingSteps(input)};
-    if (auto warning = checkEntries(input.project, input.captions))
+    if (auto warning = checkEntries(input.project, input.captions, input.dayTariffTexts)) {
         outcome.value = std::move(*warning);
-    else if (input.curveRows.size() < static_cast<std::size_t>(kFlowLevels))
+        return outcome;
+    }
+    if (input.curveRows.size() < static_cast<std::size_t>(kFlowLevels)) {
         outcome.value = SavingsWarning {shortCurveTableWarning(), QString()};
+        return outcome;
+    }
+    const auto figures = figuresOf(input);
+    if (const auto *computed = std::get_if<SavingsFigures>(&figures))
+        outcome.value = computeResult(input, *computed);
+    else if (const auto *problem = std::get_if<DayTypeProblem>(&figures))
+        outcome.value = SavingsWarning {dayTypeProblemText(*problem, input.dayTariffTexts), {}};
     else
-        outcome.value = computeResult(input);
+        outcome.value = SavingsWarning {
+            tariffProblemText(std::get<TariffProblem>(figures), input.dayTariffTexts), {}};
     return outcome;
 }
 

@@ -15,7 +15,14 @@
 // so the 15-digit rounding of one figure carries into the next. Money is then shown with two
 // decimals in the user's number format, and overlong texts become "ERR". Beside each text the
 // result carries the figure it shows, for whoever needs the number (figure_text.h).
+//
+// A project with day types (project_tariff.h) is calculated on them instead of the hour boxes and
+// the days box: their checks take the place of the days and hours checks, each side's yearly cost
+// is the tariff's (energy at each hour's price plus the demand charge), the daily cost is the
+// yearly cost over the day types' days, and saving and payback follow as always, through the same
+// texts. Hourly prices or a demand charge without day types are refused.
 
+#include "model/day_tariff_texts.h"
 #include "model/figure.h"
 #include "model/project_record.h"
 
@@ -57,6 +64,7 @@ struct SavingsInput
     std::vector<CurveRow> curveRows;
     QString inverterTraceName; // the inverter curve's name in the chosen language
     QLocale locale; // the user's number format for money
+    DayTariffTexts dayTariffTexts; // the refusals of day types and prices, in the chosen language
 };
 
 // A refused project: the message box text and the control that gets the focus afterwards (empty
@@ -88,6 +96,9 @@ struct SavingsResult
     // none (N/A or ERR, with which) where the text is no number.
     std::array<Figure, kResultFigureCount> figures;
     double netInvestment = 0.0; // the inverter cost less the rebate
+    // With day types: the tariff's figures behind the texts (cost by price period, demand cost,
+    // peak kW of each side).
+    std::optional<TariffResult> tariff;
 
     bool operator==(const SavingsResult &) const = default;
 };
@@ -131,8 +142,11 @@ SavingsOutcome calculateSavings(const SavingsInput &input);
 // The analysis builds on these, so its figures agree with the results screen's.
 struct SavingsFigures
 {
-    double driveDailyEnergyKWh = 0.0; // DriveDailyEnergy
-    float presentDailyEnergyKWh = 0.0f; // PresentDailyEnergy, summed in 32 bits
+    // DriveDailyEnergy; with day types the year's energy over their days.
+    double driveDailyEnergyKWh = 0.0;
+    // PresentDailyEnergy, summed in 32 bits; with day types as the drive's, rounded to 32 bits.
+    float presentDailyEnergyKWh = 0.0f;
+    double operatingDays = 0.0; // the days box as read, or the day types' days
     std::optional<double> driveDailyCost;
     std::optional<double> altDailyCost;
     std::optional<double> driveYearlyCost;
@@ -140,10 +154,12 @@ struct SavingsFigures
     std::optional<double> dailySaving;
     std::optional<double> yearlySaving;
     double netInvestment = 0.0; // inverter cost less the rebate
+    std::optional<TariffResult> tariff; // with day types: the tariff's figures
 };
 
 // The figures of a project without the entry checks (the caller has passed them already); nothing
-// when the curve table has fewer than kFlowLevels rows.
+// when the curve table has fewer than kFlowLevels rows, or when the project's day types or prices
+// are refused.
 std::optional<SavingsFigures> savingsFigures(const SavingsInput &input);
 
 // LblPaybackYearsValue's figure for a net investment and a yearly saving: the years rounded to

@@ -95,6 +95,8 @@ struct TariffSideCost
     double flatRateCost = 0; // the hours no period covers
 
     double yearlyCost() const { return energyCost + demandCost; }
+
+    bool operator==(const TariffSideCost &) const = default;
 };
 
 struct TariffResult
@@ -110,6 +112,8 @@ struct TariffResult
     // Net investment / saving, unrounded; none when the saving is exactly zero.
     std::optional<double> paybackDays;
     std::optional<double> paybackYears;
+
+    bool operator==(const TariffResult &) const = default;
 };
 
 enum class TariffRefusal {

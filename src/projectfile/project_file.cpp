@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <vector>
 
 namespace zorvane {
@@ -29,8 +30,9 @@ constexpr std::array<ProjectField, kProjectFileLines> kLines = {
     ProjectField::TotalHours,
 };
 
-// Every text of a project in file order; the method's list index is the only other value.
-std::vector<ProjectText> textsInFileOrder()
+// Every text of a project in file order, its day types' names last; the method's list index and
+// the numbers of the day types and the tariff are the only other values.
+std::vector<ProjectText> textsInFileOrder(const ProjectRecord &project)
 {
     std::vector<ProjectText> texts;
     for (const ProjectField field : kLines) {
@@ -41,6 +43,8 @@ std::vector<ProjectText> textsInFileOrder()
             texts.push_back({field, 0});
         }
     }
+    for (std::size_t i = 0; i < project.dayTypes.size(); ++i)
+        texts.push_back({ProjectField::DayTypeName, static_cast<int>(i)});
     return texts;
 }
 
@@ -72,6 +76,8 @@ template<typename Record> auto &textOf(Record &project, const ProjectText &where
         return project.utilityRebate;
     case ProjectField::HourEntry:
         return project.hourEntries.at(static_cast<std::size_t>(where.hourIndex));
+    case ProjectField::DayTypeName:
+        return project.dayTypes.at(static_cast<std::size_t>(where.hourIndex)).name;
     case ProjectField::TotalHours:
         break;
     }
@@ -234,6 +240,8 @@ QString labelNameOf(ProjectField field)
         return QStringLiteral("LblUtilityRebate");
     case ProjectField::HourEntry:
         return QStringLiteral("LblFlow");
+    case ProjectField::DayTypeName:
+        return QString::fromLatin1(kDayTypeLineKey);
     case ProjectField::TotalHours:
         break;
     }
@@ -249,16 +257,63 @@ QString plantFigureText(double value)
     return QString::number(value, 'f', QLocale::FloatingPointShortest);
 }
 
-void appendPlantLine(QByteArray &out, const PlantParameters &plant)
+void appendKey(QByteArray &out, const char *keyName)
 {
     appendQuoted(out,
-                 QString::fromLatin1(kPlantLineKey).leftJustified(kKeyNameWidth, u' ')
+                 QString::fromLatin1(keyName).leftJustified(kKeyNameWidth, u' ')
                      + QStringLiteral(": "));
+}
+
+void appendPlantLine(QByteArray &out, const PlantParameters &plant)
+{
+    appendKey(out, kPlantLineKey);
     for (const PlantParameter parameter : kPlantParameterOrder) {
         out += kSeparator;
         appendQuoted(out, plantFigureText(plantValue(plant, parameter)));
     }
     out += "\r\n";
+}
+
+// A number of the day-type and tariff lines: the shortest text that reads back as exactly the
+// same number (260, 0.3, 100.625).
+QString exactNumberText(double value)
+{
+    return QString::number(value, 'g', QLocale::FloatingPointShortest);
+}
+
+void appendQuotedFields(QByteArray &out, std::initializer_list<QString> texts)
+{
+    for (const QString &text : texts) {
+        out += kSeparator;
+        appendQuoted(out, text);
+    }
+}
+
+void appendDayTariffLines(QByteArray &out, const ProjectRecord &project)
+{
+    for (const DayType &dayType : project.dayTypes) {
+        appendKey(out, kDayTypeLineKey);
+        appendQuotedFields(out, {dayType.name, exactNumberText(dayType.daysPerYear)});
+        for (const int step : dayType.flowSteps)
+            appendQuotedFields(out, {QString::number(step * kPercentPerFlowStep)});
+        out += "\r\n";
+    }
+    for (const PricePeriod &period : project.tariff.pricePeriods) {
+        appendKey(out, kPricePeriodLineKey);
+        appendQuotedFields(out,
+                           {QString::number(period.hours.fromHour),
+                            QString::number(period.hours.toHour),
+                            exactNumberText(period.pricePerKWh)});
+        out += "\r\n";
+    }
+    if (const std::optional<DemandCharge> &charge = project.tariff.demandCharge) {
+        appendKey(out, kDemandChargeLineKey);
+        appendQuotedFields(out,
+                           {exactNumberText(charge->chargePerKWMonth),
+                            QString::number(charge->hours.fromHour),
+                            QString::number(charge->hours.toHour)});
+        out += "\r\n";
+    }
 }
 
 // The byte offset just past the 37th field (and its line end), or nothing for a short file.
@@ -272,14 +327,119 @@ std::optional<qsizetype> endOfProjectFields(QByteArrayView data)
     return reader.position();
 }
 
-// Whether a line's key names the plant line: "Plant Model" with or without the padding and the
-// colon, in any letter case, so that a hand-edited key still finds its line checked.
-bool isPlantKey(const QString &key)
+// Whether a line's key names the line keyName: with or without the padding and the colon, in any
+// letter case, so that a hand-edited key still finds its line checked.
+bool isKey(const QString &key, const char *keyName)
 {
     QString name = key.trimmed();
     if (name.endsWith(u':'))
         name.chop(1);
-    return name.trimmed().compare(QLatin1String(kPlantLineKey), Qt::CaseInsensitive) == 0;
+    return name.trimmed().compare(QLatin1String(keyName), Qt::CaseInsensitive) == 0;
+}
+
+// Calls visit(line number, fields of the line) for every line after the 37th field until visit
+// returns false. Line numbers count every line end before the line (CR LF, CR or LF), as the
+// reader does, from 1.
+template<typename Visit> void eachLineAfterProjectFields(QByteArrayView data, Visit visit)
+{
+    const std::optional<qsizetype> end = endOfProjectFields(data);
+    if (!end)
+        return;
+    int lineNumber = 1;
+    for (qsizetype i = 0; i < *end; ++i) {
+        if (data[i] == '\n' || (data[i] == '\r' && (i + 1 >= data.size() || data[i + 1] != '\n')))
+            ++lineNumber;
+    }
+    qsizetype pos = *end;
+    while (pos < data.size()) {
+        qsizetype lineEnd = pos;
+        while (lineEnd < data.size() && !isLineEnd(data[lineEnd]))
+            ++lineEnd;
+        FieldReader reader(data.sliced(pos, lineEnd - pos));
+        QList<Field> fields;
+        while (const std::optional<Field> field = reader.next())
+            fields.append(*field);
+        if (!visit(lineNumber, fields))
+            return;
+        // Past the line end: CR LF, CR or LF.
+        pos = lineEnd;
+        if (pos < data.size() && data[pos] == '\r')
+            ++pos;
+        if (pos < data.size() && data[pos] == '\n')
+            ++pos;
+        ++lineNumber;
+    }
+}
+
+// A number of a day-type or tariff line: a plain finite number ("260", "0.3", "1e-3"), blanks
+// around it allowed.
+std::optional<double> plainNumber(const Field &field)
+{
+    bool ok = false;
+    const double value = field.bytes.toByteArray().toDouble(&ok);
+    if (!ok || !std::isfinite(value))
+        return std::nullopt;
+    return value;
+}
+
+// A whole number from lowest to highest.
+std::optional<int> wholeNumber(const Field &field, int lowest, int highest)
+{
+    const std::optional<double> value = plainNumber(field);
+    if (!value || *value != std::floor(*value) || *value < lowest || *value > highest)
+        return std::nullopt;
+    return static_cast<int>(*value);
+}
+
+std::optional<DayType> dayTypeFromFields(const QList<Field> &fields)
+{
+    if (fields.size() != kDayTypeLineFields)
+        return std::nullopt;
+    DayType dayType;
+    dayType.name = decodeWindows1252(fields[1].bytes);
+    const std::optional<double> days = plainNumber(fields[2]);
+    if (!days)
+        return std::nullopt;
+    dayType.daysPerYear = *days;
+    for (int hour = 0; hour < kHoursInDay; ++hour) {
+        const std::optional<int> percent
+            = wholeNumber(fields[3 + hour], 0, kTopFlowStep * kPercentPerFlowStep);
+        if (!percent || *percent % kPercentPerFlowStep != 0)
+            return std::nullopt;
+        dayType.flowSteps[static_cast<std::size_t>(hour)] = *percent / kPercentPerFlowStep;
+    }
+    return dayType;
+}
+
+std::optional<HourSpan> hourSpanFromFields(const Field &from, const Field &to)
+{
+    const std::optional<int> fromHour = wholeNumber(from, 0, kHoursInDay - 1);
+    const std::optional<int> toHour = wholeNumber(to, 1, kHoursInDay);
+    if (!fromHour || !toHour)
+        return std::nullopt;
+    return HourSpan {*fromHour, *toHour};
+}
+
+std::optional<PricePeriod> pricePeriodFromFields(const QList<Field> &fields)
+{
+    if (fields.size() != kPricePeriodLineFields)
+        return std::nullopt;
+    const std::optional<HourSpan> hours = hourSpanFromFields(fields[1], fields[2]);
+    const std::optional<double> price = plainNumber(fields[3]);
+    if (!hours || !price)
+        return std::nullopt;
+    return PricePeriod {*hours, *price};
+}
+
+std::optional<DemandCharge> demandChargeFromFields(const QList<Field> &fields)
+{
+    if (fields.size() != kDemandChargeLineFields)
+        return std::nullopt;
+    const std::optional<double> charge = plainNumber(fields[1]);
+    const std::optional<HourSpan> hours = hourSpanFromFields(fields[2], fields[3]);
+    if (!charge || !hours)
+        return std::nullopt;
+    return DemandCharge {*charge, *hours};
 }
 
 std::optional<PlantParameters> plantFromFields(const QList<Field> &fields)
@@ -303,48 +463,84 @@ std::optional<PlantParameters> plantFromFields(const QList<Field> &fields)
 PlantLineRead readPlantLine(QByteArrayView data)
 {
     PlantLineRead read;
-    const std::optional<qsizetype> end = endOfProjectFields(data);
-    if (!end)
-        return read;
-
-    // Line numbers count every line end before the line (CR LF, CR or LF), as the reader does.
-    int lineNumber = 1;
-    for (qsizetype i = 0; i < *end; ++i) {
-        if (data[i] == '\n' || (data[i] == '\r' && (i + 1 >= data.size() || data[i + 1] != '\n')))
-            ++lineNumber;
-    }
-
     bool plantLineSeen = false;
-    qsizetype pos = *end;
-    while (pos < data.size()) {
-        qsizetype lineEnd = pos;
-        while (lineEnd < data.size() && !isLineEnd(data[lineEnd]))
-            ++lineEnd;
-        const QByteArrayView line = data.sliced(pos, lineEnd - pos);
-
-        FieldReader reader(line);
-        QList<Field> fields;
-        while (const std::optional<Field> field = reader.next())
-            fields.append(*field);
-        if (!fields.isEmpty() && isPlantKey(decodeWindows1252(fields.front().bytes))) {
-            std::optional<PlantParameters> plant = plantFromFields(fields);
-            if (!plant || plantLineSeen) {
-                // A damaged line, or a second one that leaves it open which was meant: the
-                // project stays on the database's curves.
-                return PlantLineRead {std::nullopt, lineNumber};
-            }
-            plantLineSeen = true;
-            read.plant = plant;
+    eachLineAfterProjectFields(data, [&](int lineNumber, const QList<Field> &fields) {
+        if (fields.isEmpty() || !isKey(decodeWindows1252(fields.front().bytes), kPlantLineKey))
+            return true;
+        std::optional<PlantParameters> plant = plantFromFields(fields);
+        if (!plant || plantLineSeen) {
+            // A damaged line, or a second one that leaves it open which was meant: the project
+            // stays on the database's curves.
+            read = PlantLineRead {std::nullopt, lineNumber};
+            return false;
         }
+        plantLineSeen = true;
+        read.plant = plant;
+        return true;
+    });
+    return read;
+}
 
-        // Past the line end: CR LF, CR or LF.
-        pos = lineEnd;
-        if (pos < data.size() && data[pos] == '\r')
-            ++pos;
-        if (pos < data.size() && data[pos] == '\n')
-            ++pos;
-        ++lineNumber;
+DayTariffLinesRead readDayTariffLines(QByteArrayView data)
+{
+    DayTariffLinesRead read;
+    // The line each day type and price period came from, to name the one a check refuses.
+    std::vector<int> dayTypeLines;
+    std::vector<int> periodLines;
+    int demandLine = 0;
+    std::optional<int> damaged;
+    eachLineAfterProjectFields(data, [&](int lineNumber, const QList<Field> &fields) {
+        if (fields.isEmpty())
+            return true;
+        const QString key = decodeWindows1252(fields.front().bytes);
+        bool taken = true;
+        if (isKey(key, kDayTypeLineKey)) {
+            const std::optional<DayType> dayType = dayTypeFromFields(fields);
+            taken = dayType.has_value();
+            if (taken) {
+                read.dayTypes.push_back(*dayType);
+                dayTypeLines.push_back(lineNumber);
+            }
+        } else if (isKey(key, kPricePeriodLineKey)) {
+            const std::optional<PricePeriod> period = pricePeriodFromFields(fields);
+            taken = period.has_value();
+            if (taken) {
+                read.tariff.pricePeriods.push_back(*period);
+                periodLines.push_back(lineNumber);
+            }
+        } else if (isKey(key, kDemandChargeLineKey)) {
+            const std::optional<DemandCharge> charge = demandChargeFromFields(fields);
+            // A second demand charge leaves it open which was meant.
+            taken = charge.has_value() && !read.tariff.demandCharge;
+            if (taken) {
+                read.tariff.demandCharge = charge;
+                demandLine = lineNumber;
+            }
+        }
+        if (!taken)
+            damaged = lineNumber;
+        return taken;
+    });
+
+    // Lines that read well may still not go together: a fifth day type, days beyond a year,
+    // periods that overlap. The line to blame is the one the check points at; for the days of
+    // all day types together, the last day type's.
+    if (!damaged && !read.dayTypes.empty()) {
+        if (const auto problem = checkDayTypes(read.dayTypes)) {
+            const bool oneDayType = problem->dayType >= 0;
+            damaged = oneDayType ? dayTypeLines[static_cast<std::size_t>(problem->dayType)]
+                : problem->reason == DayTypeRefusal::TooManyDayTypes
+                ? dayTypeLines[static_cast<std::size_t>(kMaxDayTypes)]
+                : dayTypeLines.back();
+        }
     }
+    if (!damaged) {
+        if (const auto problem = checkTariff(read.tariff))
+            damaged = problem->index >= 0 ? periodLines[static_cast<std::size_t>(problem->index)]
+                                          : demandLine;
+    }
+    if (damaged)
+        return DayTariffLinesRead {{}, {}, damaged};
     return read;
 }
 
@@ -370,12 +566,13 @@ QByteArray writeProjectFile(const ProjectRecord &project)
     }
     if (project.plant)
         appendPlantLine(out, *project.plant);
+    appendDayTariffLines(out, project);
     return out;
 }
 
 std::optional<UnencodableCharacter> findUnencodableCharacter(const ProjectRecord &project)
 {
-    for (const ProjectText &where : textsInFileOrder()) {
+    for (const ProjectText &where : textsInFileOrder(project)) {
         QString found;
         eachCodePoint(textOf(project, where), [&found](char32_t codePoint, const QString &text) {
             if (encodeWindows1252(codePoint))
@@ -391,7 +588,7 @@ std::optional<UnencodableCharacter> findUnencodableCharacter(const ProjectRecord
 
 std::optional<ProjectText> findDoubleQuote(const ProjectRecord &project)
 {
-    for (const ProjectText &where : textsInFileOrder()) {
+    for (const ProjectText &where : textsInFileOrder(project)) {
         if (textOf(project, where).contains(QLatin1Char(kQuote)))
             return where;
     }

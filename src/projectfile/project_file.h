@@ -38,18 +38,20 @@ enum class ProjectField {
     UtilityRebate,
     HourEntry,
     TotalHours,
+    DayTypeName, // on a day type's line after line 13
 };
 
 struct ProjectText
 {
     ProjectField field = ProjectField::ProjectName;
-    int hourIndex = 0; // which hour box, for ProjectField::HourEntry only
+    // Which hour box for ProjectField::HourEntry, which day type for ProjectField::DayTypeName.
+    int hourIndex = 0;
 
     bool operator==(const ProjectText &) const = default;
 };
 
 // The object name of the label that captions the field ("LblProjectName", ..., "LblFlow" for every
-// hour box); also the name in the field's line key.
+// hour box); also the name in the field's line key ("Day Type" for a day type's name).
 QString labelNameOf(ProjectField field);
 
 // The file's bytes. Only texts that findUnencodableCharacter() accepts are written faithfully; a
@@ -93,6 +95,36 @@ struct PlantLineRead
     std::optional<int> lineNotTaken;
 };
 PlantLineRead readPlantLine(QByteArrayView data);
+
+// The day types and the tariff, each a line after line 13 (after the plant line, when there is
+// one), keys padded as the other keys and every value a quoted plain number but the name:
+//   "Day Type           : ","Weekdays","260","40","40",...  (name, days per year, then the flow
+//                                                            in percent at hours 0 to 23)
+//   "Price Period       : ","8","20","0.3"                   (from hour, to hour, price per kWh)
+//   "Demand Charge      : ","15","8","20"                    (charge per kW and month, from hour,
+//                                                            to hour)
+// one line per day type and per price period, in their order. A project without them writes
+// none, so its file keeps its 13 lines (and its plant line).
+inline constexpr const char *kDayTypeLineKey = "Day Type";
+inline constexpr const char *kPricePeriodLineKey = "Price Period";
+inline constexpr const char *kDemandChargeLineKey = "Demand Charge";
+inline constexpr int kDayTypeLineFields = 3 + kHoursInDay; // the key, name, days, 24 percents
+inline constexpr int kPricePeriodLineFields = 4;
+inline constexpr int kDemandChargeLineFields = 4;
+inline constexpr int kPercentPerFlowStep = 10;
+
+// The day types and the tariff of a file. When any of their lines cannot be taken (a field
+// missing or too many, a number that is none or out of its limits, a flow that is no step, a
+// second demand charge) or they do not go together (more than kMaxDayTypes day types, days beyond
+// a year, periods that overlap), none of them is taken, and lineNotTaken names that line, counted
+// from 1.
+struct DayTariffLinesRead
+{
+    DayTypes dayTypes;
+    Tariff tariff;
+    std::optional<int> lineNotTaken;
+};
+DayTariffLinesRead readDayTariffLines(QByteArrayView data);
 
 // Reads the first 37 fields of data; what follows them is ignored (the plant line included: see
 // readPlantLine). The method's list index is 1 to

@@ -29,6 +29,8 @@ QString ProjectFileController::captionOf(const ProjectText &where) const
     QString caption = zorvane::captionOf(&m_screen, labelName).trimmed();
     if (caption.isEmpty())
         caption = labelName;
+    if (where.field == ProjectField::DayTypeName)
+        caption += QStringLiteral(" %1").arg(where.hourIndex + 1);
     if (where.field == ProjectField::HourEntry) {
         // The hour boxes share one caption; the flow level under the box tells them apart.
         caption += u' '
@@ -184,6 +186,9 @@ bool ProjectFileController::loadProjectFrom(const QString &path)
     markUnchanged();
     if (file.plantLineNotTaken)
         m_dialogs.warning(&m_screen, plantLineWarning(path, *file.plantLineNotTaken, m_texts));
+    if (file.dayTariffLineNotTaken)
+        m_dialogs.warning(&m_screen,
+                          dayTariffLineWarning(path, *file.dayTariffLineNotTaken, m_texts));
     return true;
 }
 

@@ -69,12 +69,22 @@ std::variant<LoadedProjectFile, QString> loadProjectFile(QIODevice &device, cons
     const PlantLineRead plant = readPlantLine(loaded.bytes);
     loaded.project.plant = plant.plant;
     loaded.plantLineNotTaken = plant.lineNotTaken;
+    DayTariffLinesRead dayTariff = readDayTariffLines(loaded.bytes);
+    loaded.project.dayTypes = std::move(dayTariff.dayTypes);
+    loaded.project.tariff = std::move(dayTariff.tariff);
+    loaded.dayTariffLineNotTaken = dayTariff.lineNotTaken;
     return loaded;
 }
 
 QString plantLineWarning(const QString &path, int lineNumber, const ProgramTexts &texts)
 {
     return texts(ProgramText::PlantLineNotTaken)
+        .arg(QDir::toNativeSeparators(path), QString::number(lineNumber));
+}
+
+QString dayTariffLineWarning(const QString &path, int lineNumber, const ProgramTexts &texts)
+{
+    return texts(ProgramText::DayTariffLineNotTaken)
         .arg(QDir::toNativeSeparators(path), QString::number(lineNumber));
 }
 

@@ -30,10 +30,15 @@ struct LoadedProjectFile
     // A plant line that was not taken (the project then stays on the database's curves): its line
     // number, for the warning that follows the load (plantLineWarning).
     std::optional<int> plantLineNotTaken;
+    // A day-type, price-period or demand-charge line that was not taken (the project then has no
+    // day types and no tariff): its line number, for dayTariffLineWarning.
+    std::optional<int> dayTariffLineNotTaken;
 };
 
 // The warning after a load that left a damaged plant line aside.
 QString plantLineWarning(const QString &path, int lineNumber, const ProgramTexts &texts);
+// The warning after a load that left the day types and the tariff aside for a damaged line.
+QString dayTariffLineWarning(const QString &path, int lineNumber, const ProgramTexts &texts);
 
 // Reads the file at path as loading does; the warning when it cannot be loaded. Only an ordinary
 // file is read, and one that a text editor saved in another encoding is named as such.

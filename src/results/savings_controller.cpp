@@ -55,6 +55,7 @@ SavingsInput SavingsController::gatherInput()
     }
 
     input.inverterTraceName = m_shared.inverterTraceName;
+    input.dayTariffTexts = m_shared.dayTariffTexts;
     input.locale = QLocale(); // the regional settings, unless a test sets another default
     return input;
 }

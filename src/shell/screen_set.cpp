@@ -9,6 +9,7 @@
 #include "directory/frm_tarvo_addresses.h"
 #include "entry/curve_reader.h"
 #include "entry/frm_data_input.h"
+#include "localisation/day_tariff_wording.h"
 #include "localisation/settings_storage.h"
 #include "localisation/translation.h"
 #include "logimport/import_log.h"
@@ -305,6 +306,7 @@ void ScreenSet::translateScreens()
     m_shared.inverterTraceName
         = applyTranslation(readTranslationRows(*m_translation, column), targets);
     m_texts = ProgramTexts::read(*m_translation, column);
+    m_shared.dayTariffTexts = dayTariffTexts(m_texts);
     // The names that screen readers say follow the captions just written.
     m_title->setTexts(m_texts);
     m_dataInput->setTexts(m_texts);

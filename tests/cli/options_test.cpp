@@ -143,6 +143,112 @@ TEST(CliOptionsTest, readsBinLog)
               DateOrder::MonthFirst);
 }
 
+namespace {
+
+// A day type as --day-type takes it: NAME,DAYS and 24 flows, `low` % but for `high` % from 8:00
+// to 20:00.
+std::string dayTypeArgument(const char *name, const char *days, const char *low, const char *high)
+{
+    std::string text = std::string(name) + ',' + days;
+    for (int hour = 0; hour < 24; ++hour)
+        text += std::string(",") + (hour >= 8 && hour < 20 ? high : low);
+    return text;
+}
+
+} // namespace
+
+TEST(CliOptionsTest, readsDayTypesHourPricesAndTheDemandCharge)
+{
+    const std::string weekdays = dayTypeArgument("Weekdays", "250", "50", "100");
+    const std::string weekends = dayTypeArgument("Weekends", "114.5", "0", "50");
+    // Off-peak 0.08 until 8:00 and from 20:00, peak 0.2 between: three runs, three periods.
+    const char *prices = "0.08,0.08,0.08,0.08,0.08,0.08,0.08,0.08,0.2,0.2,0.2,0.2,0.2,0.2,0.2,0.2,"
+                         "0.2,0.2,0.2,0.2,0.08,0.08,0.08,0.08";
+    const Command command = parseArguments(
+        args({"--day-type", weekdays.c_str(), "a.QRX", "--day-type", weekends.c_str(),
+              "--hour-prices", prices, "--demand-charge", "12,20,6"}));
+    const auto *options = std::get_if<EvaluateOptions>(&command);
+    ASSERT_TRUE(options) << std::get<UsageError>(command).message.toStdString();
+    const DayTariffOverrides &given = options->dayTariff;
+    ASSERT_TRUE(given.dayTypes.has_value());
+    ASSERT_EQ(given.dayTypes->size(), 2u);
+    EXPECT_EQ(given.dayTypes->at(0).name, QStringLiteral("Weekdays"));
+    EXPECT_EQ(given.dayTypes->at(1).daysPerYear, 114.5);
+    EXPECT_EQ(given.dayTypes->at(0).flowSteps[7], 5);
+    EXPECT_EQ(given.dayTypes->at(0).flowSteps[8], 10);
+    EXPECT_EQ(given.dayTypes->at(1).flowSteps[19], 5);
+    EXPECT_EQ(given.dayTypes->at(1).flowSteps[20], 0);
+    EXPECT_EQ(given.pricePeriods,
+              (std::vector<PricePeriod> {{.hours = {0, 8}, .pricePerKWh = 0.08},
+                                         {.hours = {8, 20}, .pricePerKWh = 0.2},
+                                         {.hours = {20, 24}, .pricePerKWh = 0.08}}));
+    EXPECT_EQ(given.demandCharge, (DemandCharge {.chargePerKWMonth = 12, .hours = {20, 6}}));
+
+    // The rate alone bills the whole day; nothing given leaves the project's own.
+    EXPECT_EQ(std::get<EvaluateOptions>(parseArguments(args({"--demand-charge", "7.5", "a.QRX"})))
+                  .dayTariff.demandCharge,
+              (DemandCharge {.chargePerKWMonth = 7.5, .hours = {0, 24}}));
+    const DayTariffOverrides none
+        = std::get<EvaluateOptions>(parseArguments(args({"a.QRX"}))).dayTariff;
+    EXPECT_FALSE(none.dayTypes || none.pricePeriods || none.demandCharge);
+    EXPECT_TRUE(std::get<BinLogOptions>(parseArguments(args({"bin-log", "l.csv", "--day-types"})))
+                    .dayTypes);
+}
+
+TEST(CliOptionsTest, refusesBadDayTypesPricesAndDemandChargesSayingWhy)
+{
+    const std::string good = dayTypeArgument("Weekdays", "250", "50", "100");
+    const std::string fiveFlows = "Weekdays,250,50,50,50,50,50";
+    const std::string noName = dayTypeArgument(" ", "250", "50", "100");
+    const std::string steppy = dayTypeArgument("Weekdays", "250", "55", "100");
+    const std::string over = dayTypeArgument("Weekdays", "250", "50", "110");
+    const std::string manyDays = dayTypeArgument("Weekdays", "366", "50", "100");
+    const std::string sixMonths = dayTypeArgument("Half", "200", "50", "100");
+    struct Refusal
+    {
+        std::vector<const char *> arguments;
+        const char *message;
+    };
+    const Refusal cases[] = {
+        {{"--day-type", fiveFlows.c_str()},
+         "--day-type takes NAME,DAYS and 24 flows in %, not 7 values: \"Weekdays,250,50,50,50,50,"
+         "50\""},
+        {{"--day-type", noName.c_str()}, "the name is empty"},
+        {{"--day-type", steppy.c_str()}, "the flow at 0:00 is not one of 0, 10, ..., 100"},
+        {{"--day-type", over.c_str()}, "the flow at 8:00 is not one of 0, 10, ..., 100"},
+        {{"--day-type", manyDays.c_str()}, "the days are no number from 0 to 365"},
+        {{"--day-type", sixMonths.c_str(), "--day-type", sixMonths.c_str()},
+         "the days of the --day-type options add up to 400, not 1 to 365"},
+        {{"--day-type", good.c_str(), "--day-type", good.c_str(), "--day-type", good.c_str(),
+          "--day-type", good.c_str(), "--day-type", good.c_str()},
+         "--day-type is given at most 4 times"},
+        {{"--hour-prices", "0.1,0.2"}, "--hour-prices takes 24 prices, not 2: \"0.1,0.2\""},
+        {{"--hour-prices",
+          "0.1,0.1,0.1,0.1,0.1,0.1,0.1,0.1,0.1,0.1,0.1,0.1,0.1,-0.1,0.1,0.1,0.1,0.1,0.1,0.1,0.1,"
+          "0.1,0.1,0.1"},
+         "--hour-prices takes prices of 0 or more, not \"-0.1\" at 13:00"},
+        {{"--demand-charge", "12,8"}, "--demand-charge takes RATE (0 or more) or RATE,FROM,TO"},
+        {{"--demand-charge", "-1"}, "not \"-1\""},
+        {{"--demand-charge", "12,8,8"}, "not \"12,8,8\""},
+        {{"--demand-charge", "12,8,25"}, "not \"12,8,25\""},
+        {{"--demand-charge", "12,7.5,20"}, "not \"12,7.5,20\""},
+        {{"--demand-charge", "nan"}, "not \"nan\""},
+    };
+    for (const Refusal &c : cases) {
+        std::vector<const char *> arguments = c.arguments;
+        arguments.push_back("a.QRX");
+        QStringList list;
+        for (const char *a : arguments)
+            list << QString::fromUtf8(a);
+        SCOPED_TRACE(list.join(u' ').toStdString());
+        const Command command = parseArguments(list);
+        const auto *error = std::get_if<UsageError>(&command);
+        ASSERT_TRUE(error);
+        EXPECT_TRUE(error->message.contains(QString::fromUtf8(c.message)))
+            << error->message.toStdString();
+    }
+}
+
 TEST(CliOptionsTest, helpAndVersionWinAnywhereBeforeTheEndOfOptions)
 {
     EXPECT_TRUE(std::holds_alternative<HelpRequest>(parseArguments(args({"a.QRX", "--help"}))));

@@ -58,8 +58,9 @@ TEST(CliResultFormatTest, writesEachFormatForEvaluatedAndRefusedProjects)
     ProjectOutcome good = evaluated(QStringLiteral("a,b.QRX"), QStringLiteral("€"), 1, 1, 1);
     // The figures as the texts show them; none for "N/A" and "ERR".
     good.figures = {13.8, 20.4, 5037, 7446, -6.6, 2409.01, 303, std::nullopt};
-    const ProjectOutcome bad
-        = refused(QStringLiteral("c.QRX"), QStringLiteral("! Total Hours:  <> 24"));
+    good.hoursPerFlowStep = {0, 0, 0, 0, 0, 12, 0, 0, 0, 0, 12};
+    ProjectOutcome bad = refused(QStringLiteral("c.QRX"), QStringLiteral("! Total Hours:  <> 24"));
+    bad.hoursPerFlowStep = {0.25, 0, 0, 0, 0, 0, 0, 0, 0, 0, 23.5};
     const ProjectOutcome unreadable
         = refused(QStringLiteral("d.QRX"), QStringLiteral("The project file ... cannot be loaded"),
                   ProjectStatus::Unreadable);
@@ -82,21 +83,23 @@ TEST(CliResultFormatTest, writesEachFormatForEvaluatedAndRefusedProjects)
               "\"LblPaybackDaysValue\":\"303\",\"status\":\"evaluated\",\"currency\":\"€\","
               "\"powerUnits\":\"kW\",\"values\":{\"driveDailyCost\":13.8,\"presentDailyCost\":20.4,"
               "\"driveYearlyCost\":5037,\"presentYearlyCost\":7446,\"dailySaving\":-6.6,"
-              "\"yearlySaving\":2409.01,\"paybackDays\":303,\"paybackYears\":null}}\n");
+              "\"yearlySaving\":2409.01,\"paybackDays\":303,\"paybackYears\":null},"
+              "\"hoursPerFlowStep\":[0,0,0,0,0,12,0,0,0,0,12]}\n");
     const std::string nullValues
         = "\"values\":{\"driveDailyCost\":null,\"presentDailyCost\":null,"
           "\"driveYearlyCost\":null,\"presentYearlyCost\":null,\"dailySaving\":null,"
-          "\"yearlySaving\":null,\"paybackDays\":null,\"paybackYears\":null}}\n";
+          "\"yearlySaving\":null,\"paybackDays\":null,\"paybackYears\":null}";
+    // A refused project that loaded has its hours; an unreadable one has none.
     EXPECT_EQ(bytes(json->project(bad)),
               "{\"file\":\"c.QRX\",\"lblDriveDailycostValue\":null,\"LblPaybackDaysValue\":null,"
               "\"warning\":\"! Total Hours:  <> 24\",\"status\":\"refused\",\"currency\":\"$\","
               "\"powerUnits\":\"Hp\","
-                  + nullValues);
+                  + nullValues + ",\"hoursPerFlowStep\":[0.25,0,0,0,0,0,0,0,0,0,23.5]}\n");
     EXPECT_EQ(bytes(json->project(unreadable)),
               "{\"file\":\"d.QRX\",\"lblDriveDailycostValue\":null,\"LblPaybackDaysValue\":null,"
               "\"warning\":\"The project file ... cannot be loaded\",\"status\":\"unreadable\","
               "\"currency\":null,\"powerUnits\":null,"
-                  + nullValues);
+                  + nullValues + ",\"hoursPerFlowStep\":null}\n");
 
     const auto csv = makeResultFormat(OutputFormat::Csv, kLabels, kUsEnglish);
     EXPECT_EQ(bytes(csv->header()),
@@ -109,6 +112,52 @@ TEST(CliResultFormatTest, writesEachFormatForEvaluatedAndRefusedProjects)
     EXPECT_EQ(bytes(csv->project(bad)), "c.QRX,,,! Total Hours:  <> 24,refused,$,Hp,,,,,,,,\n");
     EXPECT_EQ(bytes(csv->project(unreadable)),
               "d.QRX,,,The project file ... cannot be loaded,unreadable,,,,,,,,,,\n");
+}
+
+TEST(CliResultFormatTest, writesTheTariffWhereTheProjectHasOne)
+{
+    // The demand penalty case of tariff_test.cpp: energy 37230 and 26980.8, peaks 50 and 51.6 kW,
+    // demand saving -192. A peak is written to the watt (51.6004 kW: 51.6), money to the cent.
+    ProjectOutcome priced = evaluated(QStringLiteral("p.QRX"), QStringLiteral("$"), 1, 1, 1);
+    priced.hoursPerFlowStep = {0, 0, 0, 0, 0, 12, 0, 0, 0, 0, 12};
+    zorvane::TariffResult tariff;
+    tariff.present.energyCost = 37230;
+    tariff.drive.energyCost = 26980.8;
+    tariff.present.peakKW = 50;
+    tariff.drive.peakKW = 51.6004;
+    tariff.yearlyDemandSaving = -192.004;
+    priced.tariff = tariff;
+
+    const auto json = makeResultFormat(OutputFormat::Json, kLabels, kUsEnglish);
+    EXPECT_TRUE(json->project(priced).endsWith(
+        "\"hoursPerFlowStep\":[0,0,0,0,0,12,0,0,0,0,12],\"tariff\":{\"presentEnergyCost\":37230,"
+        "\"driveEnergyCost\":26980.8,\"presentPeakKW\":50,\"drivePeakKW\":51.6,"
+        "\"yearlyDemandSaving\":-192}}\n"))
+        << bytes(json->project(priced));
+
+    // CSV carries the columns when prices are given for the batch; a project without a tariff
+    // (refused) leaves them empty.
+    const auto csv = makeResultFormat(OutputFormat::Csv, kLabels, kUsEnglish, false, false, true);
+    EXPECT_TRUE(csv->header().endsWith(
+        ",presentEnergyCost,driveEnergyCost,presentPeakKW,drivePeakKW,yearlyDemandSaving\n"));
+    EXPECT_TRUE(csv->project(priced).endsWith(",37230,26980.8,50,51.6,-192\n"))
+        << bytes(csv->project(priced));
+    const QByteArray refusedRow
+        = csv->project(refused(QStringLiteral("r.QRX"), QStringLiteral("!")));
+    EXPECT_EQ(refusedRow.count(','), csv->header().count(','));
+    EXPECT_TRUE(refusedRow.endsWith(",,,,,\n"));
+
+    const auto text = makeResultFormat(OutputFormat::Text, kLabels, kUsEnglish);
+    EXPECT_EQ(bytes(text->project(priced)),
+              "p.QRX\n"
+              "  lblDriveDailycostValue  $ 5,037.00\n"
+              "  LblPaybackDaysValue     303\n"
+              "  presentEnergyCost       $ 37,230.00\n"
+              "  driveEnergyCost         $ 26,980.80\n"
+              "  presentPeakKW           50.000 kW\n"
+              "  drivePeakKW             51.600 kW\n"
+              "  yearlyDemandSaving      $ -192.00\n"
+              "\n");
 }
 
 TEST(CliResultFormatTest, escapesWhatEachFormatMust)

@@ -72,9 +72,10 @@ private Q_SLOTS:
         QVERIFY(std::holds_alternative<cli::BatchContext>(opened));
         const cli::ProjectEvaluation evaluation
             = cli::evaluateProjectFile(file, std::get<cli::BatchContext>(opened));
-        // A plant line that was not taken is told after a load that went through; both go on.
-        if (evaluation.outcome.note) {
-            QCOMPARE(program.dialogs.warnings, QStringList {*evaluation.outcome.note});
+        // A plant line or a day-type line that was not taken is told after a load that went
+        // through; both go on.
+        if (!evaluation.outcome.notes.isEmpty()) {
+            QCOMPARE(program.dialogs.warnings, evaluation.outcome.notes);
             program.dialogs.warnings.clear();
         }
         if (program.dialogs.warnings.isEmpty())

@@ -152,6 +152,25 @@ bool writeFile(const QString &path, const QByteArray &bytes)
     return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
 }
 
+// A day-type line of a project file: name, days and the flow in % at each hour, `low` but for
+// `high` from 8:00 to 20:00.
+QByteArray dayTypeLine(const QByteArray &name, const QByteArray &days, int low, int high)
+{
+    QByteArray line = "\"Day Type           : \",\"" + name + "\",\"" + days + '"';
+    for (int hour = 0; hour < 24; ++hour)
+        line += ",\"" + QByteArray::number(hour >= 8 && hour < 20 ? high : low) + '"';
+    return line + "\r\n";
+}
+
+// The same as --day-type takes it.
+QString dayTypeOption(const QString &name, const QString &days, int low, int high)
+{
+    QString text = name + u',' + days;
+    for (int hour = 0; hour < 24; ++hour)
+        text += u',' + QString::number(hour >= 8 && hour < 20 ? high : low);
+    return text;
+}
+
 const QStringList kGoldenProjects {
     QStringLiteral("example.QRX"),      QStringLiteral("negative.QRX"),
     QStringLiteral("pump-station.QRX"), QStringLiteral("huge.QRX"),
@@ -1050,6 +1069,228 @@ private Q_SLOTS:
         QCOMPARE(empty.exitCode, 1);
         QVERIFY(empty.out.isEmpty());
         QVERIFY2(empty.err.contains("no rows"), empty.err.constData());
+        QCOMPARE(fileBytes(project), updated);
+    }
+
+    // The hand-worked example of a project with day types, hourly prices and a demand charge,
+    // saved in its file. The worked example's project (10 kW, method 4, cost 2000, no rebate) on
+    // the tests' curves: at 50 % flow present 70 %, inverter 15 %; at 100 % both 100 %.
+    //   Weekdays, 250 days: 50 % flow but 100 % from 8:00 to 20:00; weekends, 115 days: 50 %.
+    //   Prices 0.08 until 8:00 and from 20:00, 0.2 between; demand charge 12 a kW-month, 8-20.
+    //   Present: a weekday 12 h x 7 kW x 0.08 + 12 h x 10 kW x 0.2 = 30.72, a weekend day
+    //     12 x 7 x 0.08 + 12 x 7 x 0.2 = 23.52; year 250 x 30.72 + 115 x 23.52 = 10384.8;
+    //     peak 10 kW, demand 12 x 12 x 10 = 1440; yearly 11824.8, daily / 365 = 32.3967.
+    //   Inverter: a weekday 12 x 1.5 x 0.08 + 12 x 10 x 0.2 = 25.44, a weekend day
+    //     12 x 1.5 x 0.08 + 12 x 1.5 x 0.2 = 5.04; year 6360 + 579.6 = 6939.6; peak 10 kW,
+    //     demand 1440; yearly 8379.6, daily 22.9578.
+    //   Saving 3445.2 a year, 32.3967123287671 - 22.9578082191781 = 9.4389 a day; payback
+    //     2000 / 9.4389 = 211.9 days, 2000 / 3445.2 = 0.58 years. Hours per step: 50 %
+    //     (250 x 12 + 115 x 24) / 365 = 15.7808219178082, 100 % 250 x 12 / 365 = 8.21917808219178.
+    void shouldPriceTheHandWorkedDayTypesOfAProjectFile()
+    {
+        QTemporaryDir temp;
+        const QString project = temp.filePath(QStringLiteral("priced.QRX"));
+        QVERIFY(writeFile(project,
+                          fileBytes(QDir(kDataDir).filePath(QStringLiteral("example.QRX")))
+                              + dayTypeLine("Weekdays", "250", 50, 100)
+                              + dayTypeLine("Weekends", "115", 50, 50)
+                              + "\"Price Period       : \",\"0\",\"8\",\"0.08\"\r\n"
+                                "\"Price Period       : \",\"8\",\"20\",\"0.2\"\r\n"
+                                "\"Price Period       : \",\"20\",\"24\",\"0.08\"\r\n"
+                                "\"Demand Charge      : \",\"12\",\"8\",\"20\"\r\n"));
+        const Run run = runCalc({QStringLiteral("--db"), m_database.path(), QStringLiteral("-f"),
+                                 QStringLiteral("json"), project});
+        QCOMPARE(run.err, QByteArray());
+        QCOMPARE(run.exitCode, 0);
+        const QList<QJsonObject> objects = readJsonLines(run.out);
+        QCOMPARE(objects.size(), 1);
+        const QJsonObject &object = objects.first();
+        QCOMPARE(object.value(QStringLiteral("LblYearlySavingValue")).toString(),
+                 QStringLiteral("$ 3,445.20"));
+        const QJsonObject values = object.value(QStringLiteral("values")).toObject();
+        const QList<std::pair<const char *, double>> expectedValues {
+            {"driveDailyCost", 22.96},      {"presentDailyCost", 32.4}, {"driveYearlyCost", 8379.6},
+            {"presentYearlyCost", 11824.8}, {"dailySaving", 9.44},      {"yearlySaving", 3445.2},
+            {"paybackDays", 212},           {"paybackYears", 0.58}};
+        for (const auto &[name, value] : expectedValues)
+            QVERIFY2(values.value(QLatin1String(name)).toDouble() == value, name);
+        QCOMPARE(object.value(QStringLiteral("hoursPerFlowStep")).toArray(),
+                 (QJsonArray {0, 0, 0, 0, 0, 15.7808219178082, 0, 0, 0, 0, 8.21917808219178}));
+        QCOMPARE(object.value(QStringLiteral("tariff")).toObject(),
+                 (QJsonObject {{"presentEnergyCost", 10384.8},
+                               {"driveEnergyCost", 6939.6},
+                               {"presentPeakKW", 10},
+                               {"drivePeakKW", 10},
+                               {"yearlyDemandSaving", 0}}));
+
+        // A damaged line (line 17, the peak period's price missing) leaves the day types and the
+        // prices aside, with a note.
+        QByteArray damaged = fileBytes(project);
+        damaged.replace("\"8\",\"20\",\"0.2\"", "\"8\",\"20\"");
+        QVERIFY(writeFile(project, damaged));
+        const Run aside = runCalc({QStringLiteral("--db"), m_database.path(), QStringLiteral("-f"),
+                                   QStringLiteral("json"), project});
+        QCOMPARE(aside.exitCode, 0);
+        QCOMPARE(QString::fromUtf8(aside.err).trimmed(),
+                 QStringLiteral("zorvane-calc: The project file \"%1\" was loaded without its day "
+                                "types and hourly prices: line 17 cannot be used.")
+                     .arg(project));
+        const QJsonObject plain = readJsonLines(aside.out).first();
+        QCOMPARE(plain.value(QStringLiteral("LblYearlySavingValue")).toString(),
+                 QStringLiteral("$ 2,409.00")); // the worked example of the hour boxes
+        QVERIFY(!plain.contains(QStringLiteral("tariff")));
+    }
+
+    // The demand penalty: an inverter at full flow in the demand window draws more than the
+    // present method, whose demand cost is lower. The tests' curves but for the inverter at 100 %
+    // flow, 103.2 % as the database holds it (its own losses). 50 kW, 0.1 a kWh, every day of the
+    // year at 50 % flow but 100 % from 8:00 to 20:00, demand charge 10 on 8..20 (as in
+    // tariff_test.cpp, with the inverter at 15 % at half flow):
+    //   Present: 12 h x 35 kW + 12 h x 50 kW = 1020 kWh a day, x 0.1 x 365 = 37230; peak 50 kW,
+    //     demand 12 x 10 x 50 = 6000; yearly 43230.
+    //   Inverter: 12 h x 7.5 kW + 12 h x 51.6 kW = 709.2 kWh, x 0.1 x 365 = 25885.8; peak
+    //     51.6 kW, demand 12 x 10 x 51.6 = 6192; yearly 32077.8.
+    //   Demand saving 6000 - 6192 = -192; saving 11152.2 a year; daily 118.438356164384 -
+    //   87.8843835616438 = 30.55; payback 2000 / 30.5539726027402 = 65 days, 0.18 years.
+    // The day type and the charge come from the command line; the file has neither.
+    void shouldShowTheDemandPenaltyGivenOnTheCommandLine()
+    {
+        zorvane::test::TestDatabase database;
+        QVERIFY(zorvane::test::useWorkedExampleCurves(database));
+        QVERIFY(database.exec(QStringLiteral(
+            "UPDATE \"Flow_Data_Table\" SET \"Fan - Inverter\" = 103.2 WHERE rowid = 11")));
+        QTemporaryDir temp;
+        const QString project = temp.filePath(QStringLiteral("fan.QRX"));
+        QVERIFY(writeFile(
+            project,
+            fileBytes(QDir(kDataDir).filePath(QStringLiteral("example.QRX")))
+                .replace("\"LblLoadPower       : \",\"10\"", "\"LblLoadPower       : \",\"50\"")));
+        const Run run
+            = runCalc({QStringLiteral("--db"), database.path(), QStringLiteral("-f"),
+                       QStringLiteral("json"), QStringLiteral("--day-type"),
+                       dayTypeOption(QStringLiteral("Every day"), QStringLiteral("365"), 50, 100),
+                       QStringLiteral("--demand-charge"), QStringLiteral("10,8,20"), project});
+        QCOMPARE(run.err, QByteArray());
+        QCOMPARE(run.exitCode, 0);
+        const QJsonObject object = readJsonLines(run.out).first();
+        QCOMPARE(object.value(QStringLiteral("tariff")).toObject(),
+                 (QJsonObject {{"presentEnergyCost", 37230},
+                               {"driveEnergyCost", 25885.8},
+                               {"presentPeakKW", 50},
+                               {"drivePeakKW", 51.6},
+                               {"yearlyDemandSaving", -192}}));
+        const QJsonObject values = object.value(QStringLiteral("values")).toObject();
+        QCOMPARE(values.value(QStringLiteral("presentYearlyCost")).toDouble(), 43230.0);
+        QCOMPARE(values.value(QStringLiteral("driveYearlyCost")).toDouble(), 32077.8);
+        QCOMPARE(values.value(QStringLiteral("dailySaving")).toDouble(), 30.55);
+        QCOMPARE(values.value(QStringLiteral("paybackDays")).toDouble(), 65.0);
+        QCOMPARE(values.value(QStringLiteral("paybackYears")).toDouble(), 0.18);
+        QCOMPARE(object.value(QStringLiteral("hoursPerFlowStep")).toArray(),
+                 (QJsonArray {0, 0, 0, 0, 0, 12, 0, 0, 0, 0, 12}));
+    }
+
+    void shouldRefusePricesWithoutDayTypesAndBadValues()
+    {
+        // Prices without day types: the project is refused (exit status 1), with the reason.
+        const QString example = QDir(kDataDir).filePath(QStringLiteral("example.QRX"));
+        const Run refused
+            = runCalc({QStringLiteral("--db"), m_database.path(), QStringLiteral("--demand-charge"),
+                       QStringLiteral("5"), example});
+        QCOMPARE(refused.exitCode, 1);
+        QVERIFY2(refused.out.contains("The hourly prices and the demand charge need day types"),
+                 refused.out.constData());
+
+        // Values the options refuse: a clear message and exit status 2, nothing on standard
+        // output.
+        const QString good
+            = dayTypeOption(QStringLiteral("Weekdays"), QStringLiteral("250"), 50, 100);
+        const QList<std::pair<QStringList, QString>> usage {
+            {{QStringLiteral("--day-type"), QStringLiteral("Weekdays,250,50")},
+             QStringLiteral("--day-type takes NAME,DAYS and 24 flows in %, not 3 values")},
+            {{QStringLiteral("--day-type"),
+              QString(good).replace(QStringLiteral(",100"), QStringLiteral(",95"))},
+             QStringLiteral("the flow at 8:00 is not one of 0, 10, ..., 100")},
+            {{QStringLiteral("--hour-prices"), QStringLiteral("0.1")},
+             QStringLiteral("--hour-prices takes 24 prices, not 1")},
+            {{QStringLiteral("--demand-charge"), QStringLiteral("10,20,20")},
+             QStringLiteral("--demand-charge takes RATE (0 or more) or RATE,FROM,TO")},
+        };
+        for (const auto &[arguments, message] : usage) {
+            const Run run = runCalc(QStringList {QStringLiteral("--db"), m_database.path()}
+                                    + arguments + QStringList {example});
+            QCOMPARE(run.exitCode, 2);
+            QVERIFY(run.out.isEmpty());
+            QVERIFY2(run.err.contains(message.toUtf8()), run.err.constData());
+        }
+    }
+
+    // Two weeks logged every hour from Monday 4 March 2024: on weekdays 80 from 8:00 to 18:00 and
+    // 30 otherwise, at weekends 30 all day. With --flow-max 100 the steps are 8 and 3. Ten
+    // weekdays, two Saturdays and two Sundays share the 365 days as 260.71, 52.14, 52.14: 260,
+    // 52, 52 and the day left over to the largest remainder, the weekdays: 261, 52, 52.
+    // The duty cycle they make: 30 % (261 x 14 + 104 x 24) / 365 = 16.8493150684932 h, 80 %
+    // 261 x 10 / 365 = 7.15068493150685 h (15 significant digits), shown as 16.85 and 7.15.
+    void shouldMakeDayTypesFromALogsCalendar()
+    {
+        QTemporaryDir temp;
+        QByteArray log = "time,flow\n";
+        const QDate monday(2024, 3, 4);
+        for (int day = 0; day < 14; ++day) {
+            const QDate date = monday.addDays(day);
+            for (int hour = 0; hour < 24; ++hour) {
+                const bool busy = date.dayOfWeek() <= 5 && hour >= 8 && hour < 18;
+                log += date.toString(Qt::ISODate).toUtf8()
+                    + QStringLiteral("T%1:30:00,").arg(hour, 2, 10, QLatin1Char('0')).toUtf8()
+                    + (busy ? "80" : "30") + '\n';
+            }
+        }
+        QVERIFY(writeFile(temp.filePath(QStringLiteral("log.csv")), log));
+        const QString project = temp.filePath(QStringLiteral("p.QRX"));
+        QVERIFY(writeFile(project,
+                          fileBytes(QDir(kDataDir).filePath(QStringLiteral("example.QRX")))
+                              + "\"Price Period       : \",\"8\",\"20\",\"0.3\"\r\n"));
+
+        const Run run = runCalc({QStringLiteral("bin-log"), QStringLiteral("log.csv"),
+                                 QStringLiteral("--day-types"), QStringLiteral("--into"),
+                                 QStringLiteral("p.QRX")},
+                                temp.path());
+        QCOMPARE(run.exitCode, 0);
+        QString weekdays = QStringLiteral("Weekdays,261");
+        for (int hour = 0; hour < 24; ++hour)
+            weekdays += hour >= 8 && hour < 18 ? QStringLiteral(",80") : QStringLiteral(",30");
+        const QString weekend = QStringLiteral(",52") + QStringLiteral(",30").repeated(24);
+        QCOMPARE(QString::fromUtf8(run.out),
+                 weekdays + u'\n' + QStringLiteral("Saturdays") + weekend + u'\n'
+                     + QStringLiteral("Sundays") + weekend + u'\n');
+        QVERIFY2(run.err.contains("day types from 10 weekdays, 2 Saturdays and 2 Sundays"),
+                 run.err.constData());
+
+        // The project now has the day types (its price period kept) and shows their cycle.
+        const QByteArray updated = fileBytes(project);
+        QVERIFY2(updated.contains("\"LblOperation       : \",\"365\"\r\n"
+                                  "\"LblInverterCost    : \",\"2000\"\r\n"),
+                 updated.constData());
+        QVERIFY(updated.contains("\"LblFlow            : \",\"0\",\"0\",\"0\",\"16.85\",\"0\","
+                                 "\"0\",\"0\",\"0\",\"7.15\",\"0\",\"0\"\r\n"
+                                 "\"LblTotalHours      : \",\"24\"\r\n"));
+        QVERIFY(updated.contains("\"Day Type           : \",\"Saturdays\",\"52\",\"30\""));
+        QVERIFY(updated.endsWith("\"Price Period       : \",\"8\",\"20\",\"0.3\"\r\n"));
+        const Run evaluated = runCalc({QStringLiteral("--db"), m_database.path(),
+                                       QStringLiteral("-f"), QStringLiteral("json"), project});
+        QCOMPARE(evaluated.exitCode, 0);
+        QCOMPARE(
+            readJsonLines(evaluated.out).first().value(QStringLiteral("hoursPerFlowStep")),
+            QJsonValue(QJsonArray {0, 0, 0, 16.8493150684932, 0, 0, 0, 0, 7.15068493150685, 0, 0}));
+
+        // One average day into a project with day types would be hidden by them: refused, and
+        // the file stays as it was.
+        const Run average = runCalc({QStringLiteral("bin-log"), QStringLiteral("log.csv"),
+                                     QStringLiteral("--into"), QStringLiteral("p.QRX")},
+                                    temp.path());
+        QCOMPARE(average.exitCode, 1);
+        QVERIFY2(average.err.contains("its day types make its duty cycle; give bin-log "
+                                      "--day-types to replace them."),
+                 average.err.constData());
         QCOMPARE(fileBytes(project), updated);
     }
 

@@ -2,6 +2,7 @@
 // code's order, in every language, and reading a language falls back to English where the table
 // has nothing.
 
+#include "localisation/day_tariff_wording.h"
 #include "localisation/program_texts.h"
 #include "localisation/translation.h"
 #include "store/database.h"
@@ -74,4 +75,17 @@ TEST_F(ProgramTextsTest, readsTheChosenLanguageAndFallsBackToEnglish)
               QStringLiteral("The project file \"%1\" cannot be saved: %2."));
     EXPECT_EQ(ProgramTexts().text(ProgramText::ProjectLoadFailed),
               QStringLiteral("The project file \"%1\" cannot be loaded: %2."));
+}
+
+TEST_F(ProgramTextsTest, dayTypeAndPriceRefusalsComeInTheChosenLanguage)
+{
+    // The model words its refusals in English by default; the program's English texts are the
+    // same words, so a run in English reads alike wherever the wording comes from.
+    EXPECT_EQ(dayTariffTexts(ProgramTexts()), DayTariffTexts {});
+
+    const DayTariffTexts german
+        = dayTariffTexts(ProgramTexts::read(*m_table, QStringLiteral("Deutsch")));
+    EXPECT_EQ(dayTypeProblemText({.reason = DayTypeRefusal::EmptyName, .dayType = 1}, german),
+              QStringLiteral("Die Tagesarten können nicht verwendet werden: Tagesart 2 hat keinen "
+                             "Namen."));
 }

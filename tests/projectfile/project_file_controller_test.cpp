@@ -227,6 +227,28 @@ private Q_SLOTS:
                                   .arg(QDir::toNativeSeparators(path))});
     }
 
+    void shouldLoadAProjectWithADamagedDayTypeLineWithoutDayTypesAndPrices()
+    {
+        Fixture f;
+        const QString path = f.folder.filePath(QStringLiteral("edited.QRX"));
+        // A hand-edited file: a good price period on line 14, a demand charge without its hours on
+        // line 15.
+        writeBytes(path,
+                   writeProjectFile(test::pumpStationProject())
+                       + "\"Price Period       : \",\"8\",\"20\",\"0.3\"\r\n"
+                         "\"Demand Charge      : \",\"15\"\r\n");
+        EntryScreen &s = f.newScreen();
+        f.dialogs.openAnswers.push_back(path);
+        Q_EMIT s.screen.loadRequested();
+
+        QCOMPARE(s.screen.project().projectName, QStringLiteral("Pump station 3"));
+        QCOMPARE(s.screen.project().hourEntries, test::pumpStationProject().hourEntries);
+        QCOMPARE(f.dialogs.warnings,
+                 QStringList {QStringLiteral("The project file \"%1\" was loaded without its day "
+                                             "types and hourly prices: line 15 cannot be used.")
+                                  .arg(QDir::toNativeSeparators(path))});
+    }
+
     void shouldDoNothingWhenTheDialogIsCancelled()
     {
         Fixture f;
